@@ -1,0 +1,182 @@
+#include "loading.h"
+
+#include "codec.h"
+#include "codepage.h"
+#include "conversion.h"
+#include "error.h"
+#include "files.h"
+#include "textlines.h"
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace lexicon {
+namespace {
+
+constexpr auto npos = std::string_view::npos;
+
+bool contains(std::string_view text, std::string_view what)
+{
+    return text.find(what) != npos;
+}
+
+// Everything from the first occurrence of `marker` on is cut off.
+void cutFrom(std::string_view& part, std::string_view marker)
+{
+    if (const auto at = part.find(marker); at != npos)
+        part = part.substr(0, at);
+}
+
+void dropFirstIf(std::string_view& text, char c)
+{
+    if (!text.empty() && text.front() == c)
+        text.remove_prefix(1);
+}
+
+void dropLastIf(std::string_view& text, char c)
+{
+    if (!text.empty() && text.back() == c)
+        text.remove_suffix(1);
+}
+
+// Reads an encoded file of `dir`, lets `prepare` make room for its lines (given the
+// file's size in bytes and an upper bound of its line count), then decodes every line and
+// hands it to onLine.
+template <typename Prepare, typename OnLine>
+void readEncodedFile(const QDir& dir, const char* name, Prepare&& prepare, OnLine&& onLine)
+{
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    const QByteArray data = files::readAll(path);
+    const std::string_view bytes(data.constData(), static_cast<std::size_t>(data.size()));
+    prepare(bytes.size(), countLinesUpperBound(bytes));
+
+    std::string decoded;
+    int lineNumber = 0;
+    forEachLine(bytes, [&](std::string_view encoded) {
+        ++lineNumber;
+        decoded.clear();
+        if (const auto bad = decodeBytes(encoded, decoded)) {
+            throw Error(invalidPairMessage(codepage::widen(encoded.substr(*bad, 2))),
+                        files::displayName(path), lineNumber);
+        }
+        onLine(std::string_view(decoded));
+    });
+}
+
+template <typename OnLine>
+void loadTable(WoordLijst& table, const QDir& dir, const char* name, OnLine&& onLine)
+{
+    table.clear();
+    readEncodedFile(
+        dir, name,
+        [&](std::size_t fileSize, std::size_t lines) {
+            // Two digits a character: the decoded text takes at most half the file, and a
+            // table keeps no more text than that.
+            table.reserve(lines, fileSize / 2);
+        },
+        onLine);
+    table.shrinkToFit();
+}
+
+} // namespace
+
+void readPlaceLine(std::string_view line, WoordLijst& lijst4)
+{
+    const auto semicolon = line.find(';');
+    if (semicolon == npos)
+        lijst4.append({}, line);
+    else
+        lijst4.append(line.substr(0, semicolon), line.substr(semicolon + 1));
+}
+
+void readRhymeLine(std::string_view line, RijmGroepen& rijmgroepen)
+{
+    if (line.starts_with("**"))
+        rijmgroepen.openGroep();
+    else if (rijmgroepen.count() > 0)
+        rijmgroepen.appendEinde(line);
+}
+
+void readDictionaryLine(std::string_view line, WoordLijst& lijst2)
+{
+    static constexpr std::array<std::string_view, 4> kRemarkMarkers = {
+        " z. ook:", "z. ook:", " ook:", ": "};
+
+    const auto arrow = line.find('>');
+    std::string_view rest = arrow == npos ? std::string_view() : line.substr(0, arrow);
+    // The dialect side stands between a character after '>' and a final character
+    // (usually a blank and a full stop).
+    std::string_view dialect = arrow == npos ? line : line.substr(arrow + 1);
+    dialect = dialect.size() < 3 ? std::string_view() : dialect.substr(1, dialect.size() - 2);
+
+    bool cutAtComma;
+    do {
+        std::string_view part = rest;
+        const auto comma = rest.find(',');
+        cutAtComma = comma != npos;
+        if (cutAtComma) {
+            part = rest.substr(0, comma);
+            rest = rest.substr(comma + 1);
+        }
+        for (const std::string_view marker : kRemarkMarkers)
+            cutFrom(part, marker);
+
+        dropFirstIf(rest, ' ');
+        dropFirstIf(rest, ',');
+        dropLastIf(rest, ' ');
+        dropLastIf(rest, ',');
+        dropLastIf(part, ' ');
+
+        if (!contains(part, "fr. ") && !contains(part, "du. "))
+            lijst2.append(part, dialect);
+    } while (cutAtComma || contains(rest, ","));
+}
+
+bool checkPresence(const QDir& dir, const ShowMessage& showMessage)
+{
+    struct Required
+    {
+        const char* name;
+        QString message;
+    };
+    const std::array<Required, 3> required = {{
+        {files::kWoordenboek, u"Brammels woordenboek niet gevonden !"_s},
+        {files::kRijmwoorden, u"Rijmwoorden niet gevonden !"_s},
+        {files::kPlaatsnamen, u"Plaatsnamen bestand niet gevonden !"_s},
+    }};
+
+    bool allPresent = true;
+    for (const Required& file : required) {
+        if (!files::isFile(dir.filePath(QString::fromLatin1(file.name)))) {
+            showMessage(file.message);
+            allPresent = false;
+        }
+    }
+    return allPresent;
+}
+
+void load(Lexicon& lexicon, const QDir& dir)
+{
+    loadTable(lexicon.lijst4, dir, files::kPlaatsnamen,
+              [&](std::string_view line) { readPlaceLine(line, lexicon.lijst4); });
+
+    lexicon.rijmgroepen.clear();
+    readEncodedFile(
+        dir, files::kRijmwoorden, [](std::size_t, std::size_t) {},
+        [&](std::string_view line) { readRhymeLine(line, lexicon.rijmgroepen); });
+
+    loadTable(lexicon.lijst2, dir, files::kWoordenboek,
+              [&](std::string_view line) { readDictionaryLine(line, lexicon.lijst2); });
+}
+
+bool openLexicon(Lexicon& lexicon, const QDir& dir, const ShowMessage& showMessage)
+{
+    convertSources(dir);
+    if (!checkPresence(dir, showMessage))
+        return false;
+    load(lexicon, dir);
+    return true;
+}
+
+} // namespace lexicon

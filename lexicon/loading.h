@@ -1,0 +1,46 @@
+#pragma once
+
+#include "tables.h"
+
+#include <QDir>
+#include <QString>
+#include <functional>
+#include <string_view>
+
+namespace lexicon {
+
+// Shows a message to the user and returns once it has been read (the window's message box,
+// or standard error).
+using ShowMessage = std::function<void(const QString&)>;
+
+// The presence checks: for each of the three data files missing from `dir`, in the order
+// dictionary, rhyme groups, place names, shows its message. True when none is missing.
+bool checkPresence(const QDir& dir, const ShowMessage& showMessage);
+
+// Reads the three data files of `dir` into `lexicon`: the place names, then the rhyme
+// groups, then the dictionary, each table emptied first. Throws Error (with file and line)
+// when a file cannot be read or a line cannot be decoded; the tables then hold what was
+// stored before the failing line, and files not yet reached stay unread.
+void load(Lexicon& lexicon, const QDir& dir);
+
+// What the program does when it starts: regenerates the encoded files from their plain
+// sources, checks that the data files are there and loads them. Returns false when a data
+// file is missing (its message shown; nothing read). Throws Error as convertSources and
+// load do.
+bool openLexicon(Lexicon& lexicon, const QDir& dir, const ShowMessage& showMessage);
+
+// The syntax of one decoded line of each data file.
+
+// "Dutch name;dialect name": the text before the first ';' and the text after it (the
+// whole line when it has no ';').
+void readPlaceLine(std::string_view line, WoordLijst& lijst4);
+
+// "Dutch words > dialect form": one entry for each Dutch word, remarks cut off, French and
+// German words left out; all with the dialect side.
+void readDictionaryLine(std::string_view line, WoordLijst& lijst2);
+
+// A line that begins with "**" opens the next group; any other line fills the next slot of
+// the group opened last. Lines before the first group are passed over.
+void readRhymeLine(std::string_view line, RijmGroepen& rijmgroepen);
+
+} // namespace lexicon

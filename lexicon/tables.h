@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The in-memory lexicon: the dictionary, the place names and the rhyme groups. Texts are
+// single-byte texts in the code page of codepage.h; they are filled once by the loading
+// and only read afterwards.
+namespace lexicon {
+
+inline constexpr std::size_t kWoordBreedte = 100; // characters kept of either side of an entry
+inline constexpr std::size_t kEindeBreedte = 10;  // characters kept of a rhyme ending
+
+// One entry of the dictionary or of the place names. The views point into the table that
+// holds the entry and stay valid while that table is not changed.
+struct TWoordPaar
+{
+    std::string_view nederlands; // the Dutch word, or a place's Dutch name
+    std::string_view dialect;    // the dialect form, or the place's dialect name
+};
+
+// A table of word pairs with positions from 1 to count(), in the order they were added.
+// All texts live in one buffer, so an entry costs a few bytes beyond its text.
+class WoordLijst
+{
+public:
+    int count() const { return static_cast<int>(entries_.size()); }
+
+    // The entry at `positie`, 1 to count().
+    TWoordPaar operator[](int positie) const;
+
+    void clear();
+    void reserve(std::size_t entries, std::size_t textBytes);
+    void shrinkToFit();
+
+    // Appends an entry; each side keeps its first kWoordBreedte characters. The views must
+    // not point into this table.
+    void append(std::string_view nederlands, std::string_view dialect);
+
+    // Bytes held by the table, for measuring.
+    std::size_t memoryUsage() const;
+
+private:
+    struct Entry
+    {
+        std::uint32_t nederlandsBegin;
+        std::uint32_t dialectBegin;
+        std::uint8_t nederlandsLength;
+        std::uint8_t dialectLength;
+    };
+
+    std::uint32_t store(std::string_view text);
+    std::string_view text(std::uint32_t begin, std::uint8_t length) const
+    {
+        return std::string_view(text_).substr(begin, length);
+    }
+
+    std::string text_;
+    std::vector<Entry> entries_;
+};
+
+// The rhyme groups, numbered from 1 to count(). A group's slots are numbered from 1; each
+// holds an ending of at most kEindeBreedte characters or is empty. Slots past slotCount()
+// are empty, so readers need not look beyond it.
+class RijmGroepen
+{
+public:
+    int count() const { return static_cast<int>(groups_.size()); }
+    int slotCount(int groep) const;
+    std::string_view einde(int groep, int slot) const;
+
+    void clear() { groups_.clear(); }
+    // Opens the next group; the endings that follow fill its slots from slot 1.
+    void openGroep() { groups_.emplace_back(); }
+    // Fills the next slot of the group opened last; keeps the first kEindeBreedte
+    // characters. Requires an open group.
+    void appendEinde(std::string_view einde);
+
+    std::size_t memoryUsage() const;
+
+private:
+    std::vector<std::vector<std::string>> groups_;
+};
+
+// The three tables that the program reads after loading.
+struct Lexicon
+{
+    WoordLijst lijst2;       // the dictionary
+    WoordLijst lijst4;       // the place names
+    RijmGroepen rijmgroepen; // the rhyme groups
+
+    int index2() const { return lijst2.count(); }
+    int index4() const { return lijst4.count(); }
+    int aantalgroepen() const { return rijmgroepen.count(); }
+
+    std::size_t memoryUsage() const;
+};
+
+} // namespace lexicon

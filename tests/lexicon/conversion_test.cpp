@@ -1,0 +1,200 @@
+#include "lexicon/codepage.h"
+#include "lexicon/conversion.h"
+#include "lexicon/error.h"
+#include "lexicon/files.h"
+#include "lexicon/loading.h"
+#include "support/fixture.h"
+
+#include <QFile>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <string>
+
+using namespace Qt::StringLiterals;
+using testsupport::TempFolder;
+
+namespace lexicon {
+namespace {
+
+const QString kWoordenboekBron = QString::fromLatin1(files::kWoordenboekBron);
+const QString kRijmwoordenBron = QString::fromLatin1(files::kRijmwoordenBron);
+const QString kPlaatsnamenBron = QString::fromLatin1(files::kPlaatsnamenBron);
+const QString kWoordenboek = QString::fromLatin1(files::kWoordenboek);
+const QString kRijmwoorden = QString::fromLatin1(files::kRijmwoorden);
+const QString kPlaatsnamen = QString::fromLatin1(files::kPlaatsnamen);
+
+TEST(EncodeSource, WritesALineOfDigitsForEverySourceLine)
+{
+    struct Case
+    {
+        const char* name;
+        QByteArray source;
+        QByteArray encoded;
+    };
+    const Case cases[] = {
+        {"three lines, break at the end", "a\nb\nc\n", "61\r\n62\r\n63\r\n"},
+        {"one more empty line", "a\nb\nc\n\n", "61\r\n62\r\n63\r\n\r\n"},
+        {"no break at the end", "a\r\nb", "61\r\n62\r\n"},
+        {"empty source", "", "\r\n"},
+        {"lone carriage return dropped", "a\rb\n", "6162\r\n"},
+        {"Ctrl+Z ends the source",
+         "a\nb\x1A"
+         "c\nd\n",
+         "61\r\n62\r\n"},
+        {"Windows-1252", "caf\xE9 \x80\n", "636166E92080\r\n"},
+        {"UTF-8", "caf\xC3\xA9 \xE2\x82\xAC\n", "636166E92080\r\n"},
+        {"UTF-8 with byte-order mark",
+         "\xEF\xBB\xBF"
+         "ab\n",
+         "6162\r\n"},
+        {"byte-order mark, invalid UTF-8 after it",
+         "\xEF\xBB\xBF"
+         "a\xE9\n",
+         "613F\r\n"},
+        {"UTF-8 outside the code page", "a\xF0\x9F\x98\x80\xE4\xB8\xAD\n", "613F3F\r\n"},
+        {"UTF-8 of bytes 80-9F", "\xE2\x80\x9E\xC2\x81\n", "8481\r\n"},
+        {"not valid UTF-8 as a whole", "\xC3\xA9\n\xE9\n", "C3A9\r\nE9\r\n"},
+        {"every byte but the line ends", "\x01\x7F\x81\x8D\xFF\t\n", "017F818DFF09\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(encodeSource(c.source), c.encoded);
+    }
+}
+
+TEST(EncodeSource, KeepsLongLinesAndManyLinesWhole)
+{
+    const QByteArray longLine = QByteArray(200, 'k') + '\n';
+    EXPECT_EQ(encodeSource(longLine), QByteArray("6B").repeated(200) + "\r\n");
+
+    QByteArray many;
+    for (int i = 0; i < 80'000; ++i)
+        many += "x\n";
+    EXPECT_EQ(encodeSource(many).count("78\r\n"), 80'000);
+}
+
+class Conversion : public ::testing::Test
+{
+protected:
+    void writeSources()
+    {
+        folder.write(kWoordenboekBron, "maan > moa.\nkraai, kraaien > kroa.\n");
+        folder.write(kRijmwoordenBron, "**\noa\n");
+        folder.write(kPlaatsnamenBron, "Zulmaar;Zullemoar\n");
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(Conversion, RegeneratesTheEncodedFilesThatHaveASource)
+{
+    folder.write(kWoordenboekBron, "maan > moa.\n");
+    folder.write(kRijmwoorden, "old rhymes");
+    folder.write(kPlaatsnamen, "old places");
+    convertSources(folder.dir());
+
+    EXPECT_EQ(folder.read(kWoordenboek), "6D61616E203E206D6F612E\r\n");
+    EXPECT_EQ(folder.read(kRijmwoorden), "old rhymes");
+    EXPECT_EQ(folder.read(kPlaatsnamen), "old places");
+    EXPECT_EQ(folder.read(kWoordenboekBron), "maan > moa.\n"); // the source stays
+}
+
+TEST_F(Conversion, AFolderInPlaceOfASourceIsNoSource)
+{
+    folder.dir().mkdir(kPlaatsnamenBron);
+    folder.write(kPlaatsnamen, "old places");
+    convertSources(folder.dir());
+    EXPECT_EQ(folder.read(kPlaatsnamen), "old places");
+}
+
+TEST_F(Conversion, ConvertedFilesLoadBackToEveryCharacterOfTheCodePage)
+{
+    // Every byte but the line ends and Ctrl+Z, in place names of at most 100 characters;
+    // once as a Windows-1252 source and once as UTF-8.
+    std::string all;
+    for (int b = 1; b < 256; ++b) {
+        if (b != '\n' && b != '\r' && b != 0x1A && b != ';')
+            all.push_back(static_cast<char>(b));
+    }
+    QByteArray places1252;
+    std::vector<std::string> names;
+    for (std::size_t at = 0; at < all.size(); at += 100) {
+        names.push_back(all.substr(at, 100));
+        places1252 += ';' + QByteArray::fromStdString(names.back()) + '\n';
+    }
+    const QByteArray placesUtf8 = codepage::widen(places1252.toStdString()).toUtf8();
+
+    for (const QByteArray& source : {places1252, placesUtf8}) {
+        writeSources();
+        folder.write(kPlaatsnamenBron, source);
+        Lexicon lexicon;
+        ASSERT_TRUE(openLexicon(lexicon, folder.dir(), [](const QString&) {}));
+        ASSERT_EQ(lexicon.index4(), static_cast<int>(names.size()));
+        for (int i = 1; i <= lexicon.index4(); ++i)
+            EXPECT_EQ(lexicon.lijst4[i].dialect, names[static_cast<std::size_t>(i - 1)]);
+    }
+}
+
+TEST_F(Conversion, AFailedWriteLeavesThePreviousFileAndNoTemporaryFile)
+{
+    writeSources();
+    convertSources(folder.dir());
+    const QStringList entriesBefore = folder.entries();
+    const QByteArray previous = "previous content\r\n";
+    folder.write(kWoordenboek, previous);
+    folder.write(kWoordenboekBron, "nieuw > nuuw.\n");
+
+    // Reading the source (open, read), then writing the encoded file (open, write, commit).
+    for (int n = 1; n <= 5; ++n) {
+        SCOPED_TRACE(n);
+        testsupport::FailFileOperation failure(n);
+        try {
+            convertSources(folder.dir());
+            ADD_FAILURE() << "no error";
+        } catch (const Error& e) {
+            EXPECT_THAT(e.message().toStdString(), ::testing::HasSubstr("(injected)"));
+            EXPECT_TRUE(e.file().endsWith(n <= 2 ? kWoordenboekBron : kWoordenboek));
+        }
+        EXPECT_EQ(folder.read(kWoordenboek), previous);
+        EXPECT_EQ(folder.entries(), entriesBefore);
+    }
+    convertSources(folder.dir());
+    EXPECT_EQ(folder.read(kWoordenboek), "6E69657577203E206E7575772E\r\n");
+}
+
+TEST_F(Conversion, RefusesAReadOnlyEncodedFileAndStops)
+{
+    // Also when running as root, where the system would allow the write.
+    writeSources();
+    folder.write(kWoordenboek, "read-only");
+    folder.write(kRijmwoorden, "old rhymes");
+    QFile::setPermissions(folder.path(kWoordenboek), QFile::ReadOwner | QFile::ReadGroup);
+    const QStringList entriesBefore = folder.entries();
+
+    try {
+        convertSources(folder.dir());
+        FAIL() << "no error";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.message(), u"Het bestand kan niet worden geschreven: het is alleen-lezen"_s);
+        EXPECT_TRUE(e.file().endsWith(kWoordenboek));
+    }
+    EXPECT_EQ(folder.read(kWoordenboek), "read-only");
+    EXPECT_EQ(folder.read(kRijmwoorden), "old rhymes"); // later conversions do not run
+    EXPECT_EQ(folder.entries(), entriesBefore);
+}
+
+TEST_F(Conversion, PreservesThePermissionsOfTheEncodedFile)
+{
+    writeSources();
+    folder.write(kPlaatsnamen, "old");
+    const auto permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther;
+    QFile::setPermissions(folder.path(kPlaatsnamen), permissions);
+    convertSources(folder.dir());
+    EXPECT_EQ(folder.read(kPlaatsnamen), "5A756C6D6161723B5A756C6C656D6F6172\r\n");
+    constexpr int kModeBits = 0xF0FF; // owner, group, other; not what applies to this user
+    EXPECT_EQ(QFile::permissions(folder.path(kPlaatsnamen)).toInt() & kModeBits,
+              permissions.toInt() & kModeBits);
+}
+
+} // namespace
+} // namespace lexicon

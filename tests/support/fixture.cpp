@@ -1,0 +1,71 @@
+#include "fixture.h"
+
+#include "lexicon/files.h"
+
+#include <QFile>
+#include <cstdio>
+
+namespace testsupport {
+
+std::string cp1252(const char8_t* utf8)
+{
+    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(utf8));
+    std::string bytes;
+    for (const QChar c : text) {
+        // The letters the tests use all lie in Latin-1, where the code page agrees.
+        EXPECT_LT(c.unicode(), 0x100) << "test text outside Latin-1";
+        bytes.push_back(static_cast<char>(c.unicode()));
+    }
+    return bytes;
+}
+
+QByteArray encodedFile(const std::vector<std::string>& lines)
+{
+    QByteArray file;
+    for (const std::string& line : lines) {
+        for (const char c : line) {
+            char digits[3];
+            std::snprintf(digits, sizeof digits, "%02X", static_cast<unsigned char>(c));
+            file += digits;
+        }
+        file += "\r\n";
+    }
+    return file;
+}
+
+TempFolder::TempFolder()
+{
+    EXPECT_TRUE(tmp_.isValid());
+}
+
+void TempFolder::write(const QString& name, const QByteArray& content) const
+{
+    QFile file(path(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << name.toStdString();
+    ASSERT_EQ(file.write(content), content.size());
+}
+
+QByteArray TempFolder::read(const QString& name) const
+{
+    QFile file(path(name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+    return file.readAll();
+}
+
+QStringList TempFolder::entries() const
+{
+    return dir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                           QDir::Name);
+}
+
+FailFileOperation::FailFileOperation(int n)
+{
+    lexicon::files::testing::failOperation(n);
+}
+
+FailFileOperation::~FailFileOperation()
+{
+    lexicon::files::testing::failOperation(0);
+}
+
+} // namespace testsupport
