@@ -7,62 +7,143 @@
 
 #include <QStringDecoder>
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace lexicon {
 namespace {
 
-bool hasByteAbove7F(QByteArrayView bytes)
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+// Writes each line it is given onto `out`, encoded and ended by CR LF.
+auto encodeLinesOnto(std::string& out)
 {
-    return std::any_of(bytes.begin(), bytes.end(),
-                       [](char c) { return static_cast<unsigned char>(c) > 0x7F; });
+    return [&out](std::string_view line) {
+        encodeBytes(line, out);
+        out += "\r\n";
+    };
 }
 
-bool isValidUtf8(QByteArrayView bytes)
+// Turns the pieces of a plain source into the pieces of its encoded file.
+class SourceEncoder
 {
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    const QString ignored = decoder.decode(bytes);
-    return !decoder.hasError();
-}
-
-// The source's text as bytes of the code page.
-std::string toCodePage(QByteArrayView source)
-{
-    static constexpr QByteArrayView kUtf8Bom("\xEF\xBB\xBF");
-    const bool bom = source.startsWith(kUtf8Bom);
-    if (bom || (hasByteAbove7F(source) && isValidUtf8(source))) {
-        if (bom)
-            source = source.sliced(kUtf8Bom.size());
-        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-        return codepage::narrow(QString(decoder.decode(source)));
+public:
+    explicit SourceEncoder(bool utf8)
+    {
+        // The decoder drops a byte-order mark at the start by itself.
+        if (utf8)
+            decoder_.emplace(QStringConverter::Utf8);
     }
-    return std::string(source.data(), static_cast<std::size_t>(source.size()));
+
+    // Encodes the lines that `piece` completes onto `out`; false once a Ctrl+Z ended the
+    // source.
+    bool feed(QByteArrayView piece, std::string& out)
+    {
+        if (!decoder_)
+            return lines_.feed(std::string_view(piece.data(), piece.size()), encodeLinesOnto(out));
+        // A character split between two pieces waits in the decoder for its end.
+        narrowed_ = codepage::narrow(QString(decoder_->decode(piece)));
+        return lines_.feed(narrowed_, encodeLinesOnto(out));
+    }
+
+    void finish(std::string& out) { lines_.finish(encodeLinesOnto(out)); }
+
+private:
+    std::optional<QStringDecoder> decoder_;
+    LineSplitter lines_;
+    std::string narrowed_;
+};
+
+bool detectUtf8(const QString& sourcePath)
+{
+    SourceEncodingDetector detector;
+    files::readPieces(sourcePath, [&](std::string_view piece) {
+        return detector.feed(QByteArrayView(piece.data(), piece.size()));
+    });
+    return detector.isUtf8();
 }
 
 } // namespace
 
+bool SourceEncodingDetector::feed(QByteArrayView piece)
+{
+    for (const char c : piece) {
+        const auto b = static_cast<unsigned char>(c);
+        if (seen_ < 3) {
+            bom_ = b == static_cast<unsigned char>(kUtf8Bom[seen_]) && (seen_ == 0 || bom_);
+            if (++seen_ == 3 && bom_)
+                return false;
+        }
+        if (b == 0x1A) {
+            ended_ = true;
+            return false;
+        }
+        if (b < 0x80) {
+            invalid_ = invalid_ || due_ != 0;
+        } else {
+            above7F_ = true;
+            if (due_ > 0) {
+                invalid_ = invalid_ || b < low_ || b > high_;
+                --due_;
+                low_ = 0x80;
+                high_ = 0xBF;
+            } else if (b >= 0xC2 && b <= 0xDF) {
+                due_ = 1;
+            } else if (b >= 0xE0 && b <= 0xEF) {
+                due_ = 2;
+                low_ = b == 0xE0 ? 0xA0 : 0x80;
+                high_ = b == 0xED ? 0x9F : 0xBF;
+            } else if (b >= 0xF0 && b <= 0xF4) {
+                due_ = 3;
+                low_ = b == 0xF0 ? 0x90 : 0x80;
+                high_ = b == 0xF4 ? 0x8F : 0xBF;
+            } else {
+                invalid_ = true;
+            }
+        }
+        if (invalid_)
+            return false;
+    }
+    return true;
+}
+
+bool SourceEncodingDetector::isUtf8() const
+{
+    if (seen_ >= 3 && bom_)
+        return true;
+    return above7F_ && !invalid_ && due_ == 0;
+}
+
 QByteArray encodeSource(QByteArrayView source)
 {
-    // Ctrl+Z ends the text before anything else is decided.
-    if (const auto eof = source.indexOf('\x1A'); eof >= 0)
-        source = source.first(eof);
-    const std::string text = toCodePage(source);
-
-    std::string encoded;
-    encoded.reserve(2 * text.size() + 2);
-    forEachLine(text, [&](std::string_view line) {
-        encodeBytes(line, encoded);
-        encoded += "\r\n";
-    });
-    return QByteArray(encoded.data(), static_cast<qsizetype>(encoded.size()));
+    SourceEncodingDetector detector;
+    detector.feed(source);
+    SourceEncoder encoder(detector.isUtf8());
+    std::string out;
+    encoder.feed(source, out);
+    encoder.finish(out);
+    return QByteArray(out.data(), static_cast<qsizetype>(out.size()));
 }
 
 void convertSource(const QString& sourcePath, const QString& encodedPath)
 {
     if (!files::isFile(sourcePath))
         return;
-    files::writeAtomically(encodedPath, encodeSource(files::readAll(sourcePath)));
+
+    SourceEncoder encoder(detectUtf8(sourcePath));
+    files::AtomicWriter writer(encodedPath);
+    std::string out;
+    files::readPieces(sourcePath, [&](std::string_view piece) {
+        out.clear();
+        const bool more = encoder.feed(QByteArrayView(piece.data(), piece.size()), out);
+        writer.write(out);
+        return more;
+    });
+    out.clear();
+    encoder.finish(out);
+    writer.write(out);
+    writer.commit();
 }
 
 void convertSources(const QDir& dir)

@@ -8,10 +8,33 @@
 // Regenerates the encoded data files from their plain sources.
 namespace lexicon {
 
+// How the bytes of a plain source are read: as UTF-8 when they begin with the UTF-8
+// byte-order mark, or are valid UTF-8 throughout and hold a byte above 7F; otherwise as
+// Windows-1252. Only the bytes before a Ctrl+Z count.
+class SourceEncodingDetector
+{
+public:
+    // Takes the next piece of the source; false once the answer can no longer change.
+    bool feed(QByteArrayView piece);
+    bool isUtf8() const;
+
+private:
+    int seen_ = 0; // bytes taken so far, while fewer than the byte-order mark
+    bool bom_ = false;
+    bool ended_ = false;
+    bool above7F_ = false;
+    bool invalid_ = false;
+    // The UTF-8 sequence under way: continuation bytes still due, and the range the next
+    // one must lie in (narrower after some lead bytes, against overlong forms, surrogates
+    // and code points beyond U+10FFFF).
+    int due_ = 0;
+    unsigned char low_ = 0x80;
+    unsigned char high_ = 0xBF;
+};
+
 // The encoded file for the bytes of a plain source: one line of digits, ended by a
-// carriage return and a line feed, for every line of the source. A source that begins with
-// the UTF-8 byte-order mark, or is valid UTF-8 throughout and holds a byte above 7F, is
-// read as UTF-8; any other as Windows-1252. Lines follow the rules of textlines.h.
+// carriage return and a line feed, for every line of the source (textlines.h), read as
+// SourceEncodingDetector decides and written through the code page.
 QByteArray encodeSource(QByteArrayView source);
 
 // Converts one plain source into its encoded file. Does nothing when the source is not a

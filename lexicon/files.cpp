@@ -5,12 +5,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
 namespace lexicon::files {
 namespace {
+
+// Large enough that the system calls cost little, small enough to stay in the cache.
+constexpr qint64 kPieceSize = 1 << 20;
 
 int g_operations = 0;
 int g_failAt = 0;
@@ -22,7 +25,11 @@ bool injectFailure()
     return g_operations == g_failAt;
 }
 
-const QString kInjectedError = u"Input/output error (injected)"_s;
+const QString kInjected = u"Input/output error (injected)"_s;
+const QString kCannotOpen = u"Het bestand kan niet worden geopend"_s;
+const QString kCannotRead = u"Het bestand kan niet worden gelezen"_s;
+const QString kCannotCreate = u"Het bestand kan niet worden aangemaakt"_s;
+const QString kCannotWrite = u"Het bestand kan niet worden geschreven"_s;
 
 [[noreturn]] void fail(const QString& what, const QString& reason, const QString& path)
 {
@@ -41,50 +48,70 @@ bool isFile(const QString& path)
     return QFileInfo(path).isFile();
 }
 
-QByteArray readAll(const QString& path)
+qint64 readPieces(const QString& path, const std::function<bool(std::string_view)>& onPiece)
 {
     QFile file(path);
     if (injectFailure())
-        fail(u"Het bestand kan niet worden geopend"_s, kInjectedError, path);
+        fail(kCannotOpen, kInjected, path);
     if (!file.open(QIODevice::ReadOnly))
-        fail(u"Het bestand kan niet worden geopend"_s, file.errorString(), path);
+        fail(kCannotOpen, file.errorString(), path);
+    const qint64 size = file.size();
 
-    if (injectFailure())
-        fail(u"Het bestand kan niet worden gelezen"_s, kInjectedError, path);
-    QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        fail(u"Het bestand kan niet worden gelezen"_s, file.errorString(), path);
-    return data;
+    std::vector<char> buffer(static_cast<std::size_t>(kPieceSize));
+    for (;;) {
+        if (injectFailure())
+            fail(kCannotRead, kInjected, path);
+        const qint64 got = file.read(buffer.data(), kPieceSize);
+        if (got < 0)
+            fail(kCannotRead, file.errorString(), path);
+        if (got == 0 || !onPiece(std::string_view(buffer.data(), static_cast<std::size_t>(got))))
+            return size;
+    }
 }
 
-void writeAtomically(const QString& path, const QByteArray& data)
+AtomicWriter::AtomicWriter(const QString& path) : path_(path), file_(path)
 {
     // The mode bits only: WriteUser tells what this user may do, and root may do anything.
     constexpr auto anyWrite =
         QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     const QFileInfo info(path);
-    if (info.exists() && !(info.permissions() & anyWrite)) {
-        fail(u"Het bestand kan niet worden geschreven"_s, u"het is alleen-lezen"_s, path);
-    }
+    if (info.exists() && !(info.permissions() & anyWrite))
+        fail(kCannotWrite, u"het is alleen-lezen"_s);
 
-    QSaveFile file(path);
     if (injectFailure())
-        fail(u"Het bestand kan niet worden aangemaakt"_s, kInjectedError, path);
-    if (!file.open(QIODevice::WriteOnly))
-        fail(u"Het bestand kan niet worden aangemaakt"_s, file.errorString(), path);
+        fail(kCannotCreate, kInjected);
+    if (!file_.open(QIODevice::WriteOnly))
+        fail(kCannotCreate, file_.errorString());
+}
 
+// QSaveFile removes its temporary file when it is destroyed uncommitted.
+AtomicWriter::~AtomicWriter() = default;
+
+void AtomicWriter::write(std::string_view bytes)
+{
+    const auto size = static_cast<qint64>(bytes.size());
     if (injectFailure()) {
         // As a full disk would: part of the data reaches the temporary file.
-        file.write(data.first(data.size() / 2));
-        fail(u"Het bestand kan niet worden geschreven"_s, kInjectedError, path);
+        file_.write(bytes.data(), size / 2);
+        fail(kCannotWrite, kInjected);
     }
-    if (file.write(data) != data.size())
-        fail(u"Het bestand kan niet worden geschreven"_s, file.errorString(), path);
+    if (file_.write(bytes.data(), size) != size)
+        fail(kCannotWrite, file_.errorString());
+}
 
-    if (injectFailure())
-        fail(u"Het bestand kan niet worden geschreven"_s, kInjectedError, path);
-    if (!file.commit())
-        fail(u"Het bestand kan niet worden geschreven"_s, file.errorString(), path);
+void AtomicWriter::commit()
+{
+    if (injectFailure()) {
+        file_.cancelWriting();
+        fail(kCannotWrite, kInjected);
+    }
+    if (!file_.commit())
+        fail(kCannotWrite, file_.errorString());
+}
+
+void AtomicWriter::fail(const QString& what, const QString& reason)
+{
+    files::fail(what, reason, path_);
 }
 
 namespace testing {

@@ -1,7 +1,10 @@
 #pragma once
 
-#include <QByteArray>
+#include <QSaveFile>
 #include <QString>
+#include <functional>
+#include <memory>
+#include <string_view>
 
 // The file layer: every read and write of the data files goes through here.
 namespace lexicon::files {
@@ -22,18 +25,37 @@ QString displayName(const QString& path);
 // True when `path` names an existing file (following links); a folder does not count.
 bool isFile(const QString& path);
 
-// The whole content of a file. Throws Error naming the file when it cannot be opened or
-// read.
-QByteArray readAll(const QString& path);
+// Reads a file from its start, handing its bytes to onPiece in pieces of a fixed size
+// (the last may be shorter; an empty file gives none) until the end or until onPiece
+// returns false. Returns the file's size as it was when opened. Throws Error naming the
+// file when it cannot be opened or read.
+qint64 readPieces(const QString& path, const std::function<bool(std::string_view)>& onPiece);
 
-// Replaces the content of a file, or creates it. The data goes to a temporary file beside
-// it that takes the file's place only once it is complete, so after a failure the file is
-// as it was and no temporary file remains. A file without any write permission bit is
-// refused, also where the system would allow the write. Throws Error naming the file.
-void writeAtomically(const QString& path, const QByteArray& data);
+// Replaces the content of a file, or creates it, once all its new content is written: the
+// data goes to a temporary file beside it that takes the file's place on commit(). Until
+// then, and after any failure, the file is as it was; a writer destroyed without commit()
+// removes its temporary file. A file without any write permission bit is refused, also
+// where the system would allow the write. Throws Error naming the file.
+class AtomicWriter
+{
+public:
+    explicit AtomicWriter(const QString& path);
+    ~AtomicWriter();
+    AtomicWriter(const AtomicWriter&) = delete;
+    AtomicWriter& operator=(const AtomicWriter&) = delete;
 
-// Failure injection for tests: counts the file operations (opening, reading, writing,
-// committing a write) and makes the chosen one fail as the system would.
+    void write(std::string_view bytes);
+    void commit();
+
+private:
+    [[noreturn]] void fail(const QString& what, const QString& reason);
+
+    QString path_;
+    QSaveFile file_;
+};
+
+// Failure injection for tests: counts the file operations (opening, reading a piece,
+// writing, committing a write) and makes the chosen one fail as the system would.
 namespace testing {
 
 // From now on, operation `n` (counted from 1) fails; 0 lets every operation succeed.

@@ -7,6 +7,8 @@
 #include "files.h"
 #include "textlines.h"
 
+#include <QFileInfo>
+#include <algorithm>
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -40,20 +42,13 @@ void dropLastIf(std::string_view& text, char c)
         text.remove_suffix(1);
 }
 
-// Reads an encoded file of `dir`, lets `prepare` make room for its lines (given the
-// file's size in bytes and an upper bound of its line count), then decodes every line and
-// hands it to onLine.
-template <typename Prepare, typename OnLine>
-void readEncodedFile(const QDir& dir, const char* name, Prepare&& prepare, OnLine&& onLine)
+// Reads an encoded file of `dir`, decodes every line and hands it to onLine.
+template <typename OnLine> void readEncodedFile(const QDir& dir, const char* name, OnLine&& onLine)
 {
     const QString path = dir.filePath(QString::fromLatin1(name));
-    const QByteArray data = files::readAll(path);
-    const std::string_view bytes(data.constData(), static_cast<std::size_t>(data.size()));
-    prepare(bytes.size(), countLinesUpperBound(bytes));
-
     std::string decoded;
     int lineNumber = 0;
-    forEachLine(bytes, [&](std::string_view encoded) {
+    const auto decodeLine = [&](std::string_view encoded) {
         ++lineNumber;
         decoded.clear();
         if (const auto bad = decodeBytes(encoded, decoded)) {
@@ -61,22 +56,23 @@ void readEncodedFile(const QDir& dir, const char* name, Prepare&& prepare, OnLin
                         files::displayName(path), lineNumber);
         }
         onLine(std::string_view(decoded));
-    });
+    };
+
+    LineSplitter lines;
+    files::readPieces(path, [&](std::string_view piece) { return lines.feed(piece, decodeLine); });
+    lines.finish(decodeLine);
 }
 
 template <typename OnLine>
 void loadTable(WoordLijst& table, const QDir& dir, const char* name, OnLine&& onLine)
 {
     table.clear();
-    readEncodedFile(
-        dir, name,
-        [&](std::size_t fileSize, std::size_t lines) {
-            // Two digits a character: the decoded text takes at most half the file, and a
-            // table keeps no more text than that.
-            table.reserve(lines, fileSize / 2);
-        },
-        onLine);
-    table.shrinkToFit();
+    // Two digits a character: a file's text is at most half its size, and a table keeps no
+    // more text than its file holds. Setting that room aside keeps the text from moving
+    // while the table fills; pages never written to cost no memory.
+    const qint64 size = QFileInfo(dir.filePath(QString::fromLatin1(name))).size();
+    table.reserveText(static_cast<std::size_t>(std::max<qint64>(size, 0) / 2));
+    readEncodedFile(dir, name, onLine);
 }
 
 } // namespace
@@ -162,9 +158,8 @@ void load(Lexicon& lexicon, const QDir& dir)
               [&](std::string_view line) { readPlaceLine(line, lexicon.lijst4); });
 
     lexicon.rijmgroepen.clear();
-    readEncodedFile(
-        dir, files::kRijmwoorden, [](std::size_t, std::size_t) {},
-        [&](std::string_view line) { readRhymeLine(line, lexicon.rijmgroepen); });
+    readEncodedFile(dir, files::kRijmwoorden,
+                    [&](std::string_view line) { readRhymeLine(line, lexicon.rijmgroepen); });
 
     loadTable(lexicon.lijst2, dir, files::kWoordenboek,
               [&](std::string_view line) { readDictionaryLine(line, lexicon.lijst2); });

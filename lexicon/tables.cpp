@@ -31,18 +31,6 @@ void WoordLijst::clear()
     entries_.clear();
 }
 
-void WoordLijst::reserve(std::size_t entries, std::size_t textBytes)
-{
-    entries_.reserve(entries);
-    text_.reserve(textBytes);
-}
-
-void WoordLijst::shrinkToFit()
-{
-    entries_.shrink_to_fit();
-    text_.shrink_to_fit();
-}
-
 std::uint32_t WoordLijst::store(std::string_view text)
 {
     if (text_.size() + text.size() > std::numeric_limits<std::uint32_t>::max())

@@ -33,8 +33,8 @@ public:
     TWoordPaar operator[](int positie) const;
 
     void clear();
-    void reserve(std::size_t entries, std::size_t textBytes);
-    void shrinkToFit();
+    // Sets room aside for this many bytes of text.
+    void reserveText(std::size_t bytes) { text_.reserve(bytes); }
 
     // Appends an entry; each side keeps its first kWoordBreedte characters. The views must
     // not point into this table.

@@ -135,30 +135,35 @@ TEST_F(Conversion, ConvertedFilesLoadBackToEveryCharacterOfTheCodePage)
     }
 }
 
-TEST_F(Conversion, AFailedWriteLeavesThePreviousFileAndNoTemporaryFile)
+TEST_F(Conversion, AFailedOperationLeavesThePreviousFileAndNoTemporaryFile)
 {
-    writeSources();
-    convertSources(folder.dir());
-    const QStringList entriesBefore = folder.entries();
+    // One source, so that every operation counted belongs to its conversion.
     const QByteArray previous = "previous content\r\n";
     folder.write(kWoordenboek, previous);
     folder.write(kWoordenboekBron, "nieuw > nuuw.\n");
+    const QStringList entriesBefore = folder.entries();
 
-    // Reading the source (open, read), then writing the encoded file (open, write, commit).
-    for (int n = 1; n <= 5; ++n) {
+    // Fail the first file operation, then the second, and so on, until a run completes.
+    bool failedReading = false;
+    bool failedWriting = false;
+    for (int n = 1;; ++n) {
         SCOPED_TRACE(n);
         testsupport::FailFileOperation failure(n);
         try {
             convertSources(folder.dir());
-            ADD_FAILURE() << "no error";
+            break;
         } catch (const Error& e) {
             EXPECT_THAT(e.message().toStdString(), ::testing::HasSubstr("(injected)"));
-            EXPECT_TRUE(e.file().endsWith(n <= 2 ? kWoordenboekBron : kWoordenboek));
+            const bool reading =
+                e.message().contains(u"geopend"_s) || e.message().contains(u"gelezen"_s);
+            EXPECT_TRUE(e.file().endsWith(reading ? kWoordenboekBron : kWoordenboek));
+            (reading ? failedReading : failedWriting) = true;
         }
         EXPECT_EQ(folder.read(kWoordenboek), previous);
         EXPECT_EQ(folder.entries(), entriesBefore);
     }
-    convertSources(folder.dir());
+    EXPECT_TRUE(failedReading);
+    EXPECT_TRUE(failedWriting);
     EXPECT_EQ(folder.read(kWoordenboek), "6E69657577203E206E7575772E\r\n");
 }
 

@@ -7,10 +7,15 @@
 namespace lexicon {
 namespace {
 
-std::vector<std::string> linesOf(std::string_view data)
+// The lines of `data`, fed to the splitter in pieces of `pieceSize` bytes.
+std::vector<std::string> linesOf(std::string_view data, std::size_t pieceSize)
 {
     std::vector<std::string> lines;
-    forEachLine(data, [&](std::string_view line) { lines.emplace_back(line); });
+    const auto collect = [&](std::string_view line) { lines.emplace_back(line); };
+    LineSplitter splitter;
+    for (std::size_t at = 0; at < data.size(); at += pieceSize)
+        splitter.feed(data.substr(at, pieceSize), collect);
+    splitter.finish(collect);
     return lines;
 }
 
@@ -41,12 +46,17 @@ TEST(TextLines, SplitsByTheDataFileRules)
          "\x1A"
          "abc",
          {""}},
+        {"a line feed and a lone carriage return", "a\n\r", {"a", ""}},
         {"NUL is an ordinary byte", std::string("a\0b\n", 4), {std::string("a\0b", 3)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(linesOf(c.data), c.lines);
-        EXPECT_GE(countLinesUpperBound(c.data), c.lines.size());
+        std::vector<std::string> whole;
+        forEachLine(c.data, [&](std::string_view line) { whole.emplace_back(line); });
+        EXPECT_EQ(whole, c.lines);
+        // The same lines whatever pieces the bytes arrive in.
+        for (std::size_t pieceSize = 1; pieceSize <= 3; ++pieceSize)
+            EXPECT_EQ(linesOf(c.data, pieceSize), c.lines) << "pieces of " << pieceSize;
     }
 }
 
