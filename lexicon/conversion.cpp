@@ -137,7 +137,8 @@ void convertSource(const QString& sourcePath, const QString& encodedPath)
     files::readPieces(sourcePath, [&](std::string_view piece) {
         out.clear();
         const bool more = encoder.feed(QByteArrayView(piece.data(), piece.size()), out);
-        writer.write(out);
+        if (!out.empty())
+            writer.write(out);
         return more;
     });
     out.clear();

@@ -48,14 +48,13 @@ bool isFile(const QString& path)
     return QFileInfo(path).isFile();
 }
 
-qint64 readPieces(const QString& path, const std::function<bool(std::string_view)>& onPiece)
+void readPieces(const QString& path, const std::function<bool(std::string_view)>& onPiece)
 {
     QFile file(path);
     if (injectFailure())
         fail(kCannotOpen, kInjected, path);
     if (!file.open(QIODevice::ReadOnly))
         fail(kCannotOpen, file.errorString(), path);
-    const qint64 size = file.size();
 
     std::vector<char> buffer(static_cast<std::size_t>(kPieceSize));
     for (;;) {
@@ -65,7 +64,7 @@ qint64 readPieces(const QString& path, const std::function<bool(std::string_view
         if (got < 0)
             fail(kCannotRead, file.errorString(), path);
         if (got == 0 || !onPiece(std::string_view(buffer.data(), static_cast<std::size_t>(got))))
-            return size;
+            return;
     }
 }
 

@@ -27,9 +27,8 @@ bool isFile(const QString& path);
 
 // Reads a file from its start, handing its bytes to onPiece in pieces of a fixed size
 // (the last may be shorter; an empty file gives none) until the end or until onPiece
-// returns false. Returns the file's size as it was when opened. Throws Error naming the
-// file when it cannot be opened or read.
-qint64 readPieces(const QString& path, const std::function<bool(std::string_view)>& onPiece);
+// returns false. Throws Error naming the file when it cannot be opened or read.
+void readPieces(const QString& path, const std::function<bool(std::string_view)>& onPiece);
 
 // Replaces the content of a file, or creates it, once all its new content is written: the
 // data goes to a temporary file beside it that takes the file's place on commit(). Until

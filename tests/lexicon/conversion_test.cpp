@@ -54,6 +54,11 @@ TEST(EncodeSource, WritesALineOfDigitsForEverySourceLine)
         {"UTF-8 outside the code page", "a\xF0\x9F\x98\x80\xE4\xB8\xAD\n", "613F3F\r\n"},
         {"UTF-8 of bytes 80-9F", "\xE2\x80\x9E\xC2\x81\n", "8481\r\n"},
         {"not valid UTF-8 as a whole", "\xC3\xA9\n\xE9\n", "C3A9\r\nE9\r\n"},
+        {"ends inside a UTF-8 sequence", "caf\xE9", "636166E9\r\n"},
+        {"overlong UTF-8 form", "\xC0\xAF\n", "C0AF\r\n"},
+        {"UTF-8 of a surrogate", "\xED\xA0\x80\n", "EDA080\r\n"},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80\n", "F4908080\r\n"},
+        {"UTF-8 after a Ctrl+Z does not count", "\xE9\x1A\xC3\xA9", "E9\r\n"},
         {"every byte but the line ends", "\x01\x7F\x81\x8D\xFF\t\n", "017F818DFF09\r\n"},
     };
     for (const Case& c : cases) {
@@ -71,6 +76,26 @@ TEST(EncodeSource, KeepsLongLinesAndManyLinesWhole)
     for (int i = 0; i < 80'000; ++i)
         many += "x\n";
     EXPECT_EQ(encodeSource(many).count("78\r\n"), 80'000);
+}
+
+TEST(EncodeSource, ReadsACharacterAndALineThatSpanTwoPiecesOfTheFile)
+{
+    // The file is read in pieces of 1 MiB: put an "é" (two bytes in UTF-8) across the first
+    // border, inside a line that spans it.
+    const qsizetype border = 1 << 20;
+    QByteArray source = "eerste\n" + QByteArray(border - 8, 'x') +
+                        "\xC3\xA9"
+                        "tweede\nderde\n";
+    ASSERT_EQ(source.indexOf("\xC3\xA9"), border - 1);
+    TempFolder folder;
+    folder.write(kPlaatsnamenBron, source);
+    convertSources(folder.dir());
+    EXPECT_EQ(folder.read(kPlaatsnamen), encodeSource(source));
+
+    const QList<QByteArray> lines = folder.read(kPlaatsnamen).split('\n');
+    ASSERT_EQ(lines.size(), 4); // three lines and what follows the last line feed
+    EXPECT_EQ(lines[1], QByteArray("78").repeated(border - 8) + "E9747765656465\r");
+    EXPECT_EQ(lines[2], "6465726465\r");
 }
 
 class Conversion : public ::testing::Test
