@@ -10,7 +10,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
 #include <benchmark/benchmark.h>
+
 #include <cstdio>
 #include <memory>
 #include <stdexcept>

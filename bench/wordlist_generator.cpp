@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+
 #include <array>
 #include <stdexcept>
 #include <string>

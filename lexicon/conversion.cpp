@@ -6,6 +6,7 @@
 #include "textlines.h"
 
 #include <QStringDecoder>
+
 #include <array>
 #include <optional>
 #include <string>

@@ -2,6 +2,7 @@
 
 #include <QSaveFile>
 #include <QString>
+
 #include <functional>
 #include <memory>
 #include <string_view>

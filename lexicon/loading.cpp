@@ -8,6 +8,7 @@
 #include "textlines.h"
 
 #include <QFileInfo>
+
 #include <algorithm>
 #include <array>
 
@@ -43,7 +44,8 @@ void dropLastIf(std::string_view& text, char c)
 }
 
 // Reads an encoded file of `dir`, decodes every line and hands it to onLine.
-template <typename OnLine> void readEncodedFile(const QDir& dir, const char* name, OnLine&& onLine)
+template <typename OnLine>
+void readEncodedFile(const QDir& dir, const char* name, OnLine&& onLine)
 {
     const QString path = dir.filePath(QString::fromLatin1(name));
     std::string decoded;

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QString>
+
 #include <functional>
 #include <string_view>
 

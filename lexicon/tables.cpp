@@ -3,6 +3,7 @@
 #include "error.h"
 
 #include <QString>
+
 #include <cassert>
 #include <limits>
 

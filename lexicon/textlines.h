@@ -20,10 +20,12 @@ public:
     // Takes the next piece and calls onLine(std::string_view) for every line it completes;
     // a view is valid during that call only. Returns false once a Ctrl+Z has ended the
     // text: further pieces are ignored.
-    template <typename OnLine> bool feed(std::string_view piece, OnLine&& onLine);
+    template <typename OnLine>
+    bool feed(std::string_view piece, OnLine&& onLine);
 
     // Ends the text: delivers its last line, if it has one.
-    template <typename OnLine> void finish(OnLine&& onLine);
+    template <typename OnLine>
+    void finish(OnLine&& onLine);
 
 private:
     void appendWithoutReturns(std::string_view bytes)
@@ -41,14 +43,16 @@ private:
 };
 
 // Calls onLine for every line of a whole file's bytes.
-template <typename OnLine> void forEachLine(std::string_view data, OnLine&& onLine)
+template <typename OnLine>
+void forEachLine(std::string_view data, OnLine&& onLine)
 {
     LineSplitter lines;
     lines.feed(data, onLine);
     lines.finish(onLine);
 }
 
-template <typename OnLine> bool LineSplitter::feed(std::string_view piece, OnLine&& onLine)
+template <typename OnLine>
+bool LineSplitter::feed(std::string_view piece, OnLine&& onLine)
 {
     if (ended_)
         return false;
@@ -81,7 +85,8 @@ template <typename OnLine> bool LineSplitter::feed(std::string_view piece, OnLin
     return !ended_;
 }
 
-template <typename OnLine> void LineSplitter::finish(OnLine&& onLine)
+template <typename OnLine>
+void LineSplitter::finish(OnLine&& onLine)
 {
     if (lineOpen_ || !anyLine_)
         onLine(std::string_view(partial_));

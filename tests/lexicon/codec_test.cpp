@@ -3,6 +3,7 @@
 #include "lexicon/error.h"
 
 #include <QString>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;

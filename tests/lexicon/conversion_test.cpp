@@ -6,8 +6,10 @@
 #include "support/fixture.h"
 
 #include <QFile>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
 #include <string>
 
 using namespace Qt::StringLiterals;

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;

@@ -1,6 +1,7 @@
 #include "lexicon/textlines.h"
 
 #include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 

@@ -3,6 +3,7 @@
 #include "lexicon/files.h"
 
 #include <QFile>
+
 #include <cstdio>
 
 namespace testsupport {
