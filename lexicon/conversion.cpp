@@ -39,12 +39,12 @@ public:
 
     // Encodes the lines that `piece` completes onto `out`; false once a Ctrl+Z ended the
     // source.
-    bool feed(QByteArrayView piece, std::string& out)
+    bool feed(std::string_view piece, std::string& out)
     {
         if (!decoder_)
-            return lines_.feed(std::string_view(piece.data(), piece.size()), encodeLinesOnto(out));
+            return lines_.feed(piece, encodeLinesOnto(out));
         // A character split between two pieces waits in the decoder for its end.
-        narrowed_ = codepage::narrow(QString(decoder_->decode(piece)));
+        narrowed_ = codepage::narrow(QString(decoder_->decode(QByteArrayView(piece))));
         return lines_.feed(narrowed_, encodeLinesOnto(out));
     }
 
@@ -59,15 +59,13 @@ private:
 bool detectUtf8(const QString& sourcePath)
 {
     SourceEncodingDetector detector;
-    files::readPieces(sourcePath, [&](std::string_view piece) {
-        return detector.feed(QByteArrayView(piece.data(), piece.size()));
-    });
+    files::readPieces(sourcePath, [&](std::string_view piece) { return detector.feed(piece); });
     return detector.isUtf8();
 }
 
 } // namespace
 
-bool SourceEncodingDetector::feed(QByteArrayView piece)
+bool SourceEncodingDetector::feed(std::string_view piece)
 {
     for (const char c : piece) {
         const auto b = static_cast<unsigned char>(c);
@@ -76,10 +74,8 @@ bool SourceEncodingDetector::feed(QByteArrayView piece)
             if (++seen_ == 3 && bom_)
                 return false;
         }
-        if (b == 0x1A) {
-            ended_ = true;
+        if (b == 0x1A)
             return false;
-        }
         if (b < 0x80) {
             invalid_ = invalid_ || due_ != 0;
         } else {
@@ -116,8 +112,9 @@ bool SourceEncodingDetector::isUtf8() const
     return above7F_ && !invalid_ && due_ == 0;
 }
 
-QByteArray encodeSource(QByteArrayView source)
+QByteArray encodeSource(QByteArrayView bytes)
 {
+    const std::string_view source(bytes.data(), static_cast<std::size_t>(bytes.size()));
     SourceEncodingDetector detector;
     detector.feed(source);
     SourceEncoder encoder(detector.isUtf8());
@@ -137,7 +134,7 @@ void convertSource(const QString& sourcePath, const QString& encodedPath)
     std::string out;
     files::readPieces(sourcePath, [&](std::string_view piece) {
         out.clear();
-        const bool more = encoder.feed(QByteArrayView(piece.data(), piece.size()), out);
+        const bool more = encoder.feed(piece, out);
         if (!out.empty())
             writer.write(out);
         return more;

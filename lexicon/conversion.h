@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QString>
 
+#include <string_view>
+
 // Regenerates the encoded data files from their plain sources.
 namespace lexicon {
 
@@ -15,13 +17,12 @@ class SourceEncodingDetector
 {
 public:
     // Takes the next piece of the source; false once the answer can no longer change.
-    bool feed(QByteArrayView piece);
+    bool feed(std::string_view piece);
     bool isUtf8() const;
 
 private:
     int seen_ = 0; // bytes taken so far, while fewer than the byte-order mark
     bool bom_ = false;
-    bool ended_ = false;
     bool above7F_ = false;
     bool invalid_ = false;
     // The UTF-8 sequence under way: continuation bytes still due, and the range the next

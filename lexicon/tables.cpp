@@ -90,7 +90,7 @@ void RijmGroepen::appendEinde(std::string_view einde)
 
 std::size_t RijmGroepen::memoryUsage() const
 {
-    std::size_t bytes = sizeof(*this) + groups_.capacity() * sizeof(groups_[0]);
+    std::size_t bytes = sizeof(*this) + groups_.capacity() * sizeof(std::vector<std::string>);
     for (const auto& slots : groups_) {
         bytes += slots.capacity() * sizeof(std::string);
         for (const auto& s : slots) {
