@@ -60,6 +60,7 @@ TEST(DictionaryLine, GivesOneEntryPerDutchWord)
         {"a,> x.", {{"a", "x"}, {"", "x"}}},
         {"plof , snuit > x.", {{"plof", "x"}, {"snuit", "x"}}},
         {"een,twee,drie > x.", {{"een", "x"}, {"twee", "x"}, {"drie", "x"}}},
+        {"kat, kat > x.", {{"kat", "x"}, {"kat", "x"}}}, // identical entries both count
         // Remarks, each marker cut in its turn.
         {"z. ook: drap > x.", {{"", "x"}}},
         {"huis z.ook: woning > x.", {{"huis z.ook", "x"}}},
