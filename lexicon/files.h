@@ -4,7 +4,6 @@
 #include <QString>
 
 #include <functional>
-#include <memory>
 #include <string_view>
 
 // The file layer: every read and write of the data files goes through here.
