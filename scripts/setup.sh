@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, testing and benchmarking need.
-# Idempotent and quiet when everything is already there.
+# Installs the Debian packages that building, testing and benchmarking need, and any
+# further packages named as arguments. Idempotent and quiet when everything is there.
 set -euo pipefail
 
 packages=(
@@ -11,7 +11,9 @@ packages=(
   libgtest-dev
   libgmock-dev
   libbenchmark-dev
+  fonts-dejavu-core # the sans-serif and fixed-pitch faces the windows fall back on
   wdutch # Dutch word list, the base of the benchmark's generated lexicon
+  "$@"
 )
 
 missing=()

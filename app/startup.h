@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+class QApplication;
+class TForm1;
+class TForm2;
+class TForm4;
+
+// The program's windows, created in the order of start-up: the main window first, then the
+// info and help windows, hidden. The main window owns the other two.
+struct Windows
+{
+    std::unique_ptr<TForm1> form1;
+    TForm2* form2 = nullptr;
+    TForm4* form4 = nullptr;
+};
+
+// Sets the application title and creates the windows.
+Windows createWindows();
+
+// Runs the program in `app`: creates the windows, shows the main window (which converts
+// and loads the word list of the current folder) and runs the message loop until the main
+// window closes. Returns the exit status: 0, or 1 when a data file was missing.
+int runTolvenaar(QApplication& app);

@@ -1,0 +1,342 @@
+#include "tform1.h"
+
+#include "app/toolkit/keypressedit.h"
+#include "app/toolkit/listbox.h"
+#include "app/toolkit/look.h"
+#include "app/toolkit/menushortcuts.h"
+#include "app/toolkit/messages.h"
+#include "dialogs/tform2.h"
+#include "dialogs/tform4.h"
+#include "lexicon/loading.h"
+#include "search/keys.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kNederlands = u"Nederlands"_s;
+const QString kBrammelsDialect = u"Brammels Dialect"_s;
+
+const QColor kCream(255, 251, 240);
+const QColor kPanelGrey(248, 248, 248);
+
+constexpr int kItemHeight = 15;
+
+void fill(QWidget* widget, QColor ground)
+{
+    widget->setAutoFillBackground(true);
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Window, ground);
+    widget->setPalette(p);
+}
+
+// White ground and grey text, as the lists, selectors and entry fields have.
+void whiteWithGreyText(QWidget* widget)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::Text, toolkit::grayText());
+    p.setColor(QPalette::ButtonText, toolkit::grayText());
+    widget->setPalette(p);
+    widget->setFont(toolkit::segoeUi(12));
+}
+
+template <typename Widget>
+Widget* make(QWidget* parent, const QString& name, const QString& accessibleName, QRect place)
+{
+    auto* widget = new Widget(parent);
+    widget->setObjectName(name);
+    widget->setAccessibleName(accessibleName);
+    widget->setGeometry(place);
+    return widget;
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QPoint place,
+                  const QFont& font)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, toolkit::grayText());
+    label->setPalette(p);
+    label->move(place);
+    label->adjustSize();
+    return label;
+}
+
+QFrame* makePanel(QWidget* parent, const QString& name, QRect place)
+{
+    auto* panel = make<QFrame>(parent, name, QString(), place);
+    panel->setFrameStyle(QFrame::Box | QFrame::Plain);
+    panel->setLineWidth(1);
+    QPalette p = panel->palette();
+    p.setColor(QPalette::WindowText, QColor(0xA0, 0xA0, 0xA0)); // the border
+    panel->setPalette(p);
+    fill(panel, kPanelGrey);
+    return panel;
+}
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,
+                        const QString& accessibleName, QRect place)
+{
+    auto* button = make<QPushButton>(parent, name, accessibleName, place);
+    button->setText(caption);
+    button->setAutoDefault(false);
+    return button;
+}
+
+// Empties a selector and gives it these items, the first selected. Selecting from code
+// never runs the selector's change handler: the handlers listen to the user's choice only.
+void refill(QComboBox* selector, const QString& first, const QString& second)
+{
+    selector->clear();
+    selector->addItem(first);
+    selector->addItem(second);
+    selector->setCurrentIndex(0);
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(u"Form1"_s);
+    setWindowTitle(u"Brammels Tolvenaar – woordenlijst en rijmzoeker"_s);
+    setFixedSize(807, 458);
+    setFont(toolkit::tahoma(11));
+    fill(this, kCream);
+
+    createControls();
+    setTabOrder();
+    connectHandlers();
+    toolkit::runGuarded([this] { FormCreate(); });
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::createControls()
+{
+    Panel2 = makePanel(this, u"Panel2"_s, {0, 0, 809, 2});
+    Label2 =
+        makeLabel(this, u"Label2"_s, u"Brammels Tolvenaar    "_s, {8, 8}, toolkit::segoeUi(27));
+    Label2->resize(363, 37);
+
+    Button11 = makeButton(this, u"Button11"_s, u"?"_s, u"Toelichting"_s, {782, 22, 16, 23});
+    Button11->setFocusPolicy(Qt::ClickFocus);
+
+    // The search panel.
+    Panel4 = makePanel(this, u"Panel4"_s, {8, 49, 356, 400});
+    Label6 = makeLabel(Panel4, u"Label6"_s, u"Zoekscherm"_s, {10, 12}, toolkit::segoeUi(12));
+    Label1 =
+        makeLabel(Panel4, u"Label1"_s, u" U zoekt het woord ..."_s, {8, 270}, toolkit::segoeUi(12));
+    Edit3 = make<toolkit::KeyPressEdit>(Panel4, u"Edit3"_s, u"Woord om op te zoeken"_s,
+                                        {8, 289, 255, 23});
+    whiteWithGreyText(Edit3);
+    Button9 = makeButton(Panel4, u"Button9"_s, u"Zoek"_s, u"Zoek het woord"_s, {269, 288, 75, 23});
+    Label8 = makeLabel(Panel4, u"Label8"_s, u" U zoekt een woord rijmend op ..."_s, {8, 321},
+                       toolkit::segoeUi(12));
+    Edit4 = make<toolkit::KeyPressEdit>(Panel4, u"Edit4"_s, u"Rijmklank om op te zoeken"_s,
+                                        {8, 340, 255, 23});
+    whiteWithGreyText(Edit4);
+    Button2 =
+        makeButton(Panel4, u"Button2"_s, u"Zoek"_s, u"Zoek rijmwoorden"_s, {269, 338, 75, 23});
+    Label11 = makeLabel(Panel4, u"Label11"_s, u"Soort rijm"_s, {54, 369}, toolkit::segoeUi(12));
+    ComboBox3 = make<QComboBox>(Panel4, u"ComboBox3"_s, u"Soort rijm"_s, {120, 367, 143, 23});
+    whiteWithGreyText(ComboBox3);
+    ComboBox3->addItems({u"Exact rijm"_s, u"Klank rijm"_s});
+    ComboBox3->setCurrentIndex(0);
+
+    // The result panel.
+    Panel1 = makePanel(this, u"Panel1"_s, {370, 49, 428, 400});
+    Label10 = makeLabel(Panel1, u"Label10"_s, u"Resultaten"_s, {9, 12}, toolkit::segoeUi(12));
+
+    // Controls of the window itself, drawn above the panels.
+    Edit6 = make<QLineEdit>(this, u"Edit6"_s, u"Aantal gevonden woorden"_s, {312, 60, 42, 21});
+    Edit6->setFrame(false);
+    Edit6->setReadOnly(true);
+    Edit6->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Edit6->setFont(toolkit::segoeUi(12));
+    {
+        QPalette p = Edit6->palette();
+        p.setColor(QPalette::Base, kPanelGrey);
+        p.setColor(QPalette::Text, toolkit::grayText());
+        Edit6->setPalette(p);
+    }
+
+    ComboBox1 = make<QComboBox>(this, u"ComboBox1"_s, u"Zoektaal"_s, {18, 84, 336, 23});
+    whiteWithGreyText(ComboBox1);
+    ListBox1 = new toolkit::ListBox(kItemHeight, this);
+    ListBox1->setObjectName(u"ListBox1"_s);
+    ListBox1->setAccessibleName(u"Gevonden woorden"_s);
+    ListBox1->setGeometry(18, 111, 336, 197);
+    ListBox1->setModel(&listBox1Items_);
+    whiteWithGreyText(ListBox1);
+    listBox1Items_.setSorted(true);
+
+    ComboBox2 = make<QComboBox>(this, u"ComboBox2"_s, u"Doeltaal"_s, {380, 84, 407, 23});
+    whiteWithGreyText(ComboBox2);
+    ListBox2 = new toolkit::ListBox(kItemHeight, this);
+    ListBox2->setObjectName(u"ListBox2"_s);
+    ListBox2->setAccessibleName(u"Vertalingen"_s);
+    ListBox2->setGeometry(380, 111, 407, 267);
+    ListBox2->setModel(&listBox2Items_);
+    whiteWithGreyText(ListBox2);
+    ListBox2->setFont(toolkit::fixedPitch(12));
+
+    Button4 = makeButton(this, u"Button4"_s, u"Info"_s, u"Info"_s, {697, 415, 42, 25});
+    Button3 = makeButton(this, u"Button3"_s, u"Einde"_s, u"Einde"_s, {745, 415, 42, 25});
+    Button10 = makeButton(this, u"Button10"_s, u"sort2"_s, u"sort2"_s, {480, 384, 75, 25});
+    Button10->hide();
+
+    // The menu has one item and shows none: it binds Ctrl+C to the copy command for the
+    // whole program. The item stands in no menu bar, so nothing shows it; it stays enabled
+    // (a hidden QAction would be disabled, and its shortcut with it).
+    Rechts1 = new QAction(u"CTRLC"_s, this);
+    Rechts1->setObjectName(u"Rechts1"_s);
+    Rechts1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    MainMenu1 = new toolkit::MenuShortcuts(this);
+    MainMenu1->setObjectName(u"MainMenu1"_s);
+    MainMenu1->addAction(Rechts1);
+    MainMenu1->addWindow(this);
+}
+
+void TForm1::setTabOrder()
+{
+    const QWidget* order[] = {ListBox1,  ListBox2, Button3, Button4,   Edit6, ComboBox1,
+                              ComboBox2, Button9,  Button2, ComboBox3, Edit3, Edit4};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(const_cast<QWidget*>(order[i - 1]), const_cast<QWidget*>(order[i]));
+}
+
+void TForm1::connectHandlers()
+{
+    using toolkit::guarded;
+    connect(ComboBox1, &QComboBox::activated, this, guarded([this] { ComboBox1Change(); }));
+    connect(ComboBox2, &QComboBox::activated, this, guarded([this] { ComboBox2Change(); }));
+    connect(Button3, &QPushButton::clicked, this, guarded([this] { Button3Click(); }));
+    connect(Button11, &QPushButton::clicked, this, guarded([this] { Button11Click(); }));
+    Edit3->setKeyPressHandler(
+        [this](QChar& key) { toolkit::runGuarded([&] { Edit3KeyPress(key); }); });
+    Edit4->setKeyPressHandler(
+        [this](QChar& key) { toolkit::runGuarded([&] { Edit4KeyPress(key); }); });
+}
+
+void TForm1::setSecondaryWindows(TForm2* info, TForm4* help)
+{
+    form2_ = info;
+    form4_ = help;
+    MainMenu1->addWindow(info);
+    MainMenu1->addWindow(help);
+}
+
+void TForm1::setVisible(bool visible)
+{
+    if (visible && !isVisible() && !showing_) {
+        showing_ = true;
+        closeRequested_ = false;
+        toolkit::runGuarded([this] { FormShow(); });
+        showing_ = false;
+        if (closeRequested_)
+            return;
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect frame = geometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+    QWidget::setVisible(visible);
+}
+
+void TForm1::FormCreate()
+{
+    refill(ComboBox1, kNederlands, kBrammelsDialect);
+    refill(ComboBox2, kBrammelsDialect, kNederlands);
+
+    // Each search button starts a pixel above its entry field and ends level with it.
+    Button9->setGeometry(Button9->x(), Edit3->y() - 1, Button9->width(), Edit3->height() + 1);
+    Button2->setGeometry(Button2->x(), Edit4->y() - 1, Button2->width(), Edit4->height() + 1);
+}
+
+void TForm1::FormShow()
+{
+    if (!lexicon::openLexicon(lexicon_, QDir::current(), toolkit::showMessage)) {
+        endedForMissingDataFile_ = true;
+        Close();
+    }
+}
+
+void TForm1::ComboBox1Change()
+{
+    listBox1Items_.clear();
+    listBox2Items_.clear();
+    if (ComboBox1->currentText().contains(kNederlands))
+        refill(ComboBox2, kBrammelsDialect, kNederlands);
+    if (ComboBox1->currentText().contains(kBrammelsDialect))
+        refill(ComboBox2, kNederlands, kBrammelsDialect);
+}
+
+void TForm1::ComboBox2Change()
+{
+    listBox1Items_.clear();
+    listBox2Items_.clear();
+    if (ComboBox2->currentText().contains(kNederlands))
+        refill(ComboBox1, kBrammelsDialect, kNederlands);
+    if (ComboBox2->currentText().contains(kBrammelsDialect))
+        refill(ComboBox1, kNederlands, kBrammelsDialect);
+}
+
+void TForm1::Button3Click()
+{
+    Close();
+}
+
+void TForm1::Button11Click()
+{
+    if (form4_)
+        form4_->showInFront();
+}
+
+void TForm1::Edit3KeyPress(QChar& key)
+{
+    key = search::kleineletter(key);
+    if (key == QChar(13))
+        key = QChar(0);
+}
+
+void TForm1::Edit4KeyPress(QChar& key)
+{
+    key = search::kleineletter(key);
+    if (key == QChar(13))
+        key = QChar(0);
+}
+
+void TForm1::Close()
+{
+    if (showing_)
+        closeRequested_ = true;
+    else
+        close();
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    // FormClose leaves the close as it is: it goes ahead, and the program ends with the
+    // main window, whatever other window is open.
+    QWidget::closeEvent(event);
+    if (event->isAccepted())
+        QCoreApplication::exit(0);
+}

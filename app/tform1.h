@@ -1,0 +1,103 @@
+#pragma once
+
+#include "lexicon/tables.h"
+#include "search/listmodel.h"
+
+#include <QWidget>
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TForm2;
+class TForm4;
+
+namespace toolkit {
+class KeyPressEdit;
+class ListBox;
+class MenuShortcuts;
+} // namespace toolkit
+
+// The main window: the search panel on the left, the result panel on the right. It owns
+// the lexicon tables, filled when the window is first shown.
+class TForm1 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The windows "Info" and "?" show; they are created after this one.
+    void setSecondaryWindows(TForm2* info, TForm4* help);
+
+    // True when the window closed itself at start-up because a data file was missing.
+    bool endedForMissingDataFile() const { return endedForMissingDataFile_; }
+
+    // Showing the window runs FormShow first, before it becomes visible.
+    void setVisible(bool visible) override;
+
+    const lexicon::Lexicon& lexicon() const { return lexicon_; }
+
+    // The handlers.
+    void FormCreate();
+    void FormShow();
+    void ComboBox1Change();
+    void ComboBox2Change();
+    void Button3Click();
+    void Button11Click();
+    void Edit3KeyPress(QChar& key);
+    void Edit4KeyPress(QChar& key);
+
+    // Closes the main window, which ends the program. Asked for while the window is being
+    // shown, it keeps the window from appearing at all.
+    void Close();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createControls();
+    void setTabOrder();
+    void connectHandlers();
+
+    lexicon::Lexicon lexicon_;
+
+    search::ListModel listBox1Items_;
+    search::ListModel listBox2Items_;
+
+    QFrame* Panel2 = nullptr;
+    QLabel* Label2 = nullptr;
+    QPushButton* Button11 = nullptr;
+    QFrame* Panel4 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLineEdit* Edit6 = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    toolkit::ListBox* ListBox1 = nullptr;
+    QLabel* Label1 = nullptr;
+    toolkit::KeyPressEdit* Edit3 = nullptr;
+    QPushButton* Button9 = nullptr;
+    QLabel* Label8 = nullptr;
+    toolkit::KeyPressEdit* Edit4 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QLabel* Label11 = nullptr;
+    QComboBox* ComboBox3 = nullptr;
+    QFrame* Panel1 = nullptr;
+    QLabel* Label10 = nullptr;
+    QComboBox* ComboBox2 = nullptr;
+    toolkit::ListBox* ListBox2 = nullptr;
+    QPushButton* Button4 = nullptr;
+    QPushButton* Button3 = nullptr;
+    QPushButton* Button10 = nullptr;
+    QAction* Rechts1 = nullptr;
+    toolkit::MenuShortcuts* MainMenu1 = nullptr;
+
+    TForm2* form2_ = nullptr;
+    TForm4* form4_ = nullptr;
+
+    bool showing_ = false;
+    bool closeRequested_ = false;
+    bool endedForMissingDataFile_ = false;
+};

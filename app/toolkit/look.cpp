@@ -1,0 +1,39 @@
+#include "look.h"
+
+using namespace Qt::StringLiterals;
+
+namespace toolkit {
+namespace {
+
+QFont font(const QStringList& families, QFont::StyleHint hint, int pixels)
+{
+    QFont f;
+    f.setFamilies(families);
+    f.setStyleHint(hint);
+    f.setPixelSize(pixels);
+    return f;
+}
+
+} // namespace
+
+QFont segoeUi(int pixels, bool bold)
+{
+    QFont f = font({u"Segoe UI"_s, u"DejaVu Sans"_s, u"Noto Sans"_s}, QFont::SansSerif, pixels);
+    f.setBold(bold);
+    return f;
+}
+
+QFont tahoma(int pixels)
+{
+    return font({u"Tahoma"_s, u"DejaVu Sans"_s, u"Noto Sans"_s}, QFont::SansSerif, pixels);
+}
+
+QFont fixedPitch(int pixels)
+{
+    QFont f = font({u"Consolas"_s, u"DejaVu Sans Mono"_s, u"Noto Sans Mono"_s, u"monospace"_s},
+                   QFont::Monospace, pixels);
+    f.setFixedPitch(true);
+    return f;
+}
+
+} // namespace toolkit

@@ -1,0 +1,74 @@
+#include "messages.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+
+using namespace Qt::StringLiterals;
+
+namespace toolkit {
+namespace {
+
+QString g_title;
+BoxHandler g_boxHandler;
+
+void showBox(const QString& caption, const QString& text, QMessageBox::Icon icon)
+{
+    if (g_boxHandler) {
+        g_boxHandler(caption, text);
+        return;
+    }
+    QMessageBox box(icon, caption, text, QMessageBox::Ok);
+    box.adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = box.frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        box.move(frame.topLeft());
+    }
+    box.exec();
+}
+
+} // namespace
+
+void setApplicationTitle(const QString& title)
+{
+    g_title = title;
+}
+
+QString applicationTitle()
+{
+    return g_title;
+}
+
+void showMessage(const QString& text)
+{
+    showBox(g_title, text, QMessageBox::NoIcon);
+}
+
+void messageBox(const QString& text, const QString& caption)
+{
+    showBox(caption, text, QMessageBox::NoIcon);
+}
+
+void showError(const QString& text)
+{
+    showBox(g_title, text, QMessageBox::Critical);
+}
+
+void runGuarded(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        showError(QString::fromUtf8(e.what()));
+    } catch (...) {
+        showError(u"Er is een onbekende fout opgetreden."_s);
+    }
+}
+
+void setBoxHandlerForTesting(BoxHandler handler)
+{
+    g_boxHandler = std::move(handler);
+}
+
+} // namespace toolkit

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "collation.h"
+
+#include <QAbstractListModel>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace search {
+
+// The items of a word list as the program uses them: a sequence of texts with a sorted
+// mode. Positions count from 0.
+// - In sorted mode add() puts a text at its place in the order of Collation (after the
+//   texts equal to it); otherwise it appends.
+// - replace() puts a new text at the same position and never re-sorts, also in sorted
+//   mode; so a sorted list may hold its texts out of order until it is sorted again.
+// - Switching sorted mode on sorts the present texts as if each were added anew in its
+//   present order; switching it off keeps the order; setting the present mode does
+//   nothing.
+// Views display it as a list model (Qt::DisplayRole).
+class ListModel : public QAbstractListModel
+{
+    Q_OBJECT
+
+public:
+    explicit ListModel(QObject* parent = nullptr);
+
+    int count() const { return static_cast<int>(items_.size()); }
+    const QString& item(int index) const;
+
+    // Adds one text; returns the position it took.
+    int add(const QString& text);
+    // Adds the texts as add() would, one after another, in one step.
+    void addAll(const QStringList& texts);
+    void remove(int index);
+    void replace(int index, const QString& text);
+    void clear();
+
+    bool isSorted() const { return sorted_; }
+    void setSorted(bool sorted);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+private:
+    struct Item
+    {
+        QString text;
+        std::optional<QCollatorSortKey> key; // kept in sorted mode only
+    };
+
+    Item makeItem(const QString& text) const;
+    bool less(const Item& a, const Item& b) const;
+    int insertPosition(const Item& item) const;
+
+    Collation collation_;
+    std::vector<Item> items_;
+    bool sorted_ = false;
+    // In sorted mode: no replace() has put a text out of order since the last sort.
+    bool inOrder_ = true;
+};
+
+} // namespace search

@@ -1,0 +1,257 @@
+#include "app/toolkit/listbox.h"
+#include "app_fixture.h"
+#include "search/listmodel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class MainWindow : public AppFixture
+{
+protected:
+    MainWindow() { start(); }
+
+    TForm1& form() { return *windows.form1; }
+
+    // Picks item `row` of a selector the way a user does: opens its list and clicks.
+    static void pickWithMouse(QComboBox* selector, int row)
+    {
+        selector->showPopup();
+        QAbstractItemView* view = selector->view();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+        const QRect item = view->visualRect(view->model()->index(row, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
+        QTRY_VERIFY(!view->isVisible());
+    }
+
+    static QStringList itemsOf(const QComboBox* selector)
+    {
+        QStringList items;
+        for (int i = 0; i < selector->count(); ++i)
+            items.append(selector->itemText(i));
+        return items;
+    }
+};
+
+TEST_F(MainWindow, HasTheFixedSizeAndTheControlsOfTheDesign)
+{
+    EXPECT_EQ(form().size(), QSize(807, 458));
+    EXPECT_EQ(form().minimumSize(), form().maximumSize());
+    EXPECT_FALSE(form().windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(form().windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(form().windowFlags() & Qt::WindowCloseButtonHint);
+
+    struct Place
+    {
+        const char* name;
+        QRect geometry;
+    };
+    const Place places[] = {
+        {"Panel4", {8, 49, 356, 400}},     {"Panel1", {370, 49, 428, 400}},
+        {"ComboBox1", {18, 84, 336, 23}},  {"ListBox1", {18, 111, 336, 197}},
+        {"Edit6", {312, 60, 42, 21}},      {"Edit3", {8, 289, 255, 23}},
+        {"Button9", {269, 288, 75, 24}},   {"Edit4", {8, 340, 255, 23}},
+        {"Button2", {269, 339, 75, 24}},   {"ComboBox3", {120, 367, 143, 23}},
+        {"ComboBox2", {380, 84, 407, 23}}, {"ListBox2", {380, 111, 407, 267}},
+        {"Button4", {697, 415, 42, 25}},   {"Button3", {745, 415, 42, 25}},
+        {"Button11", {782, 22, 16, 23}},
+    };
+    for (const Place& p : places) {
+        SCOPED_TRACE(p.name);
+        const auto* widget = control<QWidget>(p.name);
+        EXPECT_EQ(widget->geometry(), p.geometry);
+        EXPECT_FALSE(widget->accessibleName().isEmpty() && !qobject_cast<const QFrame*>(widget));
+    }
+    EXPECT_EQ(control<QLabel>("Label6")->text(), u"Zoekscherm"_s);
+    EXPECT_EQ(control<QLabel>("Label10")->text(), u"Resultaten"_s);
+    EXPECT_EQ(control<QLabel>("Label1")->text(), u" U zoekt het woord ..."_s);
+    EXPECT_EQ(control<QLabel>("Label8")->text(), u" U zoekt een woord rijmend op ..."_s);
+    EXPECT_EQ(control<QLabel>("Label11")->text(), u"Soort rijm"_s);
+    EXPECT_EQ(control<QPushButton>("Button3")->text(), u"Einde"_s);
+    EXPECT_EQ(control<QPushButton>("Button4")->text(), u"Info"_s);
+    EXPECT_EQ(control<QPushButton>("Button11")->text(), u"?"_s);
+    EXPECT_FALSE(control<QPushButton>("Button10")->isVisible());
+    EXPECT_EQ(itemsOf(control<QComboBox>("ComboBox3")),
+              (QStringList{u"Exact rijm"_s, u"Klank rijm"_s}));
+    EXPECT_EQ(control<QComboBox>("ComboBox3")->currentText(), u"Exact rijm"_s);
+    EXPECT_EQ(control<QLineEdit>("Edit6")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_EQ(form().findChild<QAction*>(u"Rechts1"_s)->text(), u"CTRLC"_s);
+}
+
+TEST_F(MainWindow, TabGoesThroughTheControlsInTheDesignsOrder)
+{
+    const char* const order[] = {"ListBox1", "ListBox2",  "Button3",   "Button4",
+                                 "Edit6",    "ComboBox1", "ComboBox2", "Button9",
+                                 "Button2",  "ComboBox3", "Edit3",     "Edit4"};
+    control<QWidget>("ListBox1")->setFocus();
+    for (const char* name : order) {
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), name);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), u"ListBox1"_s);
+}
+
+TEST_F(MainWindow, SelectorsStayOppositeAndEmptyBothLists)
+{
+    // Each pick, in this order, and what both selectors hold afterwards.
+    struct Case
+    {
+        const char* picked;
+        int row;
+        QStringList sourceItems;
+        int sourceRow;
+        QStringList targetItems;
+        int targetRow;
+    };
+    const QStringList nlFirst = {u"Nederlands"_s, u"Brammels Dialect"_s};
+    const QStringList brFirst = {u"Brammels Dialect"_s, u"Nederlands"_s};
+    const Case cases[] = {
+        {"ComboBox1", 1, nlFirst, 1, nlFirst, 0}, // source Brammels: target Nederlands
+        {"ComboBox1", 0, nlFirst, 0, brFirst, 0},
+        {"ComboBox1", 0, nlFirst, 0, brFirst, 0}, // the same language: refilled all the same
+        {"ComboBox2", 1, brFirst, 0, brFirst, 1}, // target Nederlands: source Brammels
+        {"ComboBox2", 1, brFirst, 0, brFirst, 1},
+        {"ComboBox2", 0, nlFirst, 0, brFirst, 0},
+    };
+    auto* source = control<QComboBox>("ComboBox1");
+    auto* target = control<QComboBox>("ComboBox2");
+    QSignalSpy sourcePicks(source, &QComboBox::activated);
+    QSignalSpy targetPicks(target, &QComboBox::activated);
+    int picks = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.picked) + " row " + std::to_string(c.row));
+        control<QLineEdit>("Edit3")->setText(u"zul"_s);
+        control<QLineEdit>("Edit4")->setText(u"oa"_s);
+        control<QLineEdit>("Edit6")->setText(u"[7]"_s);
+        control<QComboBox>("ComboBox3")->setCurrentIndex(1);
+        for (const char* list : {"ListBox1", "ListBox2"})
+            qobject_cast<search::ListModel*>(control<QListView>(list)->model())->add(u"kroa"_s);
+
+        pickWithMouse(control<QComboBox>(c.picked), c.row);
+        ++picks;
+
+        EXPECT_EQ(itemsOf(source), c.sourceItems);
+        EXPECT_EQ(source->currentIndex(), c.sourceRow);
+        EXPECT_EQ(itemsOf(target), c.targetItems);
+        EXPECT_EQ(target->currentIndex(), c.targetRow);
+        EXPECT_NE(source->currentText(), target->currentText());
+        EXPECT_EQ(control<QListView>("ListBox1")->model()->rowCount(), 0);
+        EXPECT_EQ(control<QListView>("ListBox2")->model()->rowCount(), 0);
+        EXPECT_EQ(control<QLineEdit>("Edit3")->text(), u"zul"_s);
+        EXPECT_EQ(control<QLineEdit>("Edit4")->text(), u"oa"_s);
+        EXPECT_EQ(control<QLineEdit>("Edit6")->text(), u"[7]"_s);
+        EXPECT_EQ(control<QComboBox>("ComboBox3")->currentIndex(), 1);
+        // Refilling the other selector from code does not run its handler.
+        EXPECT_EQ(sourcePicks.count() + targetPicks.count(), picks);
+    }
+}
+
+TEST_F(MainWindow, TheWordFieldsLowerCaseAToZAndDropEnter)
+{
+    for (const char* name : {"Edit3", "Edit4"}) {
+        SCOPED_TRACE(name);
+        auto* field = control<QLineEdit>(name);
+        QSignalSpy enters(field, &QLineEdit::returnPressed);
+        field->setFocus();
+        QTest::keyClicks(field, u"ZulMaar"_s);
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_Eacute, u"É"_s, Qt::ShiftModifier);
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_EQ(field->text(), u"zulmaarÉ"_s);
+        EXPECT_EQ(enters.count(), 0);
+    }
+}
+
+TEST_F(MainWindow, CtrlCRunsTheCopyCommandBeforeAnEntryFieldCopies)
+{
+    auto* copy = form().findChild<QAction*>(u"Rechts1"_s);
+    QSignalSpy copies(copy, &QAction::triggered);
+    QGuiApplication::clipboard()->setText(u"voor"_s);
+
+    auto* field = control<QLineEdit>("Edit3");
+    field->setText(u"geheim"_s);
+    field->selectAll();
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(copies.count(), 1);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"voor"_s); // the field did not copy
+
+    QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(copies.count(), 1);
+
+    for (QWidget* other : {static_cast<QWidget*>(control<QComboBox>("ComboBox1")),
+                           static_cast<QWidget*>(control<QListView>("ListBox2"))}) {
+        other->setFocus();
+        QTest::keyClick(other, Qt::Key_C, Qt::ControlModifier);
+    }
+    EXPECT_EQ(copies.count(), 3);
+
+    // Also while the help window is the active one.
+    QTest::mouseClick(control<QPushButton>("Button11"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(windows.form4));
+    QTest::keyClick(windows.form4, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(copies.count(), 4);
+}
+
+TEST_F(MainWindow, HelpButtonShowsOneHelpWindowInFront)
+{
+    auto* help = control<QPushButton>("Button11");
+    QTest::mouseClick(help, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(windows.form4));
+    form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+    QTest::mouseClick(help, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(windows.form4));
+    EXPECT_EQ(form().findChildren<TForm4*>().size(), 1);
+    EXPECT_TRUE(windows.form4->isVisible());
+    EXPECT_EQ(windows.form4->windowTitle(), u":: Toelichting"_s);
+    EXPECT_TRUE(form().isVisible()); // the main window stays usable
+    EXPECT_TRUE(form().isEnabled());
+}
+
+// Runs the message loop with `act` as its first event; the exit status, or -1 when the loop
+// was still running after five seconds.
+int runLoopWith(const std::function<void()>& act)
+{
+    QTimer::singleShot(0, act);
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(-1); });
+    return QCoreApplication::exec();
+}
+
+TEST_F(MainWindow, EindeEndsTheProgramAlsoWithTheHelpWindowOpen)
+{
+    QTest::mouseClick(control<QPushButton>("Button11"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(windows.form4));
+    EXPECT_EQ(
+        runLoopWith([&] { QTest::mouseClick(control<QPushButton>("Button3"), Qt::LeftButton); }),
+        0);
+    EXPECT_FALSE(form().isVisible());
+}
+
+TEST_F(MainWindow, TheCloseBoxEndsTheProgram)
+{
+    EXPECT_EQ(runLoopWith([&] {
+                  // What the window system sends when the close box is clicked.
+                  QCloseEvent closeBox;
+                  QApplication::sendEvent(form().windowHandle(), &closeBox);
+              }),
+              0);
+    EXPECT_FALSE(form().isVisible());
+}
+
+} // namespace

@@ -1,0 +1,156 @@
+#include "search/collation.h"
+#include "search/listmodel.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace search {
+namespace {
+
+QStringList itemsOf(const ListModel& model)
+{
+    QStringList items;
+    for (int i = 0; i < model.count(); ++i)
+        items.append(model.item(i));
+    return items;
+}
+
+class ListModelTest : public ::testing::Test
+{
+protected:
+    ListModel model;
+    // Checks every signal the model sends against what views rely on.
+    QAbstractItemModelTester tester{&model, QAbstractItemModelTester::FailureReportingMode::Fatal};
+};
+
+TEST_F(ListModelTest, ReplacingNeverResortsUntilSortedModeIsSwitchedOnAgain)
+{
+    model.setSorted(true);
+    model.addAll({u"b"_s, u"c"_s, u"a"_s});
+    ASSERT_EQ(itemsOf(model), (QStringList{u"a"_s, u"b"_s, u"c"_s}));
+
+    model.replace(0, u"zz"_s);
+    EXPECT_EQ(itemsOf(model), (QStringList{u"zz"_s, u"b"_s, u"c"_s}));
+    model.setSorted(false);
+    EXPECT_EQ(itemsOf(model), (QStringList{u"zz"_s, u"b"_s, u"c"_s}));
+    model.setSorted(true);
+    EXPECT_EQ(itemsOf(model), (QStringList{u"b"_s, u"c"_s, u"zz"_s}));
+}
+
+TEST_F(ListModelTest, AddsAtTheEndOrAtTheTextsPlace)
+{
+    EXPECT_EQ(model.add(u"moa"_s), 0);
+    EXPECT_EQ(model.add(u"kroa"_s), 1); // unsorted: appended
+    model.setSorted(true);
+    EXPECT_EQ(itemsOf(model), (QStringList{u"kroa"_s, u"moa"_s}));
+    EXPECT_EQ(model.add(u"ploat"_s), 2);
+    EXPECT_EQ(model.add(u"bruo"_s), 0);
+    EXPECT_EQ(model.add(u"moa"_s), 3); // after its equal
+    EXPECT_EQ(itemsOf(model), (QStringList{u"bruo"_s, u"kroa"_s, u"moa"_s, u"moa"_s, u"ploat"_s}));
+}
+
+TEST_F(ListModelTest, SortsInDutchOrderWithIdenticalTextsAsNeighbours)
+{
+    const QStringList texts = {u"zulmaar"_s, u"Zulmaar"_s, u"zul"_s,  u"Éverzel"_s,
+                               u"kroa"_s,    u"everzel"_s, u"Kroa"_s, u"kröa"_s,
+                               u"kroa"_s,    u"Everzel"_s, u"zul"_s,  u"éverzel"_s,
+                               u"IJsrode"_s, u"ik"_s,      u"ij"_s,   u"Kroa"_s};
+    model.setSorted(true);
+    for (const QString& text : texts)
+        model.add(text);
+    EXPECT_EQ(itemsOf(model),
+              (QStringList{u"everzel"_s, u"Everzel"_s, u"éverzel"_s, u"Éverzel"_s, u"ij"_s,
+                           u"IJsrode"_s, u"ik"_s, u"kroa"_s, u"kroa"_s, u"Kroa"_s, u"Kroa"_s,
+                           u"kröa"_s, u"zul"_s, u"zul"_s, u"zulmaar"_s, u"Zulmaar"_s}));
+}
+
+TEST(Collation, IsATotalOrderThatKeysAndDirectComparisonShare)
+{
+    struct Case
+    {
+        QString before;
+        QString after;
+    };
+    const Case cases[] = {
+        {u"a"_s, u"b"_s},          {u"zul"_s, u"Zulmaar"_s}, {u"everzel"_s, u"Éverzel"_s},
+        {u"Éverzel"_s, u"f"_s},    {u"kroa"_s, u"Kroa"_s},   {u"kroa"_s, u"kröa"_s},
+        {u"appel"_s, u"appels"_s}, {u"a b"_s, u"ab"_s},      {u"e\u0301"_s, u"é"_s},
+        {u"123"_s, u"abc"_s},
+    };
+    const Collation collation;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before.toStdString() + " < " + c.after.toStdString());
+        EXPECT_LT(collation.compare(c.before, c.after), 0);
+        EXPECT_GT(collation.compare(c.after, c.before), 0);
+        EXPECT_LT(Collation::compare(collation.sortKey(c.before), c.before,
+                                     collation.sortKey(c.after), c.after),
+                  0);
+        EXPECT_EQ(collation.compare(c.before, c.before), 0);
+    }
+}
+
+TEST_F(ListModelTest, AddingManyEqualsAddingOneAfterAnother)
+{
+    // A deterministic mix with doubles, capitals and accents.
+    const QStringList syllables = {u"kro"_s, u"Moa"_s, u"é"_s, u"ploa"_s, u"oa"_s, u"Ë"_s, u"t"_s};
+    QStringList texts;
+    for (int i = 0; i < 400; ++i)
+        texts.append(syllables[i % 7] + syllables[(i * 3) % 5] + syllables[(i * 5) % 7]);
+
+    for (const bool sorted : {false, true}) {
+        SCOPED_TRACE(sorted ? "sorted" : "unsorted");
+        ListModel oneByOne;
+        oneByOne.setSorted(sorted);
+        model.clear();
+        model.setSorted(sorted);
+        for (const QStringList& part : {texts.mid(0, 150), texts.mid(150)}) {
+            for (const QString& text : part)
+                oneByOne.add(text);
+            model.addAll(part);
+            EXPECT_EQ(itemsOf(model), itemsOf(oneByOne));
+        }
+        // Out of order after a replace: still what adding one by one gives.
+        oneByOne.replace(0, u"zzz"_s);
+        model.replace(0, u"zzz"_s);
+        oneByOne.add(u"kroa"_s);
+        model.addAll({u"kroa"_s});
+        EXPECT_EQ(itemsOf(model), itemsOf(oneByOne));
+    }
+}
+
+TEST_F(ListModelTest, RemovesReplacesAndClears)
+{
+    model.addAll({u"a"_s, u"b"_s, u"c"_s});
+    model.remove(1);
+    EXPECT_EQ(itemsOf(model), (QStringList{u"a"_s, u"c"_s}));
+    model.replace(1, u"d"_s);
+    EXPECT_EQ(itemsOf(model), (QStringList{u"a"_s, u"d"_s}));
+    EXPECT_EQ(model.data(model.index(1)).toString(), u"d"_s);
+    model.clear();
+    EXPECT_EQ(model.count(), 0);
+    EXPECT_EQ(model.rowCount(), 0);
+}
+
+TEST_F(ListModelTest, SettingThePresentModeChangesNothing)
+{
+    model.addAll({u"b"_s, u"a"_s});
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    model.setSorted(false);
+    EXPECT_EQ(resets.count(), 0);
+    model.setSorted(true);
+    EXPECT_EQ(resets.count(), 1);
+    model.replace(0, u"z"_s);
+    model.setSorted(true);
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_EQ(itemsOf(model), (QStringList{u"z"_s, u"b"_s}));
+}
+
+} // namespace
+} // namespace search
