@@ -35,8 +35,18 @@ int ListModel::insertPosition(const Item& item) const
     return static_cast<int>(at - items_.begin());
 }
 
+void ListModel::makeMissingKeys()
+{
+    for (Item& item : items_) {
+        if (!item.key)
+            item.key = collation_.sortKey(item.text);
+    }
+}
+
 int ListModel::add(const QString& text)
 {
+    if (sorted_ && !inOrder_)
+        makeMissingKeys();
     Item item = makeItem(text);
     const int row = sorted_ ? insertPosition(item) : count();
     beginInsertRows({}, row, row);
@@ -91,8 +101,9 @@ void ListModel::remove(int index)
 void ListModel::replace(int index, const QString& text)
 {
     assert(index >= 0 && index < count());
-    Item& item = items_[static_cast<std::size_t>(index)];
-    item = makeItem(text);
+    // The new text's key is made only when an add() needs it: most often the list is
+    // sorted anew first, which makes every key.
+    items_[static_cast<std::size_t>(index)] = Item{text, std::nullopt};
     if (sorted_)
         inOrder_ = false;
     const QModelIndex changed = this->index(index);
@@ -117,8 +128,7 @@ void ListModel::setSorted(bool sorted)
             item.key.reset();
         return;
     }
-    for (Item& item : items_)
-        item.key = collation_.sortKey(item.text);
+    makeMissingKeys();
     beginResetModel();
     // Re-adding each text in its present order, after its equals: a stable sort.
     std::stable_sort(items_.begin(), items_.end(),

@@ -48,10 +48,11 @@ private:
     struct Item
     {
         QString text;
-        std::optional<QCollatorSortKey> key; // kept in sorted mode only
+        std::optional<QCollatorSortKey> key; // in sorted mode; made late after replace()
     };
 
     Item makeItem(const QString& text) const;
+    void makeMissingKeys();
     bool less(const Item& a, const Item& b) const;
     int insertPosition(const Item& item) const;
 
