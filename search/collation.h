@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QCollator>
-#include <QCollatorSortKey>
 #include <QString>
+#include <QStringView>
 
 namespace search {
 
@@ -15,14 +15,13 @@ class Collation
 public:
     Collation();
 
-    // The key for comparing `text` many times.
-    QCollatorSortKey sortKey(const QString& text) const { return collator_.sortKey(text); }
-
     // Negative, zero or positive as a sorts before, with or after b.
-    int compare(const QString& a, const QString& b) const;
-    // The same, through the texts' sort keys.
-    static int compare(const QCollatorSortKey& keyA, const QString& a, const QCollatorSortKey& keyB,
-                       const QString& b);
+    int compare(QStringView a, QStringView b) const;
+
+    // The same, always through ICU (no shortcut for plain letters); for checking.
+    int compareThroughIcu(QStringView a, QStringView b) const;
+
+    bool less(QStringView a, QStringView b) const { return compare(a, b) < 0; }
 
 private:
     QCollator collator_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <iterator>
 
 namespace search {
 
@@ -10,59 +11,36 @@ ListModel::ListModel(QObject* parent) : QAbstractListModel(parent) {}
 const QString& ListModel::item(int index) const
 {
     assert(index >= 0 && index < count());
-    return items_[static_cast<std::size_t>(index)].text;
+    return items_[static_cast<std::size_t>(index)];
 }
 
-ListModel::Item ListModel::makeItem(const QString& text) const
-{
-    Item item{text, std::nullopt};
-    if (sorted_)
-        item.key = collation_.sortKey(text);
-    return item;
-}
-
-bool ListModel::less(const Item& a, const Item& b) const
-{
-    return Collation::compare(*a.key, a.text, *b.key, b.text) < 0;
-}
-
-int ListModel::insertPosition(const Item& item) const
+int ListModel::insertPosition(const QString& text) const
 {
     // A binary search, also when replace() has put texts out of order: the place then
     // depends on the texts it meets, as it would in any sorted list control.
-    const auto at = std::upper_bound(items_.begin(), items_.end(), item,
-                                     [this](const Item& a, const Item& b) { return less(a, b); });
+    const auto at = std::upper_bound(
+        items_.begin(), items_.end(), text,
+        [this](const QString& a, const QString& b) { return collation_.less(a, b); });
     return static_cast<int>(at - items_.begin());
-}
-
-void ListModel::makeMissingKeys()
-{
-    for (Item& item : items_) {
-        if (!item.key)
-            item.key = collation_.sortKey(item.text);
-    }
 }
 
 int ListModel::add(const QString& text)
 {
-    if (sorted_ && !inOrder_)
-        makeMissingKeys();
-    Item item = makeItem(text);
-    const int row = sorted_ ? insertPosition(item) : count();
+    const int row = sorted_ ? insertPosition(text) : count();
     beginInsertRows({}, row, row);
-    items_.insert(items_.begin() + row, std::move(item));
+    items_.insert(items_.begin() + row, text);
     endInsertRows();
     return row;
 }
 
-void ListModel::addAll(const QStringList& texts)
+void ListModel::addAll(QStringList texts)
 {
     if (texts.isEmpty())
         return;
     if (!sorted_) {
         beginInsertRows({}, count(), count() + static_cast<int>(texts.size()) - 1);
-        for (const QString& text : texts)
-            items_.push_back(Item{text, std::nullopt});
+        items_.insert(items_.end(), std::make_move_iterator(texts.begin()),
+                      std::make_move_iterator(texts.end()));
         endInsertRows();
         return;
     }
@@ -73,18 +51,13 @@ void ListModel::addAll(const QStringList& texts)
     }
     // Adding one after another into an ordered list gives the ordered merge of the list
     // and the new texts, a new text after the equal ones already there.
-    std::vector<Item> added;
-    added.reserve(static_cast<std::size_t>(texts.size()));
-    for (const QString& text : texts)
-        added.push_back(makeItem(text));
-    const auto byOrder = [this](const Item& a, const Item& b) { return less(a, b); };
-    std::stable_sort(added.begin(), added.end(), byOrder);
-
-    std::vector<Item> merged;
-    merged.reserve(items_.size() + added.size());
+    const auto less = [this](const QString& a, const QString& b) { return collation_.less(a, b); };
+    std::stable_sort(texts.begin(), texts.end(), less);
+    std::vector<QString> merged;
+    merged.reserve(items_.size() + static_cast<std::size_t>(texts.size()));
     std::merge(std::make_move_iterator(items_.begin()), std::make_move_iterator(items_.end()),
-               std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()),
-               std::back_inserter(merged), byOrder);
+               std::make_move_iterator(texts.begin()), std::make_move_iterator(texts.end()),
+               std::back_inserter(merged), less);
     beginResetModel();
     items_ = std::move(merged);
     endResetModel();
@@ -101,13 +74,32 @@ void ListModel::remove(int index)
 void ListModel::replace(int index, const QString& text)
 {
     assert(index >= 0 && index < count());
-    // The new text's key is made only when an add() needs it: most often the list is
-    // sorted anew first, which makes every key.
-    items_[static_cast<std::size_t>(index)] = Item{text, std::nullopt};
+    items_[static_cast<std::size_t>(index)] = text;
     if (sorted_)
         inOrder_ = false;
     const QModelIndex changed = this->index(index);
     Q_EMIT dataChanged(changed, changed, {Qt::DisplayRole});
+}
+
+void ListModel::replaceAll(const std::function<QString(const QString&)>& change)
+{
+    if (items_.empty())
+        return;
+    for (QString& text : items_)
+        text = change(text);
+    if (sorted_)
+        inOrder_ = false;
+    Q_EMIT dataChanged(index(0), index(count() - 1), {Qt::DisplayRole});
+}
+
+void ListModel::removeDoublesOfNeighbours()
+{
+    const auto end = std::unique(items_.begin(), items_.end());
+    if (end == items_.end())
+        return;
+    beginResetModel();
+    items_.erase(end, items_.end());
+    endResetModel();
 }
 
 void ListModel::clear()
@@ -123,16 +115,12 @@ void ListModel::setSorted(bool sorted)
     if (sorted == sorted_)
         return;
     sorted_ = sorted;
-    if (!sorted) {
-        for (Item& item : items_)
-            item.key.reset();
+    if (!sorted)
         return;
-    }
-    makeMissingKeys();
     beginResetModel();
     // Re-adding each text in its present order, after its equals: a stable sort.
     std::stable_sort(items_.begin(), items_.end(),
-                     [this](const Item& a, const Item& b) { return less(a, b); });
+                     [this](const QString& a, const QString& b) { return collation_.less(a, b); });
     inOrder_ = true;
     endResetModel();
 }
@@ -146,7 +134,7 @@ QVariant ListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= count() || role != Qt::DisplayRole)
         return {};
-    return items_[static_cast<std::size_t>(index.row())].text;
+    return items_[static_cast<std::size_t>(index.row())];
 }
 
 } // namespace search

@@ -5,7 +5,7 @@
 #include <QAbstractListModel>
 #include <QStringList>
 
-#include <optional>
+#include <functional>
 #include <vector>
 
 namespace search {
@@ -33,9 +33,13 @@ public:
     // Adds one text; returns the position it took.
     int add(const QString& text);
     // Adds the texts as add() would, one after another, in one step.
-    void addAll(const QStringList& texts);
+    void addAll(QStringList texts);
     void remove(int index);
     void replace(int index, const QString& text);
+    // Replaces every text by change(text), each at its own position, in one step.
+    void replaceAll(const std::function<QString(const QString&)>& change);
+    // Removes every text equal to the one before it, in one step.
+    void removeDoublesOfNeighbours();
     void clear();
 
     bool isSorted() const { return sorted_; }
@@ -45,19 +49,10 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
-    struct Item
-    {
-        QString text;
-        std::optional<QCollatorSortKey> key; // in sorted mode; made late after replace()
-    };
-
-    Item makeItem(const QString& text) const;
-    void makeMissingKeys();
-    bool less(const Item& a, const Item& b) const;
-    int insertPosition(const Item& item) const;
+    int insertPosition(const QString& text) const;
 
     Collation collation_;
-    std::vector<Item> items_;
+    std::vector<QString> items_;
     bool sorted_ = false;
     // In sorted mode: no replace() has put a text out of order since the last sort.
     bool inOrder_ = true;

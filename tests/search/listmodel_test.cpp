@@ -71,7 +71,7 @@ TEST_F(ListModelTest, SortsInDutchOrderWithIdenticalTextsAsNeighbours)
                            u"kröa"_s, u"zul"_s, u"zul"_s, u"zulmaar"_s, u"Zulmaar"_s}));
 }
 
-TEST(Collation, IsATotalOrderThatKeysAndDirectComparisonShare)
+TEST(Collation, IsATotalOrderInDutchAlphabeticalOrder)
 {
     struct Case
     {
@@ -82,17 +82,40 @@ TEST(Collation, IsATotalOrderThatKeysAndDirectComparisonShare)
         {u"a"_s, u"b"_s},          {u"zul"_s, u"Zulmaar"_s}, {u"everzel"_s, u"Éverzel"_s},
         {u"Éverzel"_s, u"f"_s},    {u"kroa"_s, u"Kroa"_s},   {u"kroa"_s, u"kröa"_s},
         {u"appel"_s, u"appels"_s}, {u"a b"_s, u"ab"_s},      {u"e\u0301"_s, u"é"_s},
-        {u"123"_s, u"abc"_s},
+        {u"123"_s, u"abc"_s},      {u"ab"_s, u"aB"_s},       {u"aB"_s, u"Ab"_s},
+        {u"Ab"_s, u"AB"_s},        {u"abc"_s, u"ABd"_s},     {QString(), u"a"_s},
     };
     const Collation collation;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.before.toStdString() + " < " + c.after.toStdString());
         EXPECT_LT(collation.compare(c.before, c.after), 0);
         EXPECT_GT(collation.compare(c.after, c.before), 0);
-        EXPECT_LT(Collation::compare(collation.sortKey(c.before), c.before,
-                                     collation.sortKey(c.after), c.after),
-                  0);
+        EXPECT_LT(collation.compareThroughIcu(c.before, c.after), 0);
         EXPECT_EQ(collation.compare(c.before, c.before), 0);
+    }
+}
+
+TEST(Collation, ItsShortcutForPlainLettersAgreesWithIcu)
+{
+    // Every pair of short texts over letters where Dutch might treat pairs apart (ij, IJ,
+    // ch), with a few other characters that must leave the shortcut.
+    const QString alphabet = u"aAbijIJchyz é-"_s;
+    QStringList texts = {QString()};
+    for (int length = 1; length <= 3; ++length) {
+        const QStringList shorter = texts;
+        for (const QString& text : shorter) {
+            if (text.size() == length - 1) {
+                for (const QChar c : alphabet)
+                    texts.append(text + c);
+            }
+        }
+    }
+    const Collation collation;
+    for (const QString& a : texts) {
+        for (const QString& b : texts) {
+            ASSERT_EQ(collation.compare(a, b), collation.compareThroughIcu(a, b))
+                << a.toStdString() << " / " << b.toStdString();
+        }
     }
 }
 
@@ -136,6 +159,16 @@ TEST_F(ListModelTest, RemovesReplacesAndClears)
     model.clear();
     EXPECT_EQ(model.count(), 0);
     EXPECT_EQ(model.rowCount(), 0);
+}
+
+TEST_F(ListModelTest, ReplacesAllAndRemovesDoublesOfNeighboursInOneStep)
+{
+    model.addAll({u"ab"_s, u"ab"_s, u"Ab"_s, u"ab"_s, u"ab"_s, u"ab"_s});
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+    model.replaceAll([](const QString& text) { return QString(text).append(u'!'); });
+    EXPECT_EQ(changes.count(), 1);
+    model.removeDoublesOfNeighbours();
+    EXPECT_EQ(itemsOf(model), (QStringList{u"ab!"_s, u"Ab!"_s, u"ab!"_s}));
 }
 
 TEST_F(ListModelTest, SettingThePresentModeChangesNothing)
