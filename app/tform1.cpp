@@ -9,6 +9,7 @@
 #include "dialogs/tform4.h"
 #include "lexicon/loading.h"
 #include "search/keys.h"
+#include "search/upkeep.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -229,6 +230,9 @@ void TForm1::connectHandlers()
     connect(ComboBox2, &QComboBox::activated, this, guarded([this] { ComboBox2Change(); }));
     connect(Button3, &QPushButton::clicked, this, guarded([this] { Button3Click(); }));
     connect(Button11, &QPushButton::clicked, this, guarded([this] { Button11Click(); }));
+    connect(Button9, &QPushButton::clicked, this, guarded([this] { Button9Click(); }));
+    connect(Button2, &QPushButton::clicked, this, guarded([this] { Button2Click(); }));
+    connect(Button10, &QPushButton::clicked, this, guarded([this] { Button10Click(); }));
     Edit3->setKeyPressHandler(
         [this](QChar& key) { toolkit::runGuarded([&] { Edit3KeyPress(key); }); });
     Edit4->setKeyPressHandler(
@@ -273,6 +277,7 @@ void TForm1::FormCreate()
 
 void TForm1::FormShow()
 {
+    searcher_.reset();
     if (!lexicon::openLexicon(lexicon_, QDir::current(), toolkit::showMessage)) {
         endedForMissingDataFile_ = true;
         Close();
@@ -313,15 +318,45 @@ void TForm1::Button11Click()
 void TForm1::Edit3KeyPress(QChar& key)
 {
     key = search::kleineletter(key);
-    if (key == QChar(13))
+    if (key == QChar(13)) {
         key = QChar(0);
+        Button9Click();
+    }
 }
 
 void TForm1::Edit4KeyPress(QChar& key)
 {
     key = search::kleineletter(key);
-    if (key == QChar(13))
+    if (key == QChar(13)) {
         key = QChar(0);
+        Button2Click();
+    }
+}
+
+void TForm1::Button9Click()
+{
+    Edit4->clear();
+    Edit4->repaint();
+    Edit3->setText(search::kleineletters(Edit3->text()));
+    listBox2Items_.clear();
+    searcher_.lookUpWords(ComboBox1->currentText(), Edit3->text(), listBox1Items_);
+    Edit6->setText(search::teller(listBox1Items_));
+}
+
+void TForm1::Button2Click()
+{
+    Edit3->clear();
+    Edit3->repaint();
+    Edit4->setText(search::kleineletters(Edit4->text()));
+    listBox2Items_.clear();
+    searcher_.findRhymes(ComboBox1->currentText(), ComboBox3->currentText(), Edit4->text(),
+                         listBox1Items_);
+    Edit6->setText(search::teller(listBox1Items_));
+}
+
+void TForm1::Button10Click()
+{
+    search::rijmvolgorde(listBox1Items_);
 }
 
 void TForm1::Close()

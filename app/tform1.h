@@ -2,6 +2,7 @@
 
 #include "lexicon/tables.h"
 #include "search/listmodel.h"
+#include "search/searcher.h"
 
 #include <QWidget>
 
@@ -50,6 +51,9 @@ public:
     void Button11Click();
     void Edit3KeyPress(QChar& key);
     void Edit4KeyPress(QChar& key);
+    void Button9Click();
+    void Button2Click();
+    void Button10Click();
 
     // Closes the main window, which ends the program. Asked for while the window is being
     // shown, it keeps the window from appearing at all.
@@ -64,6 +68,7 @@ private:
     void connectHandlers();
 
     lexicon::Lexicon lexicon_;
+    search::Searcher searcher_{lexicon_};
 
     search::ListModel listBox1Items_;
     search::ListModel listBox2Items_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QChar>
+#include <QString>
 
 namespace search {
 
@@ -9,6 +10,15 @@ namespace search {
 inline QChar kleineletter(QChar c)
 {
     return (c >= u'A' && c <= u'Z') ? QChar(c.unicode() + 32) : c;
+}
+
+// The text of an entry field as the searches take it: every capital from A to Z made its
+// small letter, nothing else changed.
+inline QString kleineletters(QString text)
+{
+    for (QChar& c : text)
+        c = kleineletter(c);
+    return text;
 }
 
 } // namespace search

@@ -176,6 +176,48 @@ TEST_F(MainWindow, TheWordFieldsLowerCaseAToZAndDropEnter)
     }
 }
 
+TEST_F(MainWindow, EnterInAFieldRunsItsSearchAndTheCounterShowsTheCount)
+{
+    auto* words = control<QLineEdit>("Edit3");
+    auto* rhymes = control<QLineEdit>("Edit4");
+    auto* list = qobject_cast<search::ListModel*>(control<QListView>("ListBox1")->model());
+    auto* counter = control<QLineEdit>("Edit6");
+
+    // The word lookup: Shift+K is entered as k, Enter inserts nothing and searches; the
+    // rhyme field is emptied.
+    rhymes->setText(u"oa"_s);
+    words->setFocus();
+    QTest::keyClick(words, Qt::Key_K, Qt::ShiftModifier);
+    QTest::keyClicks(words, u"raai"_s);
+    QTest::keyClick(words, Qt::Key_Return);
+    EXPECT_EQ(words->text(), u"kraai"_s);
+    EXPECT_EQ(rhymes->text(), QString());
+    EXPECT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(0), u"kraai"_s);
+    EXPECT_EQ(list->item(1), u"kraaien"_s);
+    EXPECT_EQ(counter->text(), u"[2]"_s);
+
+    // The rhyme search on the dialect side; the word field is emptied.
+    pickWithMouse(control<QComboBox>("ComboBox1"), 1);
+    rhymes->setFocus();
+    QTest::keyClicks(rhymes, u"OA"_s);
+    QTest::keyClick(rhymes, Qt::Key_Enter);
+    EXPECT_EQ(rhymes->text(), u"oa"_s);
+    EXPECT_EQ(words->text(), QString());
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(0), u"moa"_s);
+    EXPECT_EQ(list->item(1), u"kroa"_s);
+    EXPECT_EQ(counter->text(), u"[2]"_s);
+    EXPECT_FALSE(list->isSorted()); // until the next word lookup
+
+    // "Zoek" with nothing to find: the counter shows [0]; the list is sorted again.
+    words->setText(u"XYZ"_s);
+    QTest::mouseClick(control<QPushButton>("Button9"), Qt::LeftButton);
+    EXPECT_EQ(words->text(), u"xyz"_s);
+    EXPECT_EQ(counter->text(), u"[0]"_s);
+    EXPECT_TRUE(list->isSorted());
+}
+
 TEST_F(MainWindow, CtrlCRunsTheCopyCommandBeforeAnEntryFieldCopies)
 {
     auto* copy = form().findChild<QAction*>(u"Rechts1"_s);

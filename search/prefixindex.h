@@ -1,0 +1,66 @@
+#pragma once
+
+#include "lexicon/tables.h"
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace search {
+
+// The entries of one side of a word table grouped by their first two characters, so that
+// the entries beginning with a text are found without reading the others.
+class PrefixIndex
+{
+public:
+    enum class Side
+    {
+        Nederlands,
+        Dialect
+    };
+    enum class Case
+    {
+        Counts,
+        Folded // compared as hoofdletters makes them
+    };
+
+    PrefixIndex(const lexicon::WoordLijst& table, Side side, Case letterCase);
+
+    // Calls onMatch(position) for each entry (positions from 1) whose side begins with
+    // `prefix`, which must not be empty (and be folded when the index is).
+    template <typename OnMatch>
+    void forEachBeginningWith(std::string_view prefix, OnMatch&& onMatch) const;
+
+    std::string_view side(int position) const;
+
+private:
+    static constexpr std::size_t kBuckets = 257 * 257;
+    char key(char c) const
+    {
+        return (case_ == Case::Folded && c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+    }
+    std::size_t bucketOf(std::string_view text) const;
+    bool beginsWith(std::string_view text, std::string_view prefix) const;
+
+    const lexicon::WoordLijst& table_;
+    Side side_;
+    Case case_;
+    std::vector<std::uint32_t> bucketStart_; // kBuckets + 1 offsets into positions_
+    std::vector<std::uint32_t> positions_;
+};
+
+template <typename OnMatch>
+void PrefixIndex::forEachBeginningWith(std::string_view prefix, OnMatch&& onMatch) const
+{
+    // A one-character prefix takes the 257 buckets of its first character, all of which
+    // match; a longer one the bucket of its first two, whose entries are then compared.
+    const std::size_t first = bucketOf(prefix.substr(0, 2));
+    const std::size_t last = prefix.size() == 1 ? first + 256 : first;
+    for (std::uint32_t i = bucketStart_[first]; i < bucketStart_[last + 1]; ++i) {
+        const auto position = static_cast<int>(positions_[i]);
+        if (prefix.size() <= 2 || beginsWith(side(position), prefix))
+            onMatch(position);
+    }
+}
+
+} // namespace search

@@ -1,0 +1,184 @@
+#include "searcher.h"
+
+#include "textmatch.h"
+#include "upkeep.h"
+
+#include "lexicon/codepage.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace search {
+namespace {
+
+using lexicon::WoordLijst;
+
+// Words found, each once, as they stand in the tables.
+class Found
+{
+public:
+    void add(std::string_view word) { words_.insert(word); }
+    bool contains(std::string_view word) const { return words_.contains(word); }
+
+    QStringList widened() const
+    {
+        QStringList texts;
+        texts.reserve(static_cast<qsizetype>(words_.size()));
+        for (const std::string_view word : words_)
+            texts.append(lexicon::codepage::widen(word));
+        return texts;
+    }
+
+private:
+    std::unordered_set<std::string_view> words_;
+};
+
+// Every word of one side of `table` that end-matches `ending` with m extra characters
+// and passes the vowel rule.
+template <typename Side>
+void addEndMatches(const WoordLijst& table, Side side, std::string_view ending, std::size_t m,
+                   Found& found)
+{
+    for (int i = 1; i <= table.count(); ++i) {
+        const std::string_view word = side(table[i]);
+        if (endMatches(word, ending, m) && !vowelRuleRejects(word, ending, m))
+            found.add(word);
+    }
+}
+
+std::string_view dutch(const lexicon::TWoordPaar& entry) { return entry.nederlands; }
+std::string_view dialect(const lexicon::TWoordPaar& entry) { return entry.dialect; }
+
+} // namespace
+
+Searcher::Searcher(const lexicon::Lexicon& lexicon) : lexicon_(lexicon) {}
+
+Searcher::~Searcher() = default;
+
+void Searcher::reset()
+{
+    dutchWords_.reset();
+    dialectWords_.reset();
+    dutchPlaces_.reset();
+    dialectPlaces_.reset();
+}
+
+const PrefixIndex& Searcher::index(std::unique_ptr<PrefixIndex>& slot, const WoordLijst& table,
+                                   PrefixIndex::Side side, PrefixIndex::Case letterCase)
+{
+    if (!slot)
+        slot = std::make_unique<PrefixIndex>(table, side, letterCase);
+    return *slot;
+}
+
+void Searcher::lookUpWords(const QString& language, const QString& typed, ListModel& list)
+{
+    using Side = PrefixIndex::Side;
+    using Case = PrefixIndex::Case;
+    list.setSorted(true);
+    list.clear();
+
+    const std::optional<std::string> t = toCodePage(typed);
+    const bool searchable = t && !t->empty();
+    const std::string folded = searchable ? hoofdletters(*t) : std::string();
+
+    // The passes by language. Every add goes to a sorted list and ontdubbelen follows, so
+    // the list holds each word found once, in order, however often it was found.
+    Found found;
+    if (searchable && language.contains(u"Nederlands"_s)) {
+        const PrefixIndex& words =
+            index(dutchWords_, lexicon_.lijst2, Side::Nederlands, Case::Counts);
+        words.forEachBeginningWith(*t, [&](int i) { found.add(words.side(i)); });
+        const PrefixIndex& places =
+            index(dutchPlaces_, lexicon_.lijst4, Side::Nederlands, Case::Folded);
+        places.forEachBeginningWith(folded, [&](int i) { found.add(places.side(i)); });
+    }
+    if (searchable && language.contains(u"Brammels"_s)) {
+        const PrefixIndex& words =
+            index(dialectWords_, lexicon_.lijst2, Side::Dialect, Case::Counts);
+        words.forEachBeginningWith(*t, [&](int i) { found.add(words.side(i)); });
+    }
+    list.addAll(found.widened());
+    ontdubbelen(list);
+
+    // The dialect place names, whatever the language, each time they are found.
+    if (searchable) {
+        QStringList places;
+        const PrefixIndex& index =
+            this->index(dialectPlaces_, lexicon_.lijst4, Side::Dialect, Case::Folded);
+        index.forEachBeginningWith(
+            folded, [&](int i) { places.append(lexicon::codepage::widen(index.side(i))); });
+        list.addAll(std::move(places));
+    }
+}
+
+int Searcher::groupHolding(std::string_view ending) const
+{
+    const lexicon::RijmGroepen& groups = lexicon_.rijmgroepen;
+    for (int g = groups.count(); g >= 1; --g) {
+        for (int s = 1; s <= groups.slotCount(g); ++s) {
+            if (groups.einde(g, s) == ending)
+                return g;
+        }
+    }
+    return 0;
+}
+
+void Searcher::findRhymes(const QString& language, const QString& kind, const QString& typed,
+                          ListModel& list)
+{
+    list.clear();
+    const std::optional<std::string> t = toCodePage(typed);
+    const std::size_t n = kind.contains(u"Exact"_s) ? 0 : 2;
+
+    Found found;
+    if (t && !t->empty()) {
+        if (language.contains(u"Brammels"_s)) {
+            const int g = groupHolding(*t);
+            if (g != 0 && n != 0) {
+                // The group's endings, by length: a word can only match an ending as long
+                // as the one it ends on.
+                std::array<std::unordered_set<std::string_view>, lexicon::kEindeBreedte + 1>
+                    endings;
+                for (int s = 1; s <= lexicon_.rijmgroepen.slotCount(g); ++s) {
+                    const std::string_view e = lexicon_.rijmgroepen.einde(g, s);
+                    if (!e.empty())
+                        endings[e.size()].insert(e);
+                }
+                const WoordLijst& words = lexicon_.lijst2;
+                for (int i = 1; i <= words.count(); ++i) {
+                    const std::string_view w = words[i].dialect;
+                    for (std::size_t length = 1; length <= std::min(w.size(), endings.size() - 1);
+                         ++length) {
+                        const std::string_view e = w.substr(w.size() - length);
+                        if (endings[length].contains(e) && !vowelRuleRejects(w, e, 0)) {
+                            found.add(w);
+                            break;
+                        }
+                    }
+                }
+            } else {
+                for (std::size_t m = n + 1; m-- > 0;)
+                    addEndMatches(lexicon_.lijst2, dialect, *t, m, found);
+            }
+        }
+        if (language.contains(u"Nederlands"_s)) {
+            for (std::size_t m = n + 1; m-- > 0;) {
+                addEndMatches(lexicon_.lijst2, dutch, *t, m, found);
+                addEndMatches(lexicon_.lijst4, dutch, *t, m, found);
+            }
+        }
+    }
+    list.addAll(found.widened());
+    ontdubbelen(list);
+    rijmvolgorde(list);
+}
+
+} // namespace search

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "lexicon/tables.h"
+#include "listmodel.h"
+#include "prefixindex.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace search {
+
+// The word lookup and the rhyme search over a loaded lexicon. The lists they give are
+// those of the plain passes over the tables; indexes, made when first needed, only spare
+// the reading of entries that cannot match.
+class Searcher
+{
+public:
+    explicit Searcher(const lexicon::Lexicon& lexicon);
+    ~Searcher();
+
+    // Forgets the indexes; for when the lexicon has been loaded anew.
+    void reset();
+
+    // The word lookup on the search list: sorted mode on, emptied, then every word that
+    // begins with `typed` — with `language` holding "Nederlands" the Dutch dictionary words
+    // and Dutch place names (place names compared with a to z folded), with "Brammels" the
+    // dialect dictionary words — cleared of doubles (ontdubbelen); then, whatever the
+    // language, every place whose dialect name begins with `typed` (folded), doubles kept.
+    void lookUpWords(const QString& language, const QString& typed, ListModel& list);
+
+    // The rhyme search on the search list: emptied, then every word that ends on `typed`,
+    // on the side `language` names ("Brammels": dialect dictionary words; "Nederlands":
+    // Dutch dictionary words and place names); with `kind` not holding "Exact", sound
+    // rhyme: up to two more letters after the ending, or on the dialect side the endings
+    // of the highest-numbered rhyme group that holds `typed`. Words in which a vowel ending
+    // follows a vowel are left out. Then ontdubbelen and the rhyme order.
+    void findRhymes(const QString& language, const QString& kind, const QString& typed,
+                    ListModel& list);
+
+private:
+    const PrefixIndex& index(std::unique_ptr<PrefixIndex>& slot, const lexicon::WoordLijst& table,
+                             PrefixIndex::Side side, PrefixIndex::Case letterCase);
+    int groupHolding(std::string_view ending) const;
+
+    const lexicon::Lexicon& lexicon_;
+    std::unique_ptr<PrefixIndex> dutchWords_;
+    std::unique_ptr<PrefixIndex> dialectWords_;
+    std::unique_ptr<PrefixIndex> dutchPlaces_;
+    std::unique_ptr<PrefixIndex> dialectPlaces_;
+};
+
+} // namespace search

@@ -1,0 +1,272 @@
+// The word lookup and the rhyme search on cases a reader can check by hand.
+
+#include "search/listmodel.h"
+#include "search/searcher.h"
+#include "search/upkeep.h"
+#include "support/fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+using testsupport::cp1252;
+
+namespace search {
+namespace {
+
+using Pairs = std::vector<std::pair<std::string, std::string>>;
+using Groups = std::vector<std::vector<std::string>>;
+
+lexicon::Lexicon makeLexicon(const Pairs& dictionary, const Pairs& places = {},
+                             const Groups& groups = {})
+{
+    lexicon::Lexicon lx;
+    for (const auto& [nl, d] : dictionary)
+        lx.lijst2.append(nl, d);
+    for (const auto& [nl, d] : places)
+        lx.lijst4.append(nl, d);
+    for (const auto& group : groups) {
+        lx.rijmgroepen.openGroep();
+        for (const std::string& ending : group)
+            lx.rijmgroepen.appendEinde(ending);
+    }
+    return lx;
+}
+
+QStringList itemsOf(const ListModel& list)
+{
+    QStringList items;
+    for (int i = 0; i < list.count(); ++i)
+        items.append(list.item(i));
+    return items;
+}
+
+const QString kNederlands = u"Nederlands"_s;
+const QString kBrammels = u"Brammels Dialect"_s;
+const QString kExact = u"Exact rijm"_s;
+const QString kKlank = u"Klank rijm"_s;
+
+// The dialect words of the worked example, in their order.
+Pairs workedExample()
+{
+    Pairs pairs;
+    for (const char* d :
+         {"kroa", "bleoa", "ploat", "oape", "stroak", "groas", "moa", "toaloa", "bruo"})
+        pairs.emplace_back("nl", d);
+    return pairs;
+}
+
+struct RhymeCase
+{
+    const char* name;
+    lexicon::Lexicon lexicon;
+    QString language;
+    QString kind;
+    QString typed;
+    QStringList expected;
+};
+
+TEST(RhymeSearch, FindsTheWordsEndingOnTheTypedEnding)
+{
+    const Groups sevenGroups = {{}, {}, {"oa", "ao", "oo"}, {}, {}, {}, {"uo", "oa"}};
+    const RhymeCase cases[] = {
+        {"exact rhyme, also a word holding the ending twice",
+         makeLexicon(workedExample()),
+         kBrammels,
+         kExact,
+         u"oa"_s,
+         {u"toaloa"_s, u"moa"_s, u"kroa"_s}},
+        {"exact rhyme ignores the groups",
+         makeLexicon(workedExample(), {}, sevenGroups),
+         kBrammels,
+         kExact,
+         u"oa"_s,
+         {u"toaloa"_s, u"moa"_s, u"kroa"_s}},
+        {"sound rhyme without a group: up to two more letters",
+         makeLexicon(workedExample()),
+         kBrammels,
+         kKlank,
+         u"oa"_s,
+         {u"toaloa"_s, u"moa"_s, u"kroa"_s, u"oape"_s, u"stroak"_s, u"groas"_s, u"ploat"_s}},
+        {"sound rhyme through the highest group holding the ending",
+         makeLexicon(workedExample(), {}, sevenGroups),
+         kBrammels,
+         kKlank,
+         u"oa"_s,
+         {u"toaloa"_s, u"moa"_s, u"kroa"_s, u"bruo"_s}},
+        {"an ending of more than ten characters finds no group",
+         makeLexicon({{"nl", "abcdefghijkl"}, {"nl", "xabcdefghijklmn"}}, {}, {{"abcdefghij"}}),
+         kBrammels,
+         kKlank,
+         u"abcdefghijkl"_s,
+         {u"abcdefghijkl"_s, u"xabcdefghijklmn"_s}},
+        {"Dutch sound rhyme: dictionary and place names",
+         makeLexicon({{"bloring", "b"}, {"stinger", "s"}, {"plooing", "p"}}, {{"Westering", "W"}}),
+         kNederlands,
+         kKlank,
+         u"ing"_s,
+         {u"Westering"_s, u"bloring"_s, u"stinger"_s}},
+        {"place names keep their case in the rhyme search",
+         makeLexicon({}, {{"WESTERING", "w"}, {"Westering", "w"}}),
+         kNederlands,
+         kExact,
+         u"ing"_s,
+         {u"Westering"_s}},
+        {"no place names on the dialect side",
+         makeLexicon({{"x", "moa"}}, {{"y", "kroa"}}),
+         kBrammels,
+         kExact,
+         u"oa"_s,
+         {u"moa"_s}},
+        {"an ending beginning with a consonant, or y, is never subject to the vowel rule",
+         makeLexicon({{"x", "kaang"}, {"x", "kaay"}}),
+         kBrammels,
+         kExact,
+         u"ng"_s,
+         {u"kaang"_s}},
+        {"y is no vowel",
+         makeLexicon({{"x", "kaay"}, {"x", "koy"}}),
+         kBrammels,
+         kExact,
+         u"y"_s,
+         {u"kaay"_s, u"koy"_s}},
+        {"a capital vowel or y before the ending does not reject",
+         makeLexicon({{"x", "krOoa"}, {"x", "kyoa"}, {"x", cp1252(u8"kéoa")}}),
+         kBrammels,
+         kExact,
+         u"oa"_s,
+         {u"krOoa"_s, u"kyoa"_s}},
+        {"a word beginning with the ending is never rejected",
+         makeLexicon({{"x", "oa"}, {"x", "oape"}}),
+         kBrammels,
+         kKlank,
+         u"oa"_s,
+         {u"oa"_s, u"oape"_s}},
+        {"a word found several ways is listed once",
+         makeLexicon({{"moa", "moa"}, {"x", "moa"}}, {{"moa", "m"}}),
+         kNederlands,
+         kKlank,
+         u"oa"_s,
+         {u"moa"_s}},
+        {"an empty ending finds nothing",
+         makeLexicon(workedExample(), {}, {{""}}),
+         kBrammels,
+         kKlank,
+         QString(),
+         {}},
+        {"a character outside the code page matches nothing",
+         makeLexicon({{"x", "moa?"}}),
+         kBrammels,
+         kExact,
+         u"a中"_s,
+         {}},
+    };
+    for (const RhymeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Searcher searcher(c.lexicon);
+        ListModel list;
+        searcher.findRhymes(c.language, c.kind, c.typed, list);
+        EXPECT_EQ(itemsOf(list), c.expected);
+        EXPECT_EQ(teller(list), u"["_s + QString::number(c.expected.size()) + u"]"_s);
+        EXPECT_FALSE(list.isSorted()); // until the next word lookup
+    }
+}
+
+struct LookupCase
+{
+    const char* name;
+    QString language;
+    QString typed;
+    QStringList expected;
+};
+
+TEST(WordLookup, FindsTheWordsBeginningWithTheTypedText)
+{
+    const lexicon::Lexicon lx = makeLexicon({{"maan", "moa"},
+                                             {"maan", "moan"},
+                                             {"Zulmaar", "zullemoar"},
+                                             {"zulk", "zukke"},
+                                             {"brug", "brugge"},
+                                             {"brugge", "brug"},
+                                             {cp1252(u8"éverzel"), "oa"}},
+                                            {{"Zulmaar", "Zullemoar"},
+                                             {cp1252(u8"Éverzel"), cp1252(u8"Èverzel")},
+                                             {"Brammelo", "Brammel"},
+                                             {"Bremmelo", "Brammel"},
+                                             {"Brug", "brug"},
+                                             {"Maasdijk", "Moasdiek"}});
+    const LookupCase cases[] = {
+        {"a Dutch word of several entries is listed once", kNederlands, u"maan"_s, {u"maan"_s}},
+        {"dictionary words compare with case, place names without",
+         kNederlands,
+         u"zul"_s,
+         {u"zulk"_s, u"Zullemoar"_s, u"Zulmaar"_s}},
+        {"accented capitals are not folded", kNederlands, u"éver"_s, {u"éverzel"_s}},
+        {"Dutch: the dialect names of places come too, doubles kept",
+         kNederlands,
+         u"br"_s,
+         {u"Brammel"_s, u"Brammel"_s, u"Brammelo"_s, u"Bremmelo"_s, u"brug"_s, u"brug"_s, u"Brug"_s,
+          u"brugge"_s}},
+        {"dialect: dictionary words once, place names each time",
+         kBrammels,
+         u"brug"_s,
+         {u"brug"_s, u"brug"_s, u"brugge"_s}},
+        {"a whole word finds itself", kBrammels, u"moa"_s, {u"moa"_s, u"moan"_s, u"Moasdiek"_s}},
+        {"an empty text finds nothing", kNederlands, QString(), {}},
+        {"a character outside the code page finds nothing", kBrammels, u"m中"_s, {}},
+    };
+    const lexicon::Lexicon& table = lx;
+    Searcher searcher(table);
+    for (const LookupCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ListModel list;
+        searcher.lookUpWords(c.language, c.typed, list);
+        EXPECT_EQ(itemsOf(list), c.expected);
+        EXPECT_TRUE(list.isSorted());
+    }
+}
+
+TEST(Upkeep, RhymeOrderSortsByTheSpellingReadBackwards)
+{
+    struct Case
+    {
+        QStringList entries;
+        QStringList ordered;
+    };
+    const Case cases[] = {
+        {{u"ploat"_s, u"kroa"_s, u"moa"_s}, {u"moa"_s, u"kroa"_s, u"ploat"_s}},
+        {{u"ab"_s, u"cb"_s, u"ba"_s}, {u"ba"_s, u"ab"_s, u"cb"_s}},
+        {{}, {}},
+        {{u"x"_s}, {u"x"_s}},
+    };
+    for (const Case& c : cases) {
+        ListModel list;
+        list.addAll(c.entries);
+        rijmvolgorde(list);
+        EXPECT_EQ(itemsOf(list), c.ordered);
+        EXPECT_FALSE(list.isSorted());
+        list.setSorted(true); // sorted again by their own spelling
+        QStringList own = c.entries;
+        std::sort(own.begin(), own.end());
+        EXPECT_EQ(itemsOf(list), own);
+    }
+}
+
+TEST(Upkeep, OntdubbelenKeepsOneOfEachTextAndCountsTheRest)
+{
+    ListModel list;
+    list.addAll({u"ab"_s, u"Kroa"_s, u"ab"_s, u"kroa"_s, u"ab"_s});
+    ontdubbelen(list);
+    EXPECT_EQ(itemsOf(list), (QStringList{u"ab"_s, u"kroa"_s, u"Kroa"_s}));
+    EXPECT_TRUE(list.isSorted());
+    EXPECT_EQ(teller(list), u"[3]"_s);
+    list.clear();
+    ontdubbelen(list);
+    EXPECT_EQ(teller(list), u"[0]"_s);
+}
+
+} // namespace
+} // namespace search
