@@ -1,12 +1,11 @@
-// The searches against an oracle: the steps of the word lookup and the rhyme search
-// written out literally — plain scans over the tables, membership by scanning the list,
-// a list that inserts one text at a time — on many small random word lists.
+// The searches against the literal steps (support/search_oracle.h) on many small random
+// word lists.
 
 #include "lexicon/codepage.h"
-#include "search/collation.h"
 #include "search/listmodel.h"
 #include "search/searcher.h"
 #include "search/upkeep.h"
+#include "support/search_oracle.h"
 
 #include <gtest/gtest.h>
 
@@ -19,194 +18,7 @@ using namespace Qt::StringLiterals;
 namespace search {
 namespace {
 
-// The list control, literally: add inserts at the sorted place (after equal texts) or
-// appends; switching sorted mode on re-adds every text in its present order.
-class OracleList
-{
-public:
-    QStringList items;
-    bool sorted = false;
-
-    void add(const QString& text)
-    {
-        if (!sorted) {
-            items.append(text);
-            return;
-        }
-        qsizetype at = 0;
-        while (at < items.size() && collation_.compareThroughIcu(items[at], text) <= 0)
-            ++at;
-        items.insert(at, text);
-    }
-
-    void setSorted(bool on)
-    {
-        if (on == sorted)
-            return;
-        sorted = on;
-        if (on) {
-            const QStringList present = items;
-            items.clear();
-            for (const QString& text : present)
-                add(text);
-        }
-    }
-
-    bool contains(const QString& text) const
-    {
-        for (qsizetype i = items.size() - 1; i >= 0; --i) {
-            if (items[i] == text)
-                return true;
-        }
-        return false;
-    }
-
-    void ontdubbelen()
-    {
-        setSorted(true);
-        for (qsizetype i = items.size() - 1; i >= 1; --i) {
-            if (items[i] == items[i - 1])
-                items.removeAt(i);
-        }
-    }
-
-    void omkeren()
-    {
-        for (qsizetype i = 0; i < items.size(); ++i) {
-            QString reversed;
-            for (qsizetype k = items[i].size() - 1; k >= 0; --k)
-                reversed += items[i][k];
-            items[i] = reversed;
-        }
-    }
-
-    void rhymeOrder()
-    {
-        setSorted(true);
-        omkeren();
-        setSorted(false);
-        setSorted(true);
-        omkeren();
-        setSorted(false);
-    }
-
-private:
-    Collation collation_;
-};
-
-QString widen(std::string_view bytes)
-{
-    return lexicon::codepage::widen(bytes);
-}
-
-QString hoofdletters(const QString& text)
-{
-    QString folded = text;
-    for (QChar& c : folded) {
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - 32);
-    }
-    return folded;
-}
-
-bool begins(const QString& word, const QString& t)
-{
-    return !t.isEmpty() && word.indexOf(t) == 0;
-}
-
-bool isKlinker(QChar c)
-{
-    static const QString klinkers = u"aeiouàáâäèéêëìíîïòóôöùúûü"_s;
-    return klinkers.contains(c);
-}
-
-bool endMatch(const QString& w, const QString& e, qsizetype m)
-{
-    return !e.isEmpty() && w.size() - m >= e.size() &&
-           w.mid(w.size() - e.size() - m, e.size()) == e;
-}
-
-bool rijmfilter(const OracleList& list, const QString& w, const QString& e, qsizetype m)
-{
-    if (list.contains(w))
-        return false;
-    const qsizetype p = w.size() - e.size() - m; // where e begins, from 0
-    return !(isKlinker(e[0]) && p >= 1 && isKlinker(w[p - 1]));
-}
-
-void oracleLookUp(const lexicon::Lexicon& lx, const QString& language, const QString& t,
-                  OracleList& list)
-{
-    list.setSorted(true);
-    list.items.clear();
-    if (language.contains(u"Nederlands"_s)) {
-        for (int i = 1; i <= lx.index2(); ++i) {
-            const QString w = widen(lx.lijst2[i].nederlands);
-            if (begins(w, t) && !list.contains(w))
-                list.add(w);
-        }
-        for (int i = 1; i <= lx.index4(); ++i) {
-            const QString w = widen(lx.lijst4[i].nederlands);
-            if (begins(hoofdletters(w), hoofdletters(t)))
-                list.add(w);
-        }
-    }
-    if (language.contains(u"Brammels"_s)) {
-        for (int i = 1; i <= lx.index2(); ++i) {
-            const QString w = widen(lx.lijst2[i].dialect);
-            if (begins(w, t))
-                list.add(w);
-        }
-    }
-    list.ontdubbelen();
-    for (int i = 1; i <= lx.index4(); ++i) {
-        const QString w = widen(lx.lijst4[i].dialect);
-        if (begins(hoofdletters(w), hoofdletters(t)))
-            list.add(w);
-    }
-}
-
-void oracleRhymes(const lexicon::Lexicon& lx, const QString& language, const QString& kind,
-                  const QString& t, OracleList& list)
-{
-    list.items.clear();
-    const qsizetype n = kind.contains(u"Exact"_s) ? 0 : 2;
-    const auto pass = [&](const lexicon::WoordLijst& table, bool dutchSide, const QString& e,
-                          qsizetype m) {
-        for (int i = 1; i <= table.count(); ++i) {
-            const QString w = widen(dutchSide ? table[i].nederlands : table[i].dialect);
-            if (endMatch(w, e, m) && rijmfilter(list, w, e, m))
-                list.add(w);
-        }
-    };
-    if (language.contains(u"Brammels"_s)) {
-        int g = 0;
-        for (int k = 1; k <= lx.aantalgroepen(); ++k) {
-            for (int j = 1; j <= 250; ++j) {
-                if (!t.isEmpty() && widen(lx.rijmgroepen.einde(k, j)) == t)
-                    g = k;
-            }
-        }
-        if (g != 0 && n != 0) {
-            for (int j = 1; j <= std::max(250, lx.rijmgroepen.slotCount(g)); ++j) {
-                const QString e = widen(lx.rijmgroepen.einde(g, j));
-                if (!e.isEmpty())
-                    pass(lx.lijst2, false, e, 0);
-            }
-        } else {
-            for (qsizetype m = n; m >= 0; --m)
-                pass(lx.lijst2, false, t, m);
-        }
-    }
-    if (language.contains(u"Nederlands"_s)) {
-        for (qsizetype m = n; m >= 0; --m) {
-            pass(lx.lijst2, true, t, m);
-            pass(lx.lijst4, true, t, m);
-        }
-    }
-    list.ontdubbelen();
-    list.rhymeOrder();
-}
+QString widen(std::string_view bytes) { return lexicon::codepage::widen(bytes); }
 
 // Small random word lists that meet every rule: mixed case, accents, blanks, doubles,
 // empty sides, words holding an ending twice, groups sharing endings.
@@ -312,8 +124,8 @@ TEST(SearchOracle, EveryLookupAndRhymeSearchGivesTheListOfTheLiteralSteps)
         Searcher searcher(lx);
         ListModel list;
         list.setSorted(true);
-        OracleList oracle;
-        oracle.sorted = true;
+        oracle::OracleList expected;
+        expected.sorted = true;
         // A run of searches on the same list, as a user makes them.
         for (int q = 0; q < 12; ++q) {
             const QString t = random.typed();
@@ -322,20 +134,20 @@ TEST(SearchOracle, EveryLookupAndRhymeSearchGivesTheListOfTheLiteralSteps)
             const QString& kind = kinds[random.pick(0, 1)];
             if (rhyme) {
                 searcher.findRhymes(language, kind, t, list);
-                oracleRhymes(lx, language, kind, t, oracle);
+                oracle::findRhymes(lx, language, kind, t, expected);
             } else {
                 searcher.lookUpWords(language, t, list);
-                oracleLookUp(lx, language, t, oracle);
+                oracle::lookUpWords(lx, language, t, expected);
             }
             QStringList items;
             for (int i = 0; i < list.count(); ++i)
                 items.append(list.item(i));
-            ASSERT_EQ(items, oracle.items)
+            ASSERT_EQ(items, expected.items)
                 << (rhyme ? "rhyme search " : "word lookup ") << language.toStdString() << ' '
                 << (rhyme ? kind.toStdString() : "") << " \"" << t.toStdString() << "\"\n"
                 << describe(lx);
-            ASSERT_EQ(list.isSorted(), oracle.sorted);
-            ASSERT_EQ(teller(list), u"["_s + QString::number(oracle.items.size()) + u"]"_s);
+            ASSERT_EQ(list.isSorted(), expected.sorted);
+            ASSERT_EQ(teller(list), u"["_s + QString::number(expected.items.size()) + u"]"_s);
         }
     }
 }

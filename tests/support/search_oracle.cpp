@@ -1,0 +1,189 @@
+#include "search_oracle.h"
+
+#include "lexicon/codepage.h"
+
+using namespace Qt::StringLiterals;
+
+namespace oracle {
+namespace {
+
+QString widen(std::string_view bytes)
+{
+    return lexicon::codepage::widen(bytes);
+}
+
+QString hoofdletters(const QString& text)
+{
+    QString folded = text;
+    for (QChar& c : folded) {
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - 32);
+    }
+    return folded;
+}
+
+bool begins(const QString& word, const QString& t)
+{
+    return !t.isEmpty() && word.indexOf(t) == 0;
+}
+
+bool isKlinker(QChar c)
+{
+    static const QString klinkers = u"aeiouàáâäèéêëìíîïòóôöùúûü"_s;
+    return klinkers.contains(c);
+}
+
+bool endMatch(const QString& w, const QString& e, qsizetype m)
+{
+    return !e.isEmpty() && w.size() - m >= e.size() &&
+           w.mid(w.size() - e.size() - m, e.size()) == e;
+}
+
+bool rijmfilter(const OracleList& list, const QString& w, const QString& e, qsizetype m)
+{
+    if (list.contains(w))
+        return false;
+    const qsizetype p = w.size() - e.size() - m; // where e begins, from 0
+    return !(isKlinker(e[0]) && p >= 1 && isKlinker(w[p - 1]));
+}
+
+} // namespace
+
+void OracleList::add(const QString& text)
+{
+    if (!sorted) {
+        items.append(text);
+        return;
+    }
+    qsizetype at = 0;
+    while (at < items.size() && collation_.compareThroughIcu(items[at], text) <= 0)
+        ++at;
+    items.insert(at, text);
+}
+
+void OracleList::setSorted(bool on)
+{
+    if (on == sorted)
+        return;
+    sorted = on;
+    if (on) {
+        const QStringList present = items;
+        items.clear();
+        for (const QString& text : present)
+            add(text);
+    }
+}
+
+bool OracleList::contains(const QString& text) const
+{
+    for (qsizetype i = items.size() - 1; i >= 0; --i) {
+        if (items[i] == text)
+            return true;
+    }
+    return false;
+}
+
+void OracleList::ontdubbelen()
+{
+    setSorted(true);
+    for (qsizetype i = items.size() - 1; i >= 1; --i) {
+        if (items[i] == items[i - 1])
+            items.removeAt(i);
+    }
+}
+
+void OracleList::omkeren()
+{
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        QString reversed;
+        for (qsizetype k = items[i].size() - 1; k >= 0; --k)
+            reversed += items[i][k];
+        items[i] = reversed;
+    }
+}
+
+void OracleList::rhymeOrder()
+{
+    setSorted(true);
+    omkeren();
+    setSorted(false);
+    setSorted(true);
+    omkeren();
+    setSorted(false);
+}
+
+void lookUpWords(const lexicon::Lexicon& lx, const QString& language, const QString& t,
+                 OracleList& list)
+{
+    list.setSorted(true);
+    list.items.clear();
+    if (language.contains(u"Nederlands"_s)) {
+        for (int i = 1; i <= lx.index2(); ++i) {
+            const QString w = widen(lx.lijst2[i].nederlands);
+            if (begins(w, t) && !list.contains(w))
+                list.add(w);
+        }
+        for (int i = 1; i <= lx.index4(); ++i) {
+            const QString w = widen(lx.lijst4[i].nederlands);
+            if (begins(hoofdletters(w), hoofdletters(t)))
+                list.add(w);
+        }
+    }
+    if (language.contains(u"Brammels"_s)) {
+        for (int i = 1; i <= lx.index2(); ++i) {
+            const QString w = widen(lx.lijst2[i].dialect);
+            if (begins(w, t))
+                list.add(w);
+        }
+    }
+    list.ontdubbelen();
+    for (int i = 1; i <= lx.index4(); ++i) {
+        const QString w = widen(lx.lijst4[i].dialect);
+        if (begins(hoofdletters(w), hoofdletters(t)))
+            list.add(w);
+    }
+}
+
+void findRhymes(const lexicon::Lexicon& lx, const QString& language, const QString& kind,
+                const QString& t, OracleList& list)
+{
+    list.items.clear();
+    const qsizetype n = kind.contains(u"Exact"_s) ? 0 : 2;
+    const auto pass = [&](const lexicon::WoordLijst& table, bool dutchSide, const QString& e,
+                          qsizetype m) {
+        for (int i = 1; i <= table.count(); ++i) {
+            const QString w = widen(dutchSide ? table[i].nederlands : table[i].dialect);
+            if (endMatch(w, e, m) && rijmfilter(list, w, e, m))
+                list.add(w);
+        }
+    };
+    if (language.contains(u"Brammels"_s)) {
+        int g = 0;
+        for (int k = 1; k <= lx.aantalgroepen(); ++k) {
+            for (int j = 1; j <= 250; ++j) {
+                if (!t.isEmpty() && widen(lx.rijmgroepen.einde(k, j)) == t)
+                    g = k;
+            }
+        }
+        if (g != 0 && n != 0) {
+            for (int j = 1; j <= std::max(250, lx.rijmgroepen.slotCount(g)); ++j) {
+                const QString e = widen(lx.rijmgroepen.einde(g, j));
+                if (!e.isEmpty())
+                    pass(lx.lijst2, false, e, 0);
+            }
+        } else {
+            for (qsizetype m = n; m >= 0; --m)
+                pass(lx.lijst2, false, t, m);
+        }
+    }
+    if (language.contains(u"Nederlands"_s)) {
+        for (qsizetype m = n; m >= 0; --m) {
+            pass(lx.lijst2, true, t, m);
+            pass(lx.lijst4, true, t, m);
+        }
+    }
+    list.ontdubbelen();
+    list.rhymeOrder();
+}
+
+} // namespace oracle

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "lexicon/tables.h"
+#include "search/collation.h"
+
+#include <QStringList>
+
+// The word lookup and the rhyme search written out literally, step by step: plain scans
+// over the tables, membership by scanning the list, a list that inserts one text at a
+// time, the ending matched at the end of the word. Slow by design; the searches of the
+// program are checked against it and measured beside it.
+namespace oracle {
+
+// The list control, literally: add inserts at the sorted place (after equal texts) or
+// appends; switching sorted mode on re-adds every text in its present order.
+class OracleList
+{
+public:
+    QStringList items;
+    bool sorted = false;
+
+    void add(const QString& text);
+    void setSorted(bool on);
+    bool contains(const QString& text) const;
+    void ontdubbelen();
+    void omkeren();
+    void rhymeOrder();
+
+private:
+    search::Collation collation_;
+};
+
+void lookUpWords(const lexicon::Lexicon& lx, const QString& language, const QString& t,
+                 OracleList& list);
+
+void findRhymes(const lexicon::Lexicon& lx, const QString& language, const QString& kind,
+                const QString& t, OracleList& list);
+
+} // namespace oracle
