@@ -1,9 +1,8 @@
 // The word list model at 100,000 entries: filling it in sorted mode, switching sorted mode
 // on, and replacing every entry in place (what the rhyme order does twice).
 
-#include "wordlist_generator.h"
-
 #include "search/listmodel.h"
+#include "wordlist_generator.h"
 
 #include <QFile>
 

@@ -14,16 +14,27 @@ constexpr std::array<char16_t, 32> kHighBytes = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 98-9F
 };
 
-bool isHighByte(unsigned code)
+constexpr bool isHighByte(unsigned code)
 {
     return code >= 0x80 && code < 0xA0;
 }
+
+constexpr std::array<char16_t, 256> makeWideTable()
+{
+    std::array<char16_t, 256> table{};
+    for (unsigned b = 0; b < 256; ++b)
+        table[b] = isHighByte(b) ? kHighBytes[b - 0x80] : static_cast<char16_t>(b);
+    return table;
+}
+
+// The character of every byte.
+constexpr std::array<char16_t, 256> kWide = makeWideTable();
 
 } // namespace
 
 QChar widen(unsigned char b)
 {
-    return isHighByte(b) ? QChar(kHighBytes[b - 0x80]) : QChar(b);
+    return QChar(kWide[b]);
 }
 
 bool tryNarrow(QChar c, char& out)
@@ -49,9 +60,9 @@ char narrow(QChar c)
 QString widen(std::string_view bytes)
 {
     QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
-    QChar* out = text.data();
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
     for (const char b : bytes)
-        *out++ = widen(static_cast<unsigned char>(b));
+        *out++ = kWide[static_cast<unsigned char>(b)];
     return text;
 }
 

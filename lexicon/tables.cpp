@@ -19,13 +19,6 @@ namespace {
 
 } // namespace
 
-TWoordPaar WoordLijst::operator[](int positie) const
-{
-    assert(positie >= 1 && positie <= count());
-    const Entry& e = entries_[static_cast<std::size_t>(positie - 1)];
-    return {text(e.nederlandsBegin, e.nederlandsLength), text(e.dialectBegin, e.dialectLength)};
-}
-
 void WoordLijst::clear()
 {
     text_.clear();

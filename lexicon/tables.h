@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -30,7 +31,12 @@ public:
     int count() const { return static_cast<int>(entries_.size()); }
 
     // The entry at `positie`, 1 to count().
-    TWoordPaar operator[](int positie) const;
+    TWoordPaar operator[](int positie) const
+    {
+        assert(positie >= 1 && positie <= count());
+        const Entry& e = entries_[static_cast<std::size_t>(positie - 1)];
+        return {text(e.nederlandsBegin, e.nederlandsLength), text(e.dialectBegin, e.dialectLength)};
+    }
 
     void clear();
     // Sets room aside for this many bytes of text.
@@ -55,7 +61,7 @@ private:
     std::uint32_t store(std::string_view text);
     std::string_view text(std::uint32_t begin, std::uint8_t length) const
     {
-        return std::string_view(text_).substr(begin, length);
+        return std::string_view(text_.data() + begin, length);
     }
 
     std::string text_;

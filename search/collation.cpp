@@ -1,5 +1,7 @@
 #include "collation.h"
 
+#include "lexicon/codepage.h"
+
 #include <QLocale>
 
 #include <algorithm>
@@ -37,28 +39,67 @@ int compareCodeUnits(QStringView a, QStringView b)
 // ICU's order for Dutch is simple: the letters compared without regard to case decide;
 // texts alike but for case are decided at their first difference in case, a small letter
 // first. Most words are plain, and this spares them ICU. Returns nothing when another
-// character takes part.
-std::optional<int> comparePlainLetters(QStringView a, QStringView b)
+// character takes part. Works on 16-bit text and on the code page's bytes alike.
+template <typename Text>
+std::optional<int> comparePlainLetters(Text a, Text b)
 {
-    const auto common = std::min(a.size(), b.size());
+    const std::size_t common = std::min<std::size_t>(a.size(), b.size());
     int caseDifference = 0;
-    for (qsizetype i = 0; i < common; ++i) {
-        const char16_t ca = a[i].unicode();
-        const char16_t cb = b[i].unicode();
+    for (std::size_t i = 0; i < common; ++i) {
+        const auto ca = a[i];
+        const auto cb = b[i];
+        if (ca == cb) {
+            if (!isAsciiLetter(ca))
+                return std::nullopt;
+            continue;
+        }
         if (!isAsciiLetter(ca) || !isAsciiLetter(cb))
             return std::nullopt;
         if (folded(ca) != folded(cb))
             return folded(ca) < folded(cb) ? -1 : 1;
-        if (caseDifference == 0 && ca != cb)
+        if (caseDifference == 0)
             caseDifference = ca > cb ? -1 : 1; // 'a' (61) is above 'A' (41) and comes first
     }
     // The longer text goes on with letters only: it sorts after the shorter one.
-    const QStringView rest = a.size() > b.size() ? a.sliced(common) : b.sliced(common);
-    if (!std::all_of(rest.begin(), rest.end(), [](QChar c) { return isAsciiLetter(c.unicode()); }))
-        return std::nullopt;
+    const Text& longer = a.size() > b.size() ? a : b;
+    for (std::size_t i = common; i < static_cast<std::size_t>(longer.size()); ++i) {
+        if (!isAsciiLetter(longer[i]))
+            return std::nullopt;
+    }
     if (a.size() != b.size())
         return a.size() < b.size() ? -1 : 1;
     return caseDifference;
+}
+
+struct Utf16View
+{
+    const char16_t* data;
+    std::size_t length;
+    std::size_t size() const { return length; }
+    char16_t operator[](std::size_t i) const { return data[i]; }
+};
+
+Utf16View utf16(QStringView text)
+{
+    return {text.utf16(), static_cast<std::size_t>(text.size())};
+}
+
+// Plain when the first sixteen characters (all, in a shorter text) are letters A to Z,
+// a to z; a shorter text is padded with zeros, which sort before every letter.
+template <typename Text>
+bool packPrefix(Text text, std::uint64_t& first, std::uint64_t& second)
+{
+    const std::size_t length = std::min<std::size_t>(text.size(), 16);
+    for (std::size_t i = 0; i < 16; ++i) {
+        std::uint64_t& word = i < 8 ? first : second;
+        word <<= 8;
+        if (i < length) {
+            if (!isAsciiLetter(text[i]))
+                return false;
+            word |= static_cast<std::uint8_t>(folded(text[i]));
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -67,9 +108,30 @@ Collation::Collation() : collator_(QLocale(QLocale::Dutch, QLocale::Netherlands)
 
 int Collation::compare(QStringView a, QStringView b) const
 {
-    if (const auto plain = comparePlainLetters(a, b))
+    if (const auto plain = comparePlainLetters(utf16(a), utf16(b)))
         return *plain;
     return compareThroughIcu(a, b);
+}
+
+int Collation::compare(std::string_view a, std::string_view b) const
+{
+    if (const auto plain = comparePlainLetters(a, b))
+        return *plain;
+    return compareThroughIcu(lexicon::codepage::widen(a), lexicon::codepage::widen(b));
+}
+
+Collation::PrefixKey Collation::prefixKey(QStringView text)
+{
+    PrefixKey key;
+    key.plain = packPrefix(utf16(text), key.first, key.second);
+    return key;
+}
+
+Collation::PrefixKey Collation::prefixKey(std::string_view text)
+{
+    PrefixKey key;
+    key.plain = packPrefix(text, key.first, key.second);
+    return key;
 }
 
 int Collation::compareThroughIcu(QStringView a, QStringView b) const

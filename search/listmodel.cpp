@@ -52,11 +52,20 @@ void ListModel::addAll(QStringList texts)
     // Adding one after another into an ordered list gives the ordered merge of the list
     // and the new texts, a new text after the equal ones already there.
     const auto less = [this](const QString& a, const QString& b) { return collation_.less(a, b); };
-    std::stable_sort(texts.begin(), texts.end(), less);
+    std::vector<QString> added(std::make_move_iterator(texts.begin()),
+                               std::make_move_iterator(texts.end()));
+    if (!std::is_sorted(added.begin(), added.end(), less))
+        collation_.sort(added);
+    if (items_.empty()) {
+        beginInsertRows({}, 0, static_cast<int>(added.size()) - 1);
+        items_ = std::move(added);
+        endInsertRows();
+        return;
+    }
     std::vector<QString> merged;
-    merged.reserve(items_.size() + static_cast<std::size_t>(texts.size()));
+    merged.reserve(items_.size() + added.size());
     std::merge(std::make_move_iterator(items_.begin()), std::make_move_iterator(items_.end()),
-               std::make_move_iterator(texts.begin()), std::make_move_iterator(texts.end()),
+               std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()),
                std::back_inserter(merged), less);
     beginResetModel();
     items_ = std::move(merged);
@@ -117,11 +126,13 @@ void ListModel::setSorted(bool sorted)
     sorted_ = sorted;
     if (!sorted)
         return;
-    beginResetModel();
     // Re-adding each text in its present order, after its equals: a stable sort.
-    std::stable_sort(items_.begin(), items_.end(),
-                     [this](const QString& a, const QString& b) { return collation_.less(a, b); });
+    const auto less = [this](const QString& a, const QString& b) { return collation_.less(a, b); };
     inOrder_ = true;
+    if (std::is_sorted(items_.begin(), items_.end(), less))
+        return;
+    beginResetModel();
+    collation_.sort(items_);
     endResetModel();
 }
 

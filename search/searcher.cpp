@@ -1,9 +1,8 @@
 #include "searcher.h"
 
+#include "lexicon/codepage.h"
 #include "textmatch.h"
 #include "upkeep.h"
-
-#include "lexicon/codepage.h"
 
 #include <QStringList>
 
@@ -20,15 +19,18 @@ namespace {
 
 using lexicon::WoordLijst;
 
-// Words found, each once, as they stand in the tables.
+// The words found, as they stand in the tables.
 class Found
 {
 public:
-    void add(std::string_view word) { words_.insert(word); }
-    bool contains(std::string_view word) const { return words_.contains(word); }
+    void add(std::string_view word) { words_.push_back(word); }
 
-    QStringList widened() const
+    // Each word once, widened, in the order of the word lists: sorting the bytes before
+    // widening is cheaper, and the list then takes them without sorting again.
+    QStringList inOrder(const Collation& collation)
     {
+        collation.sort(words_);
+        words_.erase(std::unique(words_.begin(), words_.end()), words_.end());
         QStringList texts;
         texts.reserve(static_cast<qsizetype>(words_.size()));
         for (const std::string_view word : words_)
@@ -37,7 +39,7 @@ public:
     }
 
 private:
-    std::unordered_set<std::string_view> words_;
+    std::vector<std::string_view> words_;
 };
 
 // Every word of one side of `table` that end-matches `ending` with m extra characters
@@ -53,8 +55,49 @@ void addEndMatches(const WoordLijst& table, Side side, std::string_view ending, 
     }
 }
 
-std::string_view dutch(const lexicon::TWoordPaar& entry) { return entry.nederlands; }
-std::string_view dialect(const lexicon::TWoordPaar& entry) { return entry.dialect; }
+// Every dialect word of `table` that ends on one of the endings of group g and passes the
+// vowel rule for it.
+void addGroupMatches(const WoordLijst& table, const lexicon::RijmGroepen& groups, int g,
+                     Found& found)
+{
+    // The endings by length, the lengths that occur, and the last characters: a word
+    // whose last character ends no ending is passed over at once.
+    std::array<std::unordered_set<std::string_view>, lexicon::kEindeBreedte + 1> endings;
+    std::vector<std::size_t> lengths;
+    std::array<bool, 256> lastCharacters{};
+    for (int s = 1; s <= groups.slotCount(g); ++s) {
+        const std::string_view e = groups.einde(g, s);
+        if (e.empty())
+            continue;
+        if (endings[e.size()].empty())
+            lengths.push_back(e.size());
+        endings[e.size()].insert(e);
+        lastCharacters[static_cast<unsigned char>(e.back())] = true;
+    }
+    for (int i = 1; i <= table.count(); ++i) {
+        const std::string_view w = table[i].dialect;
+        if (w.empty() || !lastCharacters[static_cast<unsigned char>(w.back())])
+            continue;
+        for (const std::size_t length : lengths) {
+            if (length > w.size())
+                continue;
+            const std::string_view e = w.substr(w.size() - length);
+            if (endings[length].contains(e) && !vowelRuleRejects(w, e, 0)) {
+                found.add(w);
+                break;
+            }
+        }
+    }
+}
+
+std::string_view dutch(const lexicon::TWoordPaar& entry)
+{
+    return entry.nederlands;
+}
+std::string_view dialect(const lexicon::TWoordPaar& entry)
+{
+    return entry.dialect;
+}
 
 } // namespace
 
@@ -105,17 +148,21 @@ void Searcher::lookUpWords(const QString& language, const QString& typed, ListMo
             index(dialectWords_, lexicon_.lijst2, Side::Dialect, Case::Counts);
         words.forEachBeginningWith(*t, [&](int i) { found.add(words.side(i)); });
     }
-    list.addAll(found.widened());
+    list.addAll(found.inOrder(collation_));
     ontdubbelen(list);
 
     // The dialect place names, whatever the language, each time they are found.
     if (searchable) {
-        QStringList places;
+        std::vector<std::string_view> places;
         const PrefixIndex& index =
             this->index(dialectPlaces_, lexicon_.lijst4, Side::Dialect, Case::Folded);
-        index.forEachBeginningWith(
-            folded, [&](int i) { places.append(lexicon::codepage::widen(index.side(i))); });
-        list.addAll(std::move(places));
+        index.forEachBeginningWith(folded, [&](int i) { places.push_back(index.side(i)); });
+        collation_.sort(places);
+        QStringList texts;
+        texts.reserve(static_cast<qsizetype>(places.size()));
+        for (const std::string_view place : places)
+            texts.append(lexicon::codepage::widen(place));
+        list.addAll(std::move(texts));
     }
 }
 
@@ -143,27 +190,7 @@ void Searcher::findRhymes(const QString& language, const QString& kind, const QS
         if (language.contains(u"Brammels"_s)) {
             const int g = groupHolding(*t);
             if (g != 0 && n != 0) {
-                // The group's endings, by length: a word can only match an ending as long
-                // as the one it ends on.
-                std::array<std::unordered_set<std::string_view>, lexicon::kEindeBreedte + 1>
-                    endings;
-                for (int s = 1; s <= lexicon_.rijmgroepen.slotCount(g); ++s) {
-                    const std::string_view e = lexicon_.rijmgroepen.einde(g, s);
-                    if (!e.empty())
-                        endings[e.size()].insert(e);
-                }
-                const WoordLijst& words = lexicon_.lijst2;
-                for (int i = 1; i <= words.count(); ++i) {
-                    const std::string_view w = words[i].dialect;
-                    for (std::size_t length = 1; length <= std::min(w.size(), endings.size() - 1);
-                         ++length) {
-                        const std::string_view e = w.substr(w.size() - length);
-                        if (endings[length].contains(e) && !vowelRuleRejects(w, e, 0)) {
-                            found.add(w);
-                            break;
-                        }
-                    }
-                }
+                addGroupMatches(lexicon_.lijst2, lexicon_.rijmgroepen, g, found);
             } else {
                 for (std::size_t m = n + 1; m-- > 0;)
                     addEndMatches(lexicon_.lijst2, dialect, *t, m, found);
@@ -176,7 +203,7 @@ void Searcher::findRhymes(const QString& language, const QString& kind, const QS
             }
         }
     }
-    list.addAll(found.widened());
+    list.addAll(found.inOrder(collation_));
     ontdubbelen(list);
     rijmvolgorde(list);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "collation.h"
 #include "lexicon/tables.h"
 #include "listmodel.h"
 #include "prefixindex.h"
@@ -44,6 +45,7 @@ private:
     int groupHolding(std::string_view ending) const;
 
     const lexicon::Lexicon& lexicon_;
+    Collation collation_;
     std::unique_ptr<PrefixIndex> dutchWords_;
     std::unique_ptr<PrefixIndex> dialectWords_;
     std::unique_ptr<PrefixIndex> dutchPlaces_;

@@ -25,7 +25,10 @@ constexpr std::array<bool, 256> kKlinkers = makeKlinkers();
 
 } // namespace
 
-bool isKlinker(char c) { return kKlinkers[static_cast<unsigned char>(c)]; }
+bool isKlinker(char c)
+{
+    return kKlinkers[static_cast<unsigned char>(c)];
+}
 
 std::optional<std::string> toCodePage(QStringView typed)
 {

@@ -30,7 +30,8 @@ inline bool beginsWith(std::string_view word, std::string_view t)
 // character). Letter case counts.
 inline bool endMatches(std::string_view w, std::string_view e, std::size_t m)
 {
-    return !e.empty() && w.size() >= e.size() + m &&
+    // The last character of the ending first: it rules out most words at once.
+    return !e.empty() && w.size() >= e.size() + m && w[w.size() - m - 1] == e.back() &&
            w.substr(w.size() - m - e.size(), e.size()) == e;
 }
 

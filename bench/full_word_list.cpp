@@ -1,0 +1,36 @@
+#include "full_word_list.h"
+
+#include "lexicon/conversion.h"
+#include "lexicon/files.h"
+#include "lexicon/loading.h"
+#include "wordlist_generator.h"
+
+#include <QFile>
+
+#include <stdexcept>
+
+namespace bench {
+
+const FullWordList& FullWordList::instance()
+{
+    static const FullWordList list;
+    return list;
+}
+
+FullWordList::FullWordList()
+{
+    writePlainWordList(tmp_.path(), QString::fromLatin1(kDutchWords), {});
+    lexicon::convertSources(dir());
+    for (const char* name : {lexicon::files::kWoordenboek, lexicon::files::kRijmwoorden,
+                             lexicon::files::kPlaatsnamen}) {
+        QFile file(dir().filePath(QString::fromLatin1(name)));
+        if (!file.open(QIODevice::ReadOnly))
+            throw std::runtime_error("cannot read the generated word list");
+        const QByteArray data = file.readAll();
+        encodedBytes += data.size();
+        decodedBytes += (data.size() - 2 * data.count('\n')) / 2;
+    }
+    lexicon::load(lexicon_, dir());
+}
+
+} // namespace bench

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "lexicon/tables.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace bench {
+
+// The generated word list at full size, made once per run in a temporary folder: plain
+// sources and their encoded files, and the lexicon loaded from them.
+class FullWordList
+{
+public:
+    static const FullWordList& instance();
+
+    QDir dir() const { return QDir(tmp_.path()); }
+    const lexicon::Lexicon& lexicon() const { return lexicon_; }
+
+    // Size of the encoded files, and of the text they decode to (two digits a character,
+    // CR LF a line).
+    qint64 encodedBytes = 0;
+    qint64 decodedBytes = 0;
+
+private:
+    FullWordList();
+
+    QTemporaryDir tmp_;
+    lexicon::Lexicon lexicon_;
+};
+
+} // namespace bench

@@ -1,0 +1,169 @@
+// The word lookup and the rhyme search on the full-size word list, through the code the
+// window runs (the list model included), and the literal steps on a 20,000-entry list
+// beside them.
+
+#include "full_word_list.h"
+#include "lexicon/codepage.h"
+#include "search/listmodel.h"
+#include "search/searcher.h"
+#include "support/search_oracle.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kNederlands = u"Nederlands"_s;
+const QString kBrammels = u"Brammels Dialect"_s;
+const QString kExact = u"Exact rijm"_s;
+const QString kKlank = u"Klank rijm"_s;
+
+// The searcher of the full word list, its indexes made.
+search::Searcher& fullSearcher()
+{
+    static search::Searcher searcher(bench::FullWordList::instance().lexicon());
+    static const bool indexed = [] {
+        search::ListModel list;
+        searcher.lookUpWords(kNederlands, u"zzzz"_s, list);
+        searcher.lookUpWords(kBrammels, u"zzzz"_s, list);
+        return true;
+    }();
+    Q_UNUSED(indexed);
+    return searcher;
+}
+
+// The letter most Dutch dictionary words begin with: the largest one-letter lookup.
+QString commonestFirstLetter()
+{
+    const lexicon::WoordLijst& words = bench::FullWordList::instance().lexicon().lijst2;
+    std::array<int, 256> counts{};
+    for (int i = 1; i <= words.count(); ++i) {
+        if (!words[i].nederlands.empty())
+            ++counts[static_cast<unsigned char>(words[i].nederlands.front())];
+    }
+    const auto most = std::max_element(counts.begin() + 'a', counts.begin() + 'z' + 1);
+    return QString(QChar(static_cast<char16_t>(most - counts.begin())));
+}
+
+// An ending of the highest rhyme group, which the group lookup finds.
+QString endingOfLastGroup()
+{
+    const lexicon::RijmGroepen& groups = bench::FullWordList::instance().lexicon().rijmgroepen;
+    return lexicon::codepage::widen(groups.einde(groups.count(), 1));
+}
+
+void report(benchmark::State& state, const search::ListModel& list, const QString& typed)
+{
+    state.counters["found"] = list.count();
+    state.SetLabel('"' + typed.toStdString() + '"');
+}
+
+void BM_LookUpWords(benchmark::State& state, const QString& language, QString typed)
+{
+    if (typed.isEmpty())
+        typed = commonestFirstLetter();
+    search::Searcher& searcher = fullSearcher();
+    search::ListModel list;
+    for (auto _ : state)
+        searcher.lookUpWords(language, typed, list);
+    report(state, list, typed);
+}
+
+void BM_FindRhymes(benchmark::State& state, const QString& language, const QString& kind,
+                   QString typed)
+{
+    if (typed.isEmpty())
+        typed = endingOfLastGroup();
+    search::Searcher& searcher = fullSearcher();
+    search::ListModel list;
+    for (auto _ : state)
+        searcher.findRhymes(language, kind, typed, list);
+    report(state, list, typed);
+}
+
+void BM_BuildIndexes(benchmark::State& state)
+{
+    const lexicon::Lexicon& lexicon = bench::FullWordList::instance().lexicon();
+    search::ListModel list;
+    for (auto _ : state) {
+        search::Searcher searcher(lexicon);
+        searcher.lookUpWords(kNederlands, u"zzzz"_s, list); // makes all four indexes
+    }
+}
+
+BENCHMARK(BM_BuildIndexes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LookUpWords, three_letters, kNederlands, u"kra"_s)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LookUpWords, three_letters_dialect, kBrammels, u"kro"_s)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LookUpWords, three_letters_largest, kNederlands, u"ver"_s)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LookUpWords, one_letter_largest, kNederlands, QString())
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FindRhymes, exact, kBrammels, kExact, u"oa"_s)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FindRhymes, exact_dutch, kNederlands, kExact, u"ing"_s)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FindRhymes, sound_no_group, kBrammels, kKlank, u"oap"_s)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FindRhymes, sound_no_group_dutch, kNederlands, kKlank, u"ing"_s)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FindRhymes, sound_group_of_250, kBrammels, kKlank, QString())
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FindRhymes, exact_one_vowel, kBrammels, kExact, u"e"_s)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FindRhymes, sound_one_vowel, kBrammels, kKlank, u"e"_s)
+    ->Unit(benchmark::kMillisecond);
+
+// The same searches on the first 20,000 dictionary entries (and a third as many place
+// names), literally and through the program's code, for their ratio.
+const lexicon::Lexicon& smallLexicon()
+{
+    static const lexicon::Lexicon small = [] {
+        const lexicon::Lexicon& full = bench::FullWordList::instance().lexicon();
+        lexicon::Lexicon lx;
+        for (int i = 1; i <= 20'000; ++i)
+            lx.lijst2.append(full.lijst2[i].nederlands, full.lijst2[i].dialect);
+        for (int i = 1; i <= 6'667; ++i)
+            lx.lijst4.append(full.lijst4[i].nederlands, full.lijst4[i].dialect);
+        return lx;
+    }();
+    return small;
+}
+
+void BM_Small_LookUpWords(benchmark::State& state, bool literal)
+{
+    search::Searcher searcher(smallLexicon());
+    search::ListModel list;
+    oracle::OracleList expected;
+    for (auto _ : state) {
+        if (literal)
+            oracle::lookUpWords(smallLexicon(), kNederlands, u"aa"_s, expected);
+        else
+            searcher.lookUpWords(kNederlands, u"aa"_s, list);
+    }
+    state.counters["found"] = literal ? expected.items.size() : list.count();
+}
+
+void BM_Small_FindRhymes(benchmark::State& state, bool literal)
+{
+    search::Searcher searcher(smallLexicon());
+    search::ListModel list;
+    oracle::OracleList expected;
+    for (auto _ : state) {
+        if (literal)
+            oracle::findRhymes(smallLexicon(), kBrammels, kKlank, u"oa"_s, expected);
+        else
+            searcher.findRhymes(kBrammels, kKlank, u"oa"_s, list);
+    }
+    state.counters["found"] = literal ? expected.items.size() : list.count();
+}
+
+BENCHMARK_CAPTURE(BM_Small_LookUpWords, literal, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Small_LookUpWords, program, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Small_FindRhymes, literal, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Small_FindRhymes, program, false)->Unit(benchmark::kMillisecond);
+
+} // namespace
