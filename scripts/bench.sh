@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the benchmarks optimised and runs them.
-# Arguments go to the benchmark program (e.g. --benchmark_filter=Load).
+# Installs what is missing, builds the benchmarks optimised and runs them: the core's, then
+# the window's (headless). Arguments go to both benchmark programs
+# (e.g. --benchmark_filter=Load).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup.sh
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOLVENAAR_TESTS=OFF >/dev/null
-cmake --build build-release --target tolvenaar_bench
-exec build-release/bench/tolvenaar_bench "$@"
+cmake --build build-release --target tolvenaar_bench tolvenaar_window_bench
+build-release/bench/tolvenaar_bench "$@"
+build-release/bench/tolvenaar_window_bench "$@"

@@ -18,7 +18,10 @@ using namespace Qt::StringLiterals;
 namespace search {
 namespace {
 
-QString widen(std::string_view bytes) { return lexicon::codepage::widen(bytes); }
+QString widen(std::string_view bytes)
+{
+    return lexicon::codepage::widen(bytes);
+}
 
 // Small random word lists that meet every rule: mixed case, accents, blanks, doubles,
 // empty sides, words holding an ending twice, groups sharing endings.

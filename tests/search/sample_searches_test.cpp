@@ -1,0 +1,58 @@
+// The bundled sample word list answers every kind of search a newcomer tries.
+
+#include "lexicon/loading.h"
+#include "search/listmodel.h"
+#include "search/searcher.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace search {
+namespace {
+
+TEST(SampleWordList, AnswersEveryKindOfSearch)
+{
+    lexicon::Lexicon lexicon;
+    lexicon::load(lexicon, QDir(QStringLiteral(TOLVENAAR_SOURCE_DIR "/data")));
+    Searcher searcher(lexicon);
+
+    struct Case
+    {
+        const char* what;
+        bool rhyme;
+        QString language;
+        QString kind;
+        QString typed;
+        QString oneOfThem;
+    };
+    const Case cases[] = {
+        {"Dutch word lookup", false, u"Nederlands"_s, {}, u"kr"_s, u"kraai"_s},
+        {"Dutch lookup of a place", false, u"Nederlands"_s, {}, u"zul"_s, u"Zulmaar"_s},
+        {"dialect word lookup", false, u"Brammels Dialect"_s, {}, u"kro"_s, u"kroai"_s},
+        {"dialect exact rhyme", true, u"Brammels Dialect"_s, u"Exact rijm"_s, u"oa"_s, u"moa"_s},
+        {"dialect sound rhyme through a group", true, u"Brammels Dialect"_s, u"Klank rijm"_s,
+         u"ôt"_s, u"brôd"_s},
+        {"dialect sound rhyme without a group", true, u"Brammels Dialect"_s, u"Klank rijm"_s,
+         u"ke"_s, u"mèske"_s},
+        {"Dutch exact rhyme", true, u"Nederlands"_s, u"Exact rijm"_s, u"ing"_s, u"ring"_s},
+        {"Dutch sound rhyme", true, u"Nederlands"_s, u"Klank rijm"_s, u"aan"_s, u"maan"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ListModel list;
+        if (c.rhyme)
+            searcher.findRhymes(c.language, c.kind, c.typed, list);
+        else
+            searcher.lookUpWords(c.language, c.typed, list);
+        QStringList items;
+        for (int i = 0; i < list.count(); ++i)
+            items.append(list.item(i));
+        EXPECT_TRUE(items.contains(c.oneOfThem)) << items.join(u", "_s).toStdString();
+    }
+}
+
+} // namespace
+} // namespace search
