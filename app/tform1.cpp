@@ -286,22 +286,23 @@ void TForm1::FormShow()
 
 void TForm1::ComboBox1Change()
 {
-    listBox1Items_.clear();
-    listBox2Items_.clear();
-    if (ComboBox1->currentText().contains(kNederlands))
-        refill(ComboBox2, kBrammelsDialect, kNederlands);
-    if (ComboBox1->currentText().contains(kBrammelsDialect))
-        refill(ComboBox2, kNederlands, kBrammelsDialect);
+    showOtherLanguage(ComboBox1, ComboBox2);
 }
 
 void TForm1::ComboBox2Change()
 {
+    showOtherLanguage(ComboBox2, ComboBox1);
+}
+
+void TForm1::showOtherLanguage(const QComboBox* picked, QComboBox* other)
+{
     listBox1Items_.clear();
     listBox2Items_.clear();
-    if (ComboBox2->currentText().contains(kNederlands))
-        refill(ComboBox1, kBrammelsDialect, kNederlands);
-    if (ComboBox2->currentText().contains(kBrammelsDialect))
-        refill(ComboBox1, kNederlands, kBrammelsDialect);
+    // Two separate tests, as each language name is looked for on its own.
+    if (picked->currentText().contains(kNederlands))
+        refill(other, kBrammelsDialect, kNederlands);
+    if (picked->currentText().contains(kBrammelsDialect))
+        refill(other, kNederlands, kBrammelsDialect);
 }
 
 void TForm1::Button3Click()

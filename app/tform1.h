@@ -64,6 +64,9 @@ protected:
 
 private:
     void createControls();
+    // Empties both lists and refills `other` with the language `picked` does not show
+    // first.
+    void showOtherLanguage(const QComboBox* picked, QComboBox* other);
     void setTabOrder();
     void connectHandlers();
 
