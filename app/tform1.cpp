@@ -8,10 +8,13 @@
 #include "dialogs/tform2.h"
 #include "dialogs/tform4.h"
 #include "lexicon/loading.h"
+#include "present/clipboard.h"
+#include "present/translation.h"
 #include "search/keys.h"
 #include "search/upkeep.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -197,6 +200,7 @@ void TForm1::createControls()
     ListBox2->setModel(&listBox2Items_);
     whiteWithGreyText(ListBox2);
     ListBox2->setFont(toolkit::fixedPitch(12));
+    ListBox2->setTabStops(200);
 
     Button4 = makeButton(this, u"Button4"_s, u"Info"_s, u"Info"_s, {697, 415, 42, 25});
     Button3 = makeButton(this, u"Button3"_s, u"Einde"_s, u"Einde"_s, {745, 415, 42, 25});
@@ -233,6 +237,9 @@ void TForm1::connectHandlers()
     connect(Button9, &QPushButton::clicked, this, guarded([this] { Button9Click(); }));
     connect(Button2, &QPushButton::clicked, this, guarded([this] { Button2Click(); }));
     connect(Button10, &QPushButton::clicked, this, guarded([this] { Button10Click(); }));
+    connect(ListBox1, &toolkit::ListBox::userChangedSelection, this,
+            guarded([this] { ListBox1Click(); }));
+    connect(Rechts1, &QAction::triggered, this, guarded([this] { Rechts1Click(); }));
     Edit3->setKeyPressHandler(
         [this](QChar& key) { toolkit::runGuarded([&] { Edit3KeyPress(key); }); });
     Edit4->setKeyPressHandler(
@@ -358,6 +365,30 @@ void TForm1::Button2Click()
 void TForm1::Button10Click()
 {
     search::rijmvolgorde(listBox1Items_);
+}
+
+void TForm1::ListBox1Click()
+{
+    listBox2Items_.clear();
+    const int selected = ListBox1->selectedRow();
+    if (selected < 0)
+        return;
+    listBox2Items_.addAll(
+        present::vertalingen(lexicon_, ComboBox1->currentText(), listBox1Items_.item(selected)));
+}
+
+void TForm1::Rechts1Click()
+{
+    QString text;
+    if (ListBox2->hasFocus()) {
+        if (const int selected = ListBox2->selectedRow(); selected >= 0)
+            text = present::kaalWoord(listBox2Items_.item(selected));
+    }
+    if (ListBox1->hasFocus()) {
+        if (const int selected = ListBox1->selectedRow(); selected >= 0)
+            text = listBox1Items_.item(selected);
+    }
+    QGuiApplication::clipboard()->setText(text);
 }
 
 void TForm1::Close()

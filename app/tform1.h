@@ -54,6 +54,8 @@ public:
     void Button9Click();
     void Button2Click();
     void Button10Click();
+    void ListBox1Click();
+    void Rechts1Click();
 
     // Closes the main window, which ends the program. Asked for while the window is being
     // shown, it keeps the window from appearing at all.

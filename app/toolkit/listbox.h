@@ -14,6 +14,10 @@ class ListBox : public QListView
 public:
     explicit ListBox(int itemHeight, QWidget* parent = nullptr);
 
+    // Draws a tab in an item as a jump to the next tab stop; `dialogUnits` apart, a dialog
+    // unit being a quarter of the average character width of the list's font.
+    void setTabStops(int dialogUnits);
+
     // The selected row, or -1.
     int selectedRow() const;
 

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -218,36 +219,99 @@ TEST_F(MainWindow, EnterInAFieldRunsItsSearchAndTheCounterShowsTheCount)
     EXPECT_TRUE(list->isSorted());
 }
 
-TEST_F(MainWindow, CtrlCRunsTheCopyCommandBeforeAnEntryFieldCopies)
+TEST_F(MainWindow, SelectingAWordShowsItsTranslationsAndCtrlCCopiesTheBareWord)
 {
-    auto* copy = form().findChild<QAction*>(u"Rechts1"_s);
-    QSignalSpy copies(copy, &QAction::triggered);
-    QGuiApplication::clipboard()->setText(u"voor"_s);
+    auto* words = control<QLineEdit>("Edit3");
+    auto* found = control<toolkit::ListBox>("ListBox1");
+    auto* results = control<toolkit::ListBox>("ListBox2");
+    auto* clipboard = QGuiApplication::clipboard();
+    const auto rowCentre = [](QListView* list, int row) {
+        return list->visualRect(list->model()->index(row, 0)).center();
+    };
+    const auto ctrlC = [](QWidget* target) {
+        QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier);
+    };
 
-    auto* field = control<QLineEdit>("Edit3");
-    field->setText(u"geheim"_s);
-    field->selectAll();
-    field->setFocus();
-    QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(copies.count(), 1);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"voor"_s); // the field did not copy
+    words->setFocus();
+    QTest::keyClicks(words, u"kraai"_s);
+    QTest::keyClick(words, Qt::Key_Return);
+    ASSERT_EQ(found->model()->rowCount(), 2);
 
-    QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-    QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
-    EXPECT_EQ(copies.count(), 1);
+    // Selecting "kraai" with the mouse lists its dialect form after an empty item.
+    QTest::mouseClick(found->viewport(), Qt::LeftButton, {}, rowCentre(found, 0));
+    ASSERT_EQ(results->model()->rowCount(), 2);
+    EXPECT_EQ(results->model()->index(0, 0).data().toString(), QString());
+    EXPECT_EQ(results->model()->index(1, 0).data().toString(), u"    kroa\t(Brammels)"_s);
 
-    for (QWidget* other : {static_cast<QWidget*>(control<QComboBox>("ComboBox1")),
-                           static_cast<QWidget*>(control<QListView>("ListBox2"))}) {
-        other->setFocus();
-        QTest::keyClick(other, Qt::Key_C, Qt::ControlModifier);
-    }
-    EXPECT_EQ(copies.count(), 3);
+    // The search list focused: its entry exactly.
+    clipboard->setText(u"voor"_s);
+    ctrlC(found);
+    EXPECT_EQ(clipboard->text(), u"kraai"_s);
 
-    // Also while the help window is the active one.
+    // The keyboard moves the selection too: "kraaien", the same translation.
+    QTest::keyClick(found, Qt::Key_Down);
+    EXPECT_EQ(results->model()->index(1, 0).data().toString(), u"    kroa\t(Brammels)"_s);
+
+    // The result list focused: the bare word of the selected line; of the empty item,
+    // nothing.
+    QTest::mouseClick(results->viewport(), Qt::LeftButton, {}, rowCentre(results, 1));
+    ctrlC(results);
+    EXPECT_EQ(clipboard->text(), u"kroa"_s);
+    QTest::mouseClick(results->viewport(), Qt::LeftButton, {}, rowCentre(results, 0));
+    ctrlC(results);
+    EXPECT_EQ(clipboard->text(), QString());
+
+    // An entry field holding a selection, a selector: the clipboard gets an empty text,
+    // never the field's selection.
+    clipboard->setText(u"voor"_s);
+    words->setText(u"geheim"_s);
+    words->selectAll();
+    words->setFocus();
+    ctrlC(words);
+    EXPECT_EQ(clipboard->text(), QString());
+    clipboard->setText(u"voor"_s);
+    control<QComboBox>("ComboBox1")->setFocus();
+    ctrlC(control<QComboBox>("ComboBox1"));
+    EXPECT_EQ(clipboard->text(), QString());
+
+    // Not with Shift or Alt held.
+    clipboard->setText(u"voor"_s);
+    QTest::keyClick(words, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(words, Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(clipboard->text(), u"voor"_s);
+
+    // The help window active: an empty text.
+    found->setFocus();
     QTest::mouseClick(control<QPushButton>("Button11"), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitForWindowActive(windows.form4));
-    QTest::keyClick(windows.form4, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(copies.count(), 4);
+    ctrlC(windows.form4);
+    EXPECT_EQ(clipboard->text(), QString());
+}
+
+TEST_F(MainWindow, TheResultListDrawsATabAsAJumpToTheNextStop)
+{
+    auto* results = control<toolkit::ListBox>("ListBox2");
+    auto* items = qobject_cast<search::ListModel*>(results->model());
+    items->addAll({u"    kroa\t(Brammels)"_s, u"    kroaiiiii\t(Brammels)"_s});
+    // Both labels start at the first stop: 200 dialog units of a quarter of the average
+    // character width from the start of the text.
+    const QFontMetrics metrics(results->font());
+    const int stop = metrics.averageCharWidth() * 200 / 4;
+    QCoreApplication::processEvents(); // the view lays its items out
+    const QImage picture = results->viewport()->grab().toImage();
+    const int firstInk = [&] {
+        // Where the label's ink begins on the first row, past the word.
+        const int y = results->visualRect(items->index(0)).center().y();
+        for (int x = metrics.horizontalAdvance(u"    kroa"_s) + 4; x < picture.width(); ++x) {
+            if (qGray(picture.pixel(x, y)) < 200)
+                return x;
+        }
+        return -1;
+    }();
+    EXPECT_GE(firstInk, stop);
+    EXPECT_LE(firstInk, stop + metrics.averageCharWidth() + 4);
+    EXPECT_EQ(results->sizeHintForIndex(items->index(0)).width(),
+              results->sizeHintForIndex(items->index(1)).width());
 }
 
 TEST_F(MainWindow, HelpButtonShowsOneHelpWindowInFront)

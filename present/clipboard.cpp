@@ -1,0 +1,27 @@
+#include "clipboard.h"
+
+using namespace Qt::StringLiterals;
+
+namespace present {
+
+QString kaalWoord(QString line)
+{
+    // QString::remove(position, n) takes what there is: fewer than n characters at the end,
+    // nothing beyond it — as the steps want.
+    if (const auto tab = line.indexOf(u'\t'); tab >= 0)
+        line.remove(tab, 150);
+    line.remove(0, 4);
+    if (line.contains(u"     meervoud       : "_s))
+        line.remove(0, 22);
+    if (line.contains(u"     verkleinwoord: "_s))
+        line.remove(0, 20);
+    if (line.contains(u"vervoeging 1"_s))
+        line.remove(0, 21);
+    if (line.contains(u"vervoeging 2"_s))
+        line.remove(0, 21);
+    if (const auto remark = line.indexOf(u" ("_s); remark >= 0)
+        line.remove(remark, 150);
+    return line;
+}
+
+} // namespace present

@@ -1,0 +1,101 @@
+#include "translation.h"
+
+#include "lexicon/codepage.h"
+
+#include <QSet>
+
+#include <optional>
+#include <string>
+
+using namespace Qt::StringLiterals;
+
+namespace present {
+namespace {
+
+// The word in the code page; nothing when it holds a character the code page lacks.
+std::optional<std::string> narrowed(const QString& word)
+{
+    std::string bytes;
+    for (const QChar c : word) {
+        char b;
+        if (!lexicon::codepage::tryNarrow(c, b))
+            return std::nullopt;
+        bytes.push_back(b);
+    }
+    return bytes;
+}
+
+class ResultItems
+{
+public:
+    // A dictionary match: the empty item and the line, unless the line is listed.
+    void addDictionaryLine(std::string_view translated, const QString& label)
+    {
+        const QString line = lineFor(translated, label);
+        if (listed_.contains(line))
+            return;
+        items_.append(QString());
+        append(line);
+    }
+
+    // A place-name match: the empty item always, the line unless it is listed.
+    void addPlaceLine(std::string_view translated)
+    {
+        items_.append(QString());
+        const QString line = lineFor(translated, u"(Plaatsnaam)"_s);
+        if (!listed_.contains(line))
+            append(line);
+    }
+
+    QStringList take() { return std::move(items_); }
+
+private:
+    static QString lineFor(std::string_view translated, const QString& label)
+    {
+        return u"    "_s + lexicon::codepage::widen(translated) + u'\t' + label;
+    }
+
+    void append(const QString& line)
+    {
+        items_.append(line);
+        listed_.insert(line);
+    }
+
+    QStringList items_;
+    QSet<QString> listed_; // the translation lines (an empty item never equals one)
+};
+
+} // namespace
+
+QStringList vertalingen(const lexicon::Lexicon& lexicon, const QString& language,
+                        const QString& word)
+{
+    const std::optional<std::string> w = narrowed(word);
+    if (word.isEmpty() || !w)
+        return {};
+
+    ResultItems items;
+    if (language.contains(u"Nederlands"_s)) {
+        for (int i = 1; i <= lexicon.index2(); ++i) {
+            if (lexicon.lijst2[i].nederlands == *w)
+                items.addDictionaryLine(lexicon.lijst2[i].dialect, u"(Brammels)"_s);
+        }
+        for (int i = 1; i <= lexicon.index4(); ++i) {
+            if (lexicon.lijst4[i].nederlands == *w)
+                items.addPlaceLine(lexicon.lijst4[i].dialect);
+        }
+    }
+    if (language.contains(u"Brammels"_s)) {
+        for (int i = 1; i <= lexicon.index2(); ++i) {
+            if (lexicon.lijst2[i].dialect == *w)
+                items.addDictionaryLine(lexicon.lijst2[i].nederlands, u"(Nederlands)"_s);
+        }
+        for (int i = 1; i <= lexicon.index4(); ++i) {
+            if (lexicon.lijst4[i].dialect == *w)
+                items.addPlaceLine(lexicon.lijst4[i].nederlands);
+        }
+    }
+    return items.take();
+}
+
+} // namespace present

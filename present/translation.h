@@ -1,0 +1,21 @@
+#pragma once
+
+#include "lexicon/tables.h"
+
+#include <QString>
+#include <QStringList>
+
+// What the result list shows for a word selected in the search list.
+namespace present {
+
+// The items of the result list for `word`, on the side `language` names: with
+// "Nederlands" the dialect forms of the Dutch dictionary entries and places that are
+// `word` exactly, with "Brammels" the Dutch forms of the dialect ones; dictionary first,
+// then places, each in table order. Every translation line — four spaces, the other
+// side, a tab and "(Brammels)", "(Nederlands)" or "(Plaatsnaam)" — comes after an empty
+// item and is listed once; a place that matches again still adds its empty item. An
+// empty word gives no items.
+QStringList vertalingen(const lexicon::Lexicon& lexicon, const QString& language,
+                        const QString& word);
+
+} // namespace present

@@ -1,0 +1,92 @@
+#include "present/translation.h"
+#include "support/fixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using testsupport::cp1252;
+
+namespace present {
+namespace {
+
+const QString kNederlands = u"Nederlands"_s;
+const QString kBrammels = u"Brammels Dialect"_s;
+
+QString line(const QString& word, const QString& label)
+{
+    return u"    "_s + word + u'\t' + label;
+}
+
+TEST(Translation, ListsEveryFormOnceAfterAnEmptyItem)
+{
+    lexicon::Lexicon lx;
+    for (const auto& [nl, d] :
+         std::vector<std::pair<std::string, std::string>>{{"maan", "moa"},
+                                                          {"kraai", "kroai"},
+                                                          {"kraai", "kroaj"},
+                                                          {"kraai", "kroai"}, // the same form again
+                                                          {"zee", "z\xE9"},
+                                                          {"Zee", "Zé"},
+                                                          {"zee ", "zé!"},
+                                                          {"Tolvenaar", "tolvenoar"},
+                                                          {"leeg", ""},
+                                                          {"", "sjoebele"},
+                                                          {"waar", "kroai"}})
+        lx.lijst2.append(nl, d);
+    for (const auto& [nl, d] : std::vector<std::pair<std::string, std::string>>{
+             {"Tolvenaar", "Tolvenoar"},
+             {"Brammelo", "Brammel"},
+             {"Bremmelo", "Brammel"},
+             {"Zulmaar", "Zullemoar"},
+             {"Zulmaar", "Zullemoar"}}) // a place listed twice
+        lx.lijst4.append(nl, d);
+
+    struct Case
+    {
+        const char* name;
+        QString language;
+        QString word;
+        QStringList items;
+    };
+    const Case cases[] = {
+        {"one form", kNederlands, u"maan"_s, {{}, line(u"moa"_s, u"(Brammels)"_s)}},
+        {"several entries, one form listed once",
+         kNederlands,
+         u"kraai"_s,
+         {{}, line(u"kroai"_s, u"(Brammels)"_s), {}, line(u"kroaj"_s, u"(Brammels)"_s)}},
+        {"exact comparison: case and a trailing blank count",
+         kNederlands,
+         u"zee"_s,
+         {{}, line(u"zé"_s, u"(Brammels)"_s)}},
+        {"dictionary first, then the place with the same name",
+         kNederlands,
+         u"Tolvenaar"_s,
+         {{}, line(u"tolvenoar"_s, u"(Brammels)"_s), {}, line(u"Tolvenoar"_s, u"(Plaatsnaam)"_s)}},
+        {"a place listed twice: one line, the second empty item alone",
+         kNederlands,
+         u"Zulmaar"_s,
+         {{}, line(u"Zullemoar"_s, u"(Plaatsnaam)"_s), {}}},
+        {"an empty other side", kNederlands, u"leeg"_s, {{}, line(QString(), u"(Brammels)"_s)}},
+        {"dialect to Dutch",
+         kBrammels,
+         u"kroai"_s,
+         {{}, line(u"kraai"_s, u"(Nederlands)"_s), {}, line(u"waar"_s, u"(Nederlands)"_s)}},
+        {"dialect places to Dutch, both places",
+         kBrammels,
+         u"Brammel"_s,
+         {{}, line(u"Brammelo"_s, u"(Plaatsnaam)"_s), {}, line(u"Bremmelo"_s, u"(Plaatsnaam)"_s)}},
+        {"a dialect word without a Dutch one",
+         kBrammels,
+         u"sjoebele"_s,
+         {{}, line(QString(), u"(Nederlands)"_s)}},
+        {"a word of the other language finds nothing", kBrammels, u"maan"_s, {}},
+        {"an empty word finds nothing", kBrammels, QString(), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(vertalingen(lx, c.language, c.word), c.items);
+    }
+}
+
+} // namespace
+} // namespace present
