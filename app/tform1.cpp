@@ -373,8 +373,8 @@ void TForm1::ListBox1Click()
     const int selected = ListBox1->selectedRow();
     if (selected < 0)
         return;
-    listBox2Items_.addAll(
-        present::vertalingen(lexicon_, ComboBox1->currentText(), listBox1Items_.item(selected)));
+    listBox2Items_.addAll(present::vertalingen(lexicon_, searcher_, ComboBox1->currentText(),
+                                               listBox1Items_.item(selected)));
 }
 
 void TForm1::Rechts1Click()

@@ -4,6 +4,7 @@
 
 #include "full_word_list.h"
 #include "lexicon/codepage.h"
+#include "present/translation.h"
 #include "search/listmodel.h"
 #include "search/searcher.h"
 #include "support/search_oracle.h"
@@ -165,5 +166,29 @@ BENCHMARK_CAPTURE(BM_Small_LookUpWords, literal, true)->Unit(benchmark::kMillise
 BENCHMARK_CAPTURE(BM_Small_LookUpWords, program, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Small_FindRhymes, literal, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Small_FindRhymes, program, false)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+// The translation view on the full word list: the result list's items for a selected
+// word, and the list filled with them, as ListBox1Click does.
+void BM_Translate(benchmark::State& state, const QString& language, bool dialectSide)
+{
+    const lexicon::Lexicon& lexicon = bench::FullWordList::instance().lexicon();
+    const lexicon::TWoordPaar middle = lexicon.lijst2[lexicon.index2() / 2];
+    const QString word = lexicon::codepage::widen(dialectSide ? middle.dialect : middle.nederlands);
+    search::Searcher& searcher = fullSearcher();
+    search::ListModel results;
+    for (auto _ : state) {
+        results.clear();
+        results.addAll(present::vertalingen(lexicon, searcher, language, word));
+    }
+    state.counters["items"] = results.count();
+    state.SetLabel('"' + word.toStdString() + '"');
+}
+
+BENCHMARK_CAPTURE(BM_Translate, dutch_word, kNederlands, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Translate, dialect_word, kBrammels, true)->Unit(benchmark::kMillisecond);
 
 } // namespace

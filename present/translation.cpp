@@ -67,33 +67,31 @@ private:
 
 } // namespace
 
-QStringList vertalingen(const lexicon::Lexicon& lexicon, const QString& language,
-                        const QString& word)
+QStringList vertalingen(const lexicon::Lexicon& lexicon, search::Searcher& searcher,
+                        const QString& language, const QString& word)
 {
+    using Table = search::Searcher::Table;
+    using Side = search::PrefixIndex::Side;
     const std::optional<std::string> w = narrowed(word);
     if (word.isEmpty() || !w)
         return {};
 
+    // The four passes, each in table order over the entries that are the word.
     ResultItems items;
     if (language.contains(u"Nederlands"_s)) {
-        for (int i = 1; i <= lexicon.index2(); ++i) {
-            if (lexicon.lijst2[i].nederlands == *w)
-                items.addDictionaryLine(lexicon.lijst2[i].dialect, u"(Brammels)"_s);
-        }
-        for (int i = 1; i <= lexicon.index4(); ++i) {
-            if (lexicon.lijst4[i].nederlands == *w)
-                items.addPlaceLine(lexicon.lijst4[i].dialect);
-        }
+        searcher.forEachEntryEqualTo(Table::Dictionary, Side::Nederlands, *w, [&](int i) {
+            items.addDictionaryLine(lexicon.lijst2[i].dialect, u"(Brammels)"_s);
+        });
+        searcher.forEachEntryEqualTo(Table::Places, Side::Nederlands, *w,
+                                     [&](int i) { items.addPlaceLine(lexicon.lijst4[i].dialect); });
     }
     if (language.contains(u"Brammels"_s)) {
-        for (int i = 1; i <= lexicon.index2(); ++i) {
-            if (lexicon.lijst2[i].dialect == *w)
-                items.addDictionaryLine(lexicon.lijst2[i].nederlands, u"(Nederlands)"_s);
-        }
-        for (int i = 1; i <= lexicon.index4(); ++i) {
-            if (lexicon.lijst4[i].dialect == *w)
-                items.addPlaceLine(lexicon.lijst4[i].nederlands);
-        }
+        searcher.forEachEntryEqualTo(Table::Dictionary, Side::Dialect, *w, [&](int i) {
+            items.addDictionaryLine(lexicon.lijst2[i].nederlands, u"(Nederlands)"_s);
+        });
+        searcher.forEachEntryEqualTo(Table::Places, Side::Dialect, *w, [&](int i) {
+            items.addPlaceLine(lexicon.lijst4[i].nederlands);
+        });
     }
     return items.take();
 }

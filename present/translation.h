@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lexicon/tables.h"
+#include "search/searcher.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,7 +16,8 @@ namespace present {
 // side, a tab and "(Brammels)", "(Nederlands)" or "(Plaatsnaam)" — comes after an empty
 // item and is listed once; a place that matches again still adds its empty item. An
 // empty word gives no items.
-QStringList vertalingen(const lexicon::Lexicon& lexicon, const QString& language,
-                        const QString& word);
+// The searcher's indexes find the entries; it must be the searcher of `lexicon`.
+QStringList vertalingen(const lexicon::Lexicon& lexicon, search::Searcher& searcher,
+                        const QString& language, const QString& word);
 
 } // namespace present

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Starts the program under Xvfb on the sample word list and writes a PNG of its main
-# window (default: docs/screenshot.png).
+# Starts the program under Xvfb on the sample word list, looks up a word, and writes a PNG
+# of its main window (default: docs/screenshot.png).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=$(realpath -m "${1:-docs/screenshot.png}")
 
-scripts/setup.sh xvfb xdotool imagemagick x11-utils
+scripts/setup.sh imagemagick
 build_dir=${TOLVENAAR_BUILD_DIR:-build}
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build_dir" --target tolvenaar >/dev/null
@@ -21,6 +21,14 @@ for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 (cd data && exec "$program") &
 program_pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name "Brammels Tolvenaar" | head -n 1)
+sleep 0.5
+# Look up a word and select it, so that the picture shows both lists in use.
+xdotool mousemove --window "$window" 116 349 click 1
+xdotool type --delay 30 "kraai"
+xdotool key Return
+sleep 0.3
+xdotool mousemove --window "$window" 60 119 click 1
+xdotool mousemove --window "$window" 600 420
 sleep 1 # let it paint
 import -window "$window" "$out"
 echo "screenshot: $out"

@@ -13,6 +13,8 @@ packages=(
   libbenchmark-dev
   fonts-dejavu-core # the sans-serif and fixed-pitch faces the windows fall back on
   wdutch # Dutch word list, the base of the benchmark's generated lexicon
+  xvfb xauth xdotool xclip x11-utils # the test of the real window
+
   "$@"
 )
 

@@ -31,6 +31,11 @@ public:
     template <typename OnMatch>
     void forEachBeginningWith(std::string_view prefix, OnMatch&& onMatch) const;
 
+    // Calls onMatch(position) for each entry whose side is exactly `text` (letter case
+    // counting, also in a folded index), in table order.
+    template <typename OnMatch>
+    void forEachEqualTo(std::string_view text, OnMatch&& onMatch) const;
+
     std::string_view side(int position) const;
 
 private:
@@ -59,6 +64,17 @@ void PrefixIndex::forEachBeginningWith(std::string_view prefix, OnMatch&& onMatc
     for (std::uint32_t i = bucketStart_[first]; i < bucketStart_[last + 1]; ++i) {
         const auto position = static_cast<int>(positions_[i]);
         if (prefix.size() <= 2 || beginsWith(side(position), prefix))
+            onMatch(position);
+    }
+}
+
+template <typename OnMatch>
+void PrefixIndex::forEachEqualTo(std::string_view text, OnMatch&& onMatch) const
+{
+    const std::size_t bucket = bucketOf(text);
+    for (std::uint32_t i = bucketStart_[bucket]; i < bucketStart_[bucket + 1]; ++i) {
+        const auto position = static_cast<int>(positions_[i]);
+        if (side(position) == text)
             onMatch(position);
     }
 }

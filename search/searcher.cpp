@@ -121,6 +121,22 @@ const PrefixIndex& Searcher::index(std::unique_ptr<PrefixIndex>& slot, const Woo
     return *slot;
 }
 
+const PrefixIndex& Searcher::indexOf(Table table, PrefixIndex::Side side)
+{
+    using Side = PrefixIndex::Side;
+    using Case = PrefixIndex::Case;
+    // The place names are indexed with a to z folded, as the word lookup wants; an exact
+    // text stands in the same group of entries all the same.
+    if (table == Table::Dictionary) {
+        return side == Side::Nederlands
+                   ? index(dutchWords_, lexicon_.lijst2, Side::Nederlands, Case::Counts)
+                   : index(dialectWords_, lexicon_.lijst2, Side::Dialect, Case::Counts);
+    }
+    return side == Side::Nederlands
+               ? index(dutchPlaces_, lexicon_.lijst4, Side::Nederlands, Case::Folded)
+               : index(dialectPlaces_, lexicon_.lijst4, Side::Dialect, Case::Folded);
+}
+
 void Searcher::lookUpWords(const QString& language, const QString& typed, ListModel& list)
 {
     using Side = PrefixIndex::Side;

@@ -39,7 +39,19 @@ public:
     void findRhymes(const QString& language, const QString& kind, const QString& typed,
                     ListModel& list);
 
+    enum class Table
+    {
+        Dictionary,
+        Places
+    };
+    // Calls onMatch(position) for every entry of `table` whose side `side` is exactly
+    // `word` (in the code page), in table order.
+    template <typename OnMatch>
+    void forEachEntryEqualTo(Table table, PrefixIndex::Side side, std::string_view word,
+                             OnMatch&& onMatch);
+
 private:
+    const PrefixIndex& indexOf(Table table, PrefixIndex::Side side);
     const PrefixIndex& index(std::unique_ptr<PrefixIndex>& slot, const lexicon::WoordLijst& table,
                              PrefixIndex::Side side, PrefixIndex::Case letterCase);
     int groupHolding(std::string_view ending) const;
@@ -51,5 +63,12 @@ private:
     std::unique_ptr<PrefixIndex> dutchPlaces_;
     std::unique_ptr<PrefixIndex> dialectPlaces_;
 };
+
+template <typename OnMatch>
+void Searcher::forEachEntryEqualTo(Table table, PrefixIndex::Side side, std::string_view word,
+                                   OnMatch&& onMatch)
+{
+    indexOf(table, side).forEachEqualTo(word, onMatch);
+}
 
 } // namespace search

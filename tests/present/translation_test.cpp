@@ -80,11 +80,13 @@ TEST(Translation, ListsEveryFormOnceAfterAnEmptyItem)
          u"sjoebele"_s,
          {{}, line(QString(), u"(Nederlands)"_s)}},
         {"a word of the other language finds nothing", kBrammels, u"maan"_s, {}},
+        {"place names compare with case too", kNederlands, u"zulmaar"_s, {}},
         {"an empty word finds nothing", kBrammels, QString(), {}},
     };
+    search::Searcher searcher(lx);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(vertalingen(lx, c.language, c.word), c.items);
+        EXPECT_EQ(vertalingen(lx, searcher, c.language, c.word), c.items);
     }
 }
 
