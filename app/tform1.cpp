@@ -234,6 +234,7 @@ void TForm1::connectHandlers()
     connect(ComboBox2, &QComboBox::activated, this, guarded([this] { ComboBox2Change(); }));
     connect(Button3, &QPushButton::clicked, this, guarded([this] { Button3Click(); }));
     connect(Button11, &QPushButton::clicked, this, guarded([this] { Button11Click(); }));
+    connect(Button4, &QPushButton::clicked, this, guarded([this] { Button4Click(); }));
     connect(Button9, &QPushButton::clicked, this, guarded([this] { Button9Click(); }));
     connect(Button2, &QPushButton::clicked, this, guarded([this] { Button2Click(); }));
     connect(Button10, &QPushButton::clicked, this, guarded([this] { Button10Click(); }));
@@ -321,6 +322,15 @@ void TForm1::Button11Click()
 {
     if (form4_)
         form4_->showInFront();
+}
+
+void TForm1::Button4Click()
+{
+    aantalwoorden_ = lexicon_.aantalwoorden();
+    if (form2_) {
+        form2_->setAantallen(aantalwoorden_, lexicon_.index4());
+        form2_->showInFront();
+    }
 }
 
 void TForm1::Edit3KeyPress(QChar& key)

@@ -56,6 +56,7 @@ public:
     void Button10Click();
     void ListBox1Click();
     void Rechts1Click();
+    void Button4Click();
 
     // Closes the main window, which ends the program. Asked for while the window is being
     // shown, it keeps the window from appearing at all.
@@ -73,6 +74,7 @@ private:
     void connectHandlers();
 
     lexicon::Lexicon lexicon_;
+    int aantalwoorden_ = 0; // counted afresh by "Info"
     search::Searcher searcher_{lexicon_};
 
     search::ListModel listBox1Items_;

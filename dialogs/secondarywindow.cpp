@@ -1,6 +1,10 @@
 #include "secondarywindow.h"
 
+#include "app/toolkit/look.h"
+
 #include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 
 SecondaryWindow::SecondaryWindow(const QString& caption, QSize clientSize, QWidget* parent)
@@ -9,6 +13,7 @@ SecondaryWindow::SecondaryWindow(const QString& caption, QSize clientSize, QWidg
 {
     setWindowTitle(caption);
     setFixedSize(clientSize);
+    setFont(toolkit::tahoma(11));
     setAutoFillBackground(true);
     QPalette ground = palette();
     ground.setColor(QPalette::Window, Qt::white);
@@ -22,6 +27,31 @@ void SecondaryWindow::showInFront()
     show();
     raise();
     activateWindow();
+}
+
+QLabel* SecondaryWindow::addLabel(const QString& name, const QString& text, QPoint place)
+{
+    auto* label = new QLabel(text, this);
+    label->setObjectName(name);
+    label->setFont(toolkit::segoeUi(11));
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, toolkit::grayText());
+    p.setColor(QPalette::Window, Qt::white);
+    label->setPalette(p);
+    label->setAutoFillBackground(true); // a white ground, also over the picture
+    label->move(place);
+    label->adjustSize();
+    return label;
+}
+
+QPushButton* SecondaryWindow::addButton(const QString& name, const QString& caption, QRect place)
+{
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(name);
+    button->setAccessibleName(caption);
+    button->setGeometry(place);
+    button->setAutoDefault(false);
+    return button;
 }
 
 void SecondaryWindow::showEvent(QShowEvent* event)

@@ -2,6 +2,9 @@
 
 #include <QWidget>
 
+class QLabel;
+class QPushButton;
+
 // The look the info and help windows share: a fixed client area, a title bar with the
 // window menu and the close box only, a white ground, centred on the screen when shown.
 class SecondaryWindow : public QWidget
@@ -15,6 +18,10 @@ public:
     void showInFront();
 
 protected:
+    // A label of the window's kind: Segoe UI 11 px, grey on a white ground.
+    QLabel* addLabel(const QString& name, const QString& text, QPoint place);
+    QPushButton* addButton(const QString& name, const QString& caption, QRect place);
+
     void showEvent(QShowEvent* event) override;
 
 private:

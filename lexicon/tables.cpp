@@ -94,6 +94,16 @@ std::size_t RijmGroepen::memoryUsage() const
     return bytes;
 }
 
+int Lexicon::aantalwoorden() const
+{
+    int count = 0;
+    for (int k = 1; k <= index2(); ++k) {
+        if (!lijst2[k].dialect.empty())
+            ++count;
+    }
+    return count;
+}
+
 std::size_t Lexicon::memoryUsage() const
 {
     return lijst2.memoryUsage() + lijst4.memoryUsage() + rijmgroepen.memoryUsage();

@@ -99,6 +99,8 @@ struct Lexicon
     RijmGroepen rijmgroepen; // the rhyme groups
 
     int index2() const { return lijst2.count(); }
+    // The dictionary entries with a dialect side: the number of dialect words.
+    int aantalwoorden() const;
     int index4() const { return lijst4.count(); }
     int aantalgroepen() const { return rijmgroepen.count(); }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Starts the program under Xvfb on the sample word list, looks up a word, and writes a PNG
-# of its main window (default: docs/screenshot.png).
+# Starts the program under Xvfb on the sample word list, looks up a word, and writes PNGs
+# of its main window (default: docs/screenshot.png) and, beside it, of the info and help
+# windows (screenshot-info.png, screenshot-help.png).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=$(realpath -m "${1:-docs/screenshot.png}")
@@ -32,3 +33,17 @@ xdotool mousemove --window "$window" 600 420
 sleep 1 # let it paint
 import -window "$window" "$out"
 echo "screenshot: $out"
+
+# The info and help windows, opened by their buttons ("Info", "?").
+capture() {
+  local title=$1 file=$2
+  local id
+  id=$(timeout 10 xdotool search --sync --onlyvisible --name "$title" | head -n 1)
+  sleep 0.5
+  import -window "$id" "$file"
+  echo "screenshot: $file"
+}
+xdotool mousemove --window "$window" 718 427 click 1
+capture ":: Info" "$(dirname "$out")/screenshot-info.png"
+xdotool mousemove --window "$window" 790 33 click 1
+capture ":: Toelichting" "$(dirname "$out")/screenshot-help.png"

@@ -11,7 +11,7 @@ packages=(
   libgtest-dev
   libgmock-dev
   libbenchmark-dev
-  fonts-dejavu-core # the sans-serif and fixed-pitch faces the windows fall back on
+  fonts-dejavu-core fonts-liberation2 # the faces the windows fall back on
   wdutch # Dutch word list, the base of the benchmark's generated lexicon
   xvfb xauth xdotool xclip x11-utils # the test of the real window
 

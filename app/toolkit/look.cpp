@@ -18,14 +18,16 @@ QFont font(const QStringList& families, QFont::StyleHint hint, int pixels)
 
 QFont segoeUi(int pixels, bool bold)
 {
-    QFont f = font({u"Segoe UI"_s, u"DejaVu Sans"_s, u"Noto Sans"_s}, QFont::SansSerif, pixels);
+    QFont f = font({u"Segoe UI"_s, u"Liberation Sans"_s, u"Noto Sans"_s, u"DejaVu Sans"_s},
+                   QFont::SansSerif, pixels);
     f.setBold(bold);
     return f;
 }
 
 QFont tahoma(int pixels)
 {
-    return font({u"Tahoma"_s, u"DejaVu Sans"_s, u"Noto Sans"_s}, QFont::SansSerif, pixels);
+    return font({u"Tahoma"_s, u"Liberation Sans"_s, u"Noto Sans"_s, u"DejaVu Sans"_s},
+                QFont::SansSerif, pixels);
 }
 
 QFont fixedPitch(int pixels)

@@ -6,7 +6,8 @@
 // The fonts and colours of the program's windows.
 namespace toolkit {
 
-// Segoe UI at `pixels` high, or a similar sans-serif face where it is not installed.
+// Segoe UI at `pixels` high, or a similar sans-serif face where it is not installed
+// (Liberation Sans, Noto Sans, DejaVu Sans).
 QFont segoeUi(int pixels, bool bold = false);
 
 // Tahoma at `pixels` high, or a similar sans-serif face: the windows' base font.

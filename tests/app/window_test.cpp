@@ -21,6 +21,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+using InfoButton = AppFixture;
+
 class MainWindow : public AppFixture
 {
 protected:
@@ -312,6 +314,31 @@ TEST_F(MainWindow, TheResultListDrawsATabAsAJumpToTheNextStop)
     EXPECT_LE(firstInk, stop + metrics.averageCharWidth() + 4);
     EXPECT_EQ(results->sizeHintForIndex(items->index(0)).width(),
               results->sizeHintForIndex(items->index(1)).width());
+}
+
+TEST_F(InfoButton, CountsTheDialectWordsAndThePlaceNames)
+{
+    struct Case
+    {
+        QByteArray dictionary;
+        const char* words;
+    };
+    const Case cases[] = {
+        {testsupport::encodedFile({"maan > moa.", "leeg >", "kraai, kraaien > kroa."}),
+         "- 3 Brammelse woorden"},               // four entries, one without a dialect side
+        {QByteArray(), "- 0 Brammelse woorden"}, // an empty file: one empty entry
+    };
+    for (const Case& c : cases) {
+        folder.write(QString::fromLatin1(lexicon::files::kWoordenboek), c.dictionary);
+        TForm1& form = start();
+        QTest::mouseClick(control<QPushButton>("Button4"), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(windows.form2));
+        EXPECT_EQ(windows.form2->findChild<QLabel*>(u"Label5"_s)->text().toStdString(), c.words);
+        EXPECT_EQ(windows.form2->findChild<QLabel*>(u"Label10"_s)->text(),
+                  u"- 1 Brammelse namen van steden, dorpen en wijken"_s);
+        EXPECT_TRUE(form.isVisible() && form.isEnabled()); // the main window stays usable
+        windows = Windows();
+    }
 }
 
 TEST_F(MainWindow, HelpButtonShowsOneHelpWindowInFront)

@@ -1,0 +1,41 @@
+#include "helptext.h"
+
+using namespace Qt::StringLiterals;
+
+QString toelichting()
+{
+    return u"ALGEMEEN\n"
+           "Deze woordenlijst is gratis. Ze is gemaakt om de taal en de cultuur\n"
+           "van het Brammels te bevorderen, en is bedoeld voor dichters,\n"
+           "liedjesschrijvers, tekstschrijvers en andere liefhebbers. U ziet\n"
+           "hoe een woord juist geschreven wordt, en u vindt er inspiratie\n"
+           "voor uw creatieve werk.\n"
+           "\n"
+           "GEBRUIK\n"
+           "- Kies de taal waarin u woorden of rijmwoorden wilt zoeken.\n"
+           "- Typ de zoekterm in en druk op Enter of klik op \"Zoek\".\n"
+           "\n"
+           "TOLVENAAR\n"
+           "In het rijmveld typt u een laatste (rijm)lettergreep of een klank.\n"
+           "Er wordt op klank gezocht: de woorden die u krijgt, klinken zoals\n"
+           "wat u intypt. Kies de soort rijm:\n"
+           "- \"Exact rijm\": alleen woorden die precies op uw invoer eindigen;\n"
+           "- \"Klank rijm\": woorden die ongeveer zo eindigen, met hoogstens\n"
+           "  twee letters meer, of in het Brammels op een klank die ermee rijmt.\n"
+           "De gevonden woorden staan gesorteerd op hun rijmklank.\n"
+           "\n"
+           "     Weet u niet hoe een Brammels woord geschreven wordt? Zoek\n"
+           "     het dan eerst op vanuit het Nederlands. Typ de gevonden\n"
+           "     Brammelse vorm in het rijmveld, en u krijgt de Brammelse\n"
+           "     woorden die erop rijmen.\n"
+           "\n"
+           "HANDIGE TIP\n"
+           "Zo neemt u een gevonden woord over in uw eigen tekst:\n"
+           "1. Selecteer de regel met het woord in de zoeklijst (links)\n"
+           "   of in de lijst met resultaten (rechts).\n"
+           "2. Druk op Ctrl+C: het woord gaat naar het klembord.\n"
+           "3. Druk in uw tekst op Ctrl+V op de plaats waar het woord\n"
+           "   moet komen.\n"
+           "Uit een regel met resultaten wordt alleen het woord gekopieerd,\n"
+           "zonder de aanduiding erachter."_s;
+}
