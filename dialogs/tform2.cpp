@@ -3,6 +3,7 @@
 #include "app/toolkit/look.h"
 #include "app/toolkit/messages.h"
 #include "backgroundpicture.h"
+#include "present/info.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -81,10 +82,9 @@ void TForm2::showEvent(QShowEvent* event)
 
 void TForm2::FormShow()
 {
-    Label5->setText(u"- "_s + QString::number(aantalwoorden_) + u" Brammelse woorden"_s);
+    Label5->setText(present::woordenRegel(aantalwoorden_));
     Label5->adjustSize();
-    Label10->setText(u"- "_s + QString::number(index4_) +
-                     u" Brammelse namen van steden, dorpen en wijken"_s);
+    Label10->setText(present::plaatsnamenRegel(index4_));
     Label10->adjustSize();
 }
 

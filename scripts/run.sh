@@ -13,4 +13,4 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
   exit 1
 fi
 cd data
-exec "../$build_dir/app/tolvenaar" "$@"
+exec "../$build_dir/bin/tolvenaar" "$@"

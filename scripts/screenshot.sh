@@ -10,7 +10,7 @@ scripts/setup.sh imagemagick
 build_dir=${TOLVENAAR_BUILD_DIR:-build}
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build_dir" --target tolvenaar >/dev/null
-program=$(realpath "$build_dir/app/tolvenaar")
+program=$(realpath "$build_dir/bin/tolvenaar")
 
 display=:$((90 + RANDOM % 9))
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &

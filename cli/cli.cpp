@@ -1,0 +1,169 @@
+#include "cli.h"
+
+#include "lexicon/error.h"
+#include "lexicon/loading.h"
+#include "present/clipboard.h"
+#include "present/info.h"
+#include "present/translation.h"
+#include "search/keys.h"
+#include "search/listmodel.h"
+#include "search/searcher.h"
+
+#include <QDir>
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace cli {
+namespace {
+
+const QString kUsageText =
+    u"Gebruik:\n"
+    "  tolvenaar-cli [--map MAP] woord   nederlands|brammels TEKST\n"
+    "  tolvenaar-cli [--map MAP] rijm    nederlands|brammels exact|klank EINDE\n"
+    "  tolvenaar-cli [--map MAP] vertaal nederlands|brammels WOORD [--kaal]\n"
+    "  tolvenaar-cli [--map MAP] info\n"
+    "  tolvenaar-cli --help | --version\n"_s;
+
+const QString kHelpText =
+    u"tolvenaar-cli: de woordenlijst Nederlands-Brammels en de rijmzoeker van Tolvenaar,\n"
+    "zonder venster. Het leest de woordenlijst zoals het venster dat doet: uit de map\n"
+    "waarin het gestart wordt (of MAP), en maakt de .ger-bestanden eerst opnieuw aan uit\n"
+    "de platte bronnen die ernaast staan.\n"
+    "\n"_s +
+    kUsageText +
+    u"\n"
+    "Opdrachten:\n"
+    "  woord    De woorden die beginnen met TEKST, in de gekozen taal, met de\n"
+    "           plaatsnamen; zoals \"Zoek\" naast het woordveld.\n"
+    "  rijm     De woorden die rijmen op EINDE: exact (precies op EINDE eindigend)\n"
+    "           of op klank (tot twee letters meer, of in het Brammels via de\n"
+    "           rijmgroep van EINDE); gesorteerd op hun rijmklank.\n"
+    "  vertaal  De vertalingen van WOORD, zoals de lijst met resultaten ze toont: een\n"
+    "           lege regel, dan vier spaties, het woord, een tab en de soort.\n"
+    "           Met --kaal alleen de woorden, zoals Ctrl+C ze kopieert.\n"
+    "  info     Hoeveel Brammelse woorden en plaatsnamen de woordenlijst bevat.\n"
+    "\n"
+    "Opties:\n"
+    "  --map MAP  De map met de bestanden van de woordenlijst (standaard: de huidige).\n"
+    "  --help     Deze uitleg.\n"
+    "  --version  Het versienummer.\n"
+    "\n"
+    "Hoofdletters A tot Z in TEKST en EINDE worden kleine letters, zoals in het venster.\n"
+    "Afsluitwaarde: 0 gelukt (ook als er niets gevonden is), 2 verkeerd gebruik,\n"
+    "3 bestanden van de woordenlijst ontbreken, 4 een bestand kan niet gelezen of\n"
+    "omgezet worden.\n"_s;
+
+int usageError(QTextStream& err, const QString& problem)
+{
+    err << "tolvenaar-cli: " << problem << "\n" << kUsageText;
+    return kUsage;
+}
+
+std::optional<QString> language(const QString& word)
+{
+    if (word == u"nederlands"_s)
+        return u"Nederlands"_s;
+    if (word == u"brammels"_s)
+        return u"Brammels Dialect"_s;
+    return std::nullopt;
+}
+
+std::optional<QString> rhymeKind(const QString& word)
+{
+    if (word == u"exact"_s)
+        return u"Exact rijm"_s;
+    if (word == u"klank"_s)
+        return u"Klank rijm"_s;
+    return std::nullopt;
+}
+
+void printList(const search::ListModel& list, QTextStream& out)
+{
+    for (int i = 0; i < list.count(); ++i)
+        out << list.item(i) << '\n';
+}
+
+} // namespace
+
+int run(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    QStringList args = arguments;
+    if (args == QStringList{u"--help"_s}) {
+        out << kHelpText;
+        return kOk;
+    }
+    if (args == QStringList{u"--version"_s}) {
+        out << "tolvenaar-cli " << TOLVENAAR_VERSION << '\n';
+        return kOk;
+    }
+
+    QDir dir = QDir::current();
+    if (!args.isEmpty() && args.front() == u"--map"_s) {
+        if (args.size() < 2)
+            return usageError(err, u"--map zonder map"_s);
+        dir = QDir(args[1]);
+        args.remove(0, 2);
+    }
+    if (args.isEmpty())
+        return usageError(err, u"geen opdracht"_s);
+
+    // The command and its arguments, checked before anything is read.
+    const QString command = args.takeFirst();
+    bool bare = false;
+    if (command == u"vertaal"_s && args.size() == 3 && args.back() == u"--kaal"_s) {
+        bare = true;
+        args.removeLast();
+    }
+    const qsizetype expected = command == u"info"_s                               ? 0
+                               : command == u"woord"_s || command == u"vertaal"_s ? 2
+                               : command == u"rijm"_s                             ? 3
+                                                                                  : -1;
+    if (expected < 0)
+        return usageError(err, u"onbekende opdracht: "_s + command);
+    if (args.size() != expected)
+        return usageError(err, u"verkeerd aantal argumenten voor "_s + command);
+    std::optional<QString> taal;
+    if (expected > 0 && !(taal = language(args[0])))
+        return usageError(err, u"onbekende taal: "_s + args[0]);
+    std::optional<QString> soort;
+    if (command == u"rijm"_s && !(soort = rhymeKind(args[1])))
+        return usageError(err, u"onbekende soort rijm: "_s + args[1]);
+
+    // The start-up of the window: conversion, presence checks, loading.
+    lexicon::Lexicon lexicon;
+    try {
+        const bool loaded = lexicon::openLexicon(
+            lexicon, dir, [&](const QString& message) { err << message << '\n'; });
+        if (!loaded)
+            return kMissingData;
+    } catch (const lexicon::Error& e) {
+        err << e.text() << '\n';
+        return kDataError;
+    }
+
+    search::Searcher searcher(lexicon);
+    search::ListModel list;
+    if (command == u"woord"_s) {
+        list.setSorted(true);
+        searcher.lookUpWords(*taal, search::kleineletters(args[1]), list);
+        printList(list, out);
+    } else if (command == u"rijm"_s) {
+        searcher.findRhymes(*taal, *soort, search::kleineletters(args[2]), list);
+        printList(list, out);
+    } else if (command == u"vertaal"_s) {
+        for (const QString& item : present::vertalingen(lexicon, searcher, *taal, args[1])) {
+            if (!bare)
+                out << item << '\n';
+            else if (const QString word = present::kaalWoord(item); !word.isEmpty())
+                out << word << '\n';
+        }
+    } else {
+        out << present::woordenRegel(lexicon.aantalwoorden()) << '\n'
+            << present::plaatsnamenRegel(lexicon.index4()) << '\n';
+    }
+    return kOk;
+}
+
+} // namespace cli

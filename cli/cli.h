@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QStringList>
+#include <QTextStream>
+
+// The command-line front end: the window's lookups without the window, over the same core.
+namespace cli {
+
+// Exit statuses.
+inline constexpr int kOk = 0;
+inline constexpr int kUsage = 2;
+inline constexpr int kMissingData = 3;
+inline constexpr int kDataError = 4;
+
+// Runs one invocation (`arguments` without the program's name), writing the answer to
+// `out` and messages to `err`; returns the exit status.
+int run(const QStringList& arguments, QTextStream& out, QTextStream& err);
+
+} // namespace cli

@@ -1,0 +1,80 @@
+// The command-line front end answers as the window does, on the same word list.
+
+#include "app/toolkit/listbox.h"
+#include "app_fixture.h"
+#include "cli/cli.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class CliAndWindow : public AppFixture
+{
+protected:
+    CliAndWindow() { start(); }
+
+    QStringList cliLines(const QStringList& arguments)
+    {
+        QString out;
+        QString err;
+        QTextStream outStream(&out);
+        QTextStream errStream(&err);
+        EXPECT_EQ(cli::run(QStringList{u"--map"_s, folder.dir().path()} + arguments, outStream,
+                           errStream),
+                  cli::kOk);
+        outStream.flush();
+        QStringList lines = out.split(u'\n');
+        lines.removeLast(); // after the last line feed
+        return lines;
+    }
+
+    static QStringList itemsOf(const QListView* list)
+    {
+        QStringList items;
+        for (int row = 0; row < list->model()->rowCount(); ++row)
+            items.append(list->model()->index(row, 0).data().toString());
+        return items;
+    }
+
+    // Picks the language and rhyme kind with the keyboard, types `text` into a field and
+    // presses Enter.
+    void search(int languageRow, const char* field, const QString& text, int kindRow = 0)
+    {
+        for (auto [name, row] : {std::pair{"ComboBox1", languageRow}, {"ComboBox3", kindRow}}) {
+            auto* selector = control<QComboBox>(name);
+            selector->setFocus();
+            QTest::keyClick(selector, row == 0 ? Qt::Key_Home : Qt::Key_End);
+        }
+        auto* edit = control<QLineEdit>(field);
+        edit->setFocus();
+        edit->clear();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+};
+
+TEST_F(CliAndWindow, GiveTheSameLists)
+{
+    auto* found = control<toolkit::ListBox>("ListBox1");
+    auto* results = control<toolkit::ListBox>("ListBox2");
+
+    search(0, "Edit3", u"KRA"_s);
+    EXPECT_EQ(itemsOf(found), cliLines({u"woord"_s, u"nederlands"_s, u"KRA"_s}));
+    ASSERT_GT(found->model()->rowCount(), 0);
+    QTest::mouseClick(found->viewport(), Qt::LeftButton, {},
+                      found->visualRect(found->model()->index(0, 0)).center());
+    EXPECT_EQ(itemsOf(results), cliLines({u"vertaal"_s, u"nederlands"_s, u"kraai"_s}));
+
+    search(1, "Edit3", u"k"_s);
+    EXPECT_EQ(itemsOf(found), cliLines({u"woord"_s, u"brammels"_s, u"k"_s}));
+    search(1, "Edit4", u"oa"_s, 0);
+    EXPECT_EQ(itemsOf(found), cliLines({u"rijm"_s, u"brammels"_s, u"exact"_s, u"oa"_s}));
+    search(0, "Edit4", u"aa"_s, 1);
+    EXPECT_EQ(itemsOf(found), cliLines({u"rijm"_s, u"nederlands"_s, u"klank"_s, u"aa"_s}));
+    EXPECT_GT(found->model()->rowCount(), 0);
+}
+
+} // namespace

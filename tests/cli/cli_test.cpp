@@ -1,0 +1,156 @@
+#include "cli/cli.h"
+#include "lexicon/files.h"
+#include "support/fixture.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using testsupport::cp1252;
+using testsupport::encodedFile;
+
+namespace {
+
+struct Result
+{
+    int status;
+    QString out;
+    QString err;
+};
+
+class Cli : public ::testing::Test
+{
+protected:
+    Cli()
+    {
+        write(lexicon::files::kWoordenboek,
+              {"maan > moa.", "kraai, kraaien > kroa.", "kraai > kroai.", "zee > z\xE9.", "leeg >",
+               "wimpel: vlag > w (oud)."});
+        write(lexicon::files::kRijmwoorden, {"**", "oa", "oai"});
+        write(lexicon::files::kPlaatsnamen, {"Zulmaar;Zullemoar", "Kroamdorp;Kroam"});
+    }
+
+    void write(const char* name, const std::vector<std::string>& lines)
+    {
+        folder.write(QString::fromLatin1(name), encodedFile(lines));
+    }
+
+    Result run(QStringList arguments)
+    {
+        arguments.prepend(folder.dir().path());
+        arguments.prepend(u"--map"_s);
+        return runPlain(arguments);
+    }
+
+    static Result runPlain(const QStringList& arguments)
+    {
+        Result result;
+        QTextStream out(&result.out);
+        QTextStream err(&result.err);
+        result.status = cli::run(arguments, out, err);
+        out.flush();
+        err.flush();
+        return result;
+    }
+
+    testsupport::TempFolder folder;
+};
+
+TEST_F(Cli, AnswersEveryCommandAsTheWindowDoes)
+{
+    struct Case
+    {
+        QStringList arguments;
+        QString out;
+    };
+    const Case cases[] = {
+        {{u"woord"_s, u"nederlands"_s, u"KRA"_s}, u"kraai\nkraaien\n"_s},
+        {{u"woord"_s, u"nederlands"_s, u"z"_s}, u"zee\nZullemoar\nZulmaar\n"_s},
+        {{u"woord"_s, u"brammels"_s, u"kro"_s}, u"kroa\nkroai\nKroam\n"_s},
+        {{u"woord"_s, u"brammels"_s, u"x"_s}, QString()},
+        {{u"rijm"_s, u"brammels"_s, u"exact"_s, u"oa"_s}, u"moa\nkroa\n"_s},
+        {{u"rijm"_s, u"brammels"_s, u"klank"_s, u"OA"_s}, u"moa\nkroa\nkroai\n"_s},
+        {{u"rijm"_s, u"nederlands"_s, u"klank"_s, u"aa"_s}, u"kraai\nmaan\nZulmaar\n"_s},
+        {{u"vertaal"_s, u"nederlands"_s, u"kraai"_s},
+         u"\n    kroa\t(Brammels)\n\n    kroai\t(Brammels)\n"_s},
+        {{u"vertaal"_s, u"nederlands"_s, u"kraai"_s, u"--kaal"_s}, u"kroa\nkroai\n"_s},
+        {{u"vertaal"_s, u"nederlands"_s, u"wimpel"_s, u"--kaal"_s}, u"w\n"_s},
+        {{u"vertaal"_s, u"nederlands"_s, u"leeg"_s}, u"\n    \t(Brammels)\n"_s},
+        {{u"vertaal"_s, u"nederlands"_s, u"leeg"_s, u"--kaal"_s}, QString()},
+        {{u"vertaal"_s, u"brammels"_s, u"zé"_s}, u"\n    zee\t(Nederlands)\n"_s},
+        {{u"vertaal"_s, u"brammels"_s, u"Kroam"_s}, u"\n    Kroamdorp\t(Plaatsnaam)\n"_s},
+        {{u"info"_s},
+         u"- 6 Brammelse woorden\n- 2 Brammelse namen van steden, dorpen en wijken\n"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const Result result = run(c.arguments);
+        EXPECT_EQ(result.status, cli::kOk);
+        EXPECT_EQ(result.out, c.out);
+        EXPECT_EQ(result.err, QString());
+    }
+}
+
+TEST_F(Cli, RefusesWrongUseWithTheUsageText)
+{
+    const QStringList cases[] = {
+        {},
+        {u"zoek"_s, u"nederlands"_s, u"kr"_s},
+        {u"woord"_s, u"nederlands"_s},
+        {u"woord"_s, u"nederlands"_s, u"kr"_s, u"extra"_s},
+        {u"woord"_s, u"frans"_s, u"kr"_s},
+        {u"rijm"_s, u"brammels"_s, u"zacht"_s, u"oa"_s},
+        {u"vertaal"_s, u"brammels"_s, u"kroa"_s, u"--bloot"_s},
+        {u"info"_s, u"nu"_s},
+    };
+    for (const QStringList& arguments : cases) {
+        SCOPED_TRACE(arguments.join(u' ').toStdString());
+        const Result result = run(arguments);
+        EXPECT_EQ(result.status, cli::kUsage);
+        EXPECT_EQ(result.out, QString());
+        EXPECT_THAT(result.err.toStdString(), ::testing::HasSubstr("Gebruik:"));
+    }
+    EXPECT_EQ(runPlain({u"--map"_s}).status, cli::kUsage);
+}
+
+TEST_F(Cli, ExplainsItselfAndTellsItsVersion)
+{
+    const Result help = runPlain({u"--help"_s});
+    EXPECT_EQ(help.status, cli::kOk);
+    for (const char* word : {"woord", "rijm", "vertaal", "info", "--map", "--kaal", "Opdrachten"})
+        EXPECT_THAT(help.out.toStdString(), ::testing::HasSubstr(word));
+    const Result version = runPlain({u"--version"_s});
+    EXPECT_EQ(version.status, cli::kOk);
+    EXPECT_THAT(version.out.toStdString(), ::testing::MatchesRegex("tolvenaar-cli [0-9.]+\n"));
+}
+
+TEST_F(Cli, ReportsMissingFilesInTheWindowsOrder)
+{
+    folder.dir().remove(QString::fromLatin1(lexicon::files::kWoordenboek));
+    folder.dir().remove(QString::fromLatin1(lexicon::files::kPlaatsnamen));
+    const Result result = run({u"info"_s});
+    EXPECT_EQ(result.status, cli::kMissingData);
+    EXPECT_EQ(result.out, QString());
+    EXPECT_EQ(result.err,
+              u"Brammels woordenboek niet gevonden !\nPlaatsnamen bestand niet gevonden !\n"_s);
+}
+
+TEST_F(Cli, ReportsALineThatCannotBeDecodedWithItsFileAndLine)
+{
+    folder.write(QString::fromLatin1(lexicon::files::kPlaatsnamen),
+                 encodedFile({"a;b"}) + "6Z\r\n");
+    const Result result = run({u"woord"_s, u"nederlands"_s, u"kr"_s});
+    EXPECT_EQ(result.status, cli::kDataError);
+    EXPECT_EQ(result.out, QString());
+    EXPECT_THAT(result.err.toStdString(),
+                ::testing::MatchesRegex("'\\$6Z' is not a valid integer value\nBestand: "
+                                        ".*plaatsnamen.ger, regel 2\n"));
+}
+
+TEST_F(Cli, ConvertsThePlainSourcesFirst)
+{
+    folder.write(QString::fromLatin1(lexicon::files::kWoordenboekBron), "maan > moan.\n");
+    EXPECT_EQ(run({u"woord"_s, u"brammels"_s, u"moa"_s}).out, u"moan\n"_s);
+}
+
+} // namespace
