@@ -26,6 +26,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -150,12 +152,14 @@ void TForm1::createControls()
     Edit3 = make<toolkit::KeyPressEdit>(Panel4, u"Edit3"_s, u"Woord om op te zoeken"_s,
                                         {8, 289, 255, 23});
     whiteWithGreyText(Edit3);
+    Edit3->setMaxLength(std::numeric_limits<int>::max()); // no limit, as a plain edit field
     Button9 = makeButton(Panel4, u"Button9"_s, u"Zoek"_s, u"Zoek het woord"_s, {269, 288, 75, 23});
     Label8 = makeLabel(Panel4, u"Label8"_s, u" U zoekt een woord rijmend op ..."_s, {8, 321},
                        toolkit::segoeUi(12));
     Edit4 = make<toolkit::KeyPressEdit>(Panel4, u"Edit4"_s, u"Rijmklank om op te zoeken"_s,
                                         {8, 340, 255, 23});
     whiteWithGreyText(Edit4);
+    Edit4->setMaxLength(std::numeric_limits<int>::max());
     Button2 =
         makeButton(Panel4, u"Button2"_s, u"Zoek"_s, u"Zoek rijmwoorden"_s, {269, 338, 75, 23});
     Label11 = makeLabel(Panel4, u"Label11"_s, u"Soort rijm"_s, {54, 369}, toolkit::segoeUi(12));

@@ -1,0 +1,64 @@
+// The word lookup and the rhyme search with arbitrary typed text over a small word list
+// that the input also gives, against the literal steps.
+//
+// Input: the dictionary lines, a NUL, the place-name lines, a NUL, the rhyme lines, a NUL,
+// then one search a line: a byte choosing language, kind and search, then the typed text
+// as UTF-8.
+
+#include "lexicon/loading.h"
+#include "lexicon/textlines.h"
+#include "search/listmodel.h"
+#include "search/searcher.h"
+#include "support/search_oracle.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+using namespace Qt::StringLiterals;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    std::string_view input(reinterpret_cast<const char*>(data), size);
+    std::string_view parts[4];
+    for (int i = 0; i < 3; ++i) {
+        const auto nul = input.find('\0');
+        if (nul == std::string_view::npos)
+            return 0;
+        parts[i] = input.substr(0, nul);
+        input.remove_prefix(nul + 1);
+    }
+    parts[3] = input;
+
+    lexicon::Lexicon lx;
+    lexicon::forEachLine(parts[0], [&](std::string_view l) { lexicon::readDictionaryLine(l, lx.lijst2); });
+    lexicon::forEachLine(parts[1], [&](std::string_view l) { lexicon::readPlaceLine(l, lx.lijst4); });
+    lexicon::forEachLine(parts[2], [&](std::string_view l) { lexicon::readRhymeLine(l, lx.rijmgroepen); });
+    if (lx.index2() > 60 || lx.index4() > 30)
+        return 0; // the literal steps are slow; small lists find the faults as well
+
+    search::Searcher searcher(lx);
+    search::ListModel list;
+    oracle::OracleList expected;
+    int searches = 0;
+    lexicon::forEachLine(parts[3], [&](std::string_view line) {
+        if (line.empty() || ++searches > 8)
+            return;
+        const auto choice = static_cast<unsigned char>(line[0]);
+        const QString language = choice & 1 ? u"Brammels Dialect"_s : u"Nederlands"_s;
+        const QString kind = choice & 2 ? u"Klank rijm"_s : u"Exact rijm"_s;
+        const QString typed = QString::fromUtf8(line.data() + 1, static_cast<qsizetype>(line.size() - 1));
+        if (choice & 4) {
+            searcher.findRhymes(language, kind, typed, list);
+            oracle::findRhymes(lx, language, kind, typed, expected);
+        } else {
+            searcher.lookUpWords(language, typed, list);
+            oracle::lookUpWords(lx, language, typed, expected);
+        }
+        QStringList items;
+        for (int i = 0; i < list.count(); ++i)
+            items.append(list.item(i));
+        if (items != expected.items || list.isSorted() != expected.sorted)
+            std::abort();
+    });
+    return 0;
+}

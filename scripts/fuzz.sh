@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer)
+# and runs one of them for a given time, starting from its seed corpus.
+# Usage: scripts/fuzz.sh decode|convert|load|search SECONDS
+# New inputs go to build-fuzz/corpus/TARGET; a failing input is written to
+# fuzz/crashes/TARGET/, where the tests replay it once it is fixed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+target=${1:?usage: scripts/fuzz.sh TARGET SECONDS}
+seconds=${2:?usage: scripts/fuzz.sh TARGET SECONDS}
+
+scripts/setup.sh clang libclang-rt-14-dev
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DTOLVENAAR_FUZZ=ON -DTOLVENAAR_TESTS=OFF -DTOLVENAAR_BENCH=OFF \
+  "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=all" >/dev/null
+cmake --build build-fuzz --target "${target}_fuzzer" >/dev/null
+
+work=build-fuzz/corpus/$target
+mkdir -p "$work" "fuzz/crashes/$target"
+QT_QPA_PLATFORM=offscreen build-fuzz/fuzz/"${target}_fuzzer" "$work" "fuzz/corpus/$target" \
+  -max_total_time="$seconds" -artifact_prefix="fuzz/crashes/$target/" -print_final_stats=1

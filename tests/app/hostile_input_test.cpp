@@ -1,0 +1,52 @@
+// Whatever is typed or pasted into the word fields, the searches end and find what the
+// rules give: a text the code page cannot carry matches nothing.
+
+#include "app_fixture.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using HostileInput = AppFixture;
+
+TEST_F(HostileInput, PastedTextOfAnyKindEndsInAListAndACount)
+{
+    start();
+    struct Case
+    {
+        const char* name;
+        QString text;
+    };
+    const Case cases[] = {
+        {"100,000 characters", QString(100'000, u'k')},
+        {"emoji and CJK", u"oa😀中文"_s},
+        {"a NUL character", u"o"_s + QChar(0) + u"a"_s},
+        {"right-to-left text", u"\u05E9\u05DC\u05D5\u05DD oa"_s},
+    };
+    auto* counter = control<QLineEdit>("Edit6");
+    for (const Case& c : cases) {
+        for (const char* field : {"Edit3", "Edit4"}) {
+            for (int language = 0; language < 2; ++language) {
+                for (int kind = 0; kind < 2; ++kind) {
+                    SCOPED_TRACE(std::string(c.name) + " in " + field);
+                    control<QComboBox>("ComboBox1")->setCurrentIndex(language);
+                    control<QComboBox>("ComboBox3")->setCurrentIndex(kind);
+                    auto* edit = control<QLineEdit>(field);
+                    edit->clear();
+                    edit->setFocus();
+                    QGuiApplication::clipboard()->setText(c.text);
+                    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+                    EXPECT_EQ(edit->text(), c.text);
+                    QTest::keyClick(edit, Qt::Key_Return);
+                    EXPECT_EQ(counter->text(), u"[0]"_s);
+                }
+            }
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,96 @@
+// Start-up (conversion and loading) with a failure injected at every file operation in
+// turn, as a full disk or a failing device would cause, until a run completes.
+
+#include "lexicon/error.h"
+#include "lexicon/files.h"
+#include "lexicon/loading.h"
+#include "support/fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace lexicon {
+namespace {
+
+using Pairs = std::vector<std::pair<std::string, std::string>>;
+
+Pairs entriesOf(const WoordLijst& lijst)
+{
+    Pairs pairs;
+    for (int i = 1; i <= lijst.count(); ++i)
+        pairs.emplace_back(lijst[i].nederlands, lijst[i].dialect);
+    return pairs;
+}
+
+bool isPrefix(const Pairs& part, const Pairs& whole)
+{
+    return part.size() <= whole.size() && std::equal(part.begin(), part.end(), whole.begin());
+}
+
+TEST(StartupFailures, EveryFailingFileOperationLeavesTheFilesSoundAndIsReported)
+{
+    const struct
+    {
+        const char* source;
+        const char* encoded;
+        QByteArray plain;
+    } files[] = {
+        {files::kWoordenboekBron, files::kWoordenboek, "maan > moa.\nkraai, kraaien > kroa.\n"},
+        {files::kRijmwoordenBron, files::kRijmwoorden, "**\noa\noo\n"},
+        {files::kPlaatsnamenBron, files::kPlaatsnamen, "Zulmaar;Zullemoar\nA;B\n"},
+    };
+
+    // What a run without failures gives: the new encoded files and the tables.
+    testsupport::TempFolder reference;
+    for (const auto& f : files)
+        reference.write(QString::fromLatin1(f.source), f.plain);
+    Lexicon full;
+    ASSERT_TRUE(openLexicon(full, reference.dir(), [](const QString&) {}));
+
+    bool completed = false;
+    for (int n = 1; !completed; ++n) {
+        SCOPED_TRACE(n);
+        ASSERT_LT(n, 1000) << "start-up never completed";
+        testsupport::TempFolder folder;
+        for (const auto& f : files) {
+            folder.write(QString::fromLatin1(f.source), f.plain);
+            folder.write(QString::fromLatin1(f.encoded), "old\r\n");
+        }
+        const QStringList entriesBefore = folder.entries();
+
+        Lexicon lexicon;
+        {
+            testsupport::FailFileOperation failure(n);
+            try {
+                ASSERT_TRUE(openLexicon(lexicon, folder.dir(), [](const QString&) {}));
+                completed = true;
+            } catch (const Error& e) {
+                EXPECT_TRUE(e.message().contains(u"(injected)"_s)) << e.text().toStdString();
+                EXPECT_FALSE(e.file().isEmpty());
+            }
+        }
+        // Each encoded file is as it was, or completely converted; no temporary file.
+        EXPECT_EQ(folder.entries(), entriesBefore);
+        for (const auto& f : files) {
+            const QByteArray now = folder.read(QString::fromLatin1(f.encoded));
+            EXPECT_TRUE(now == "old\r\n" || now == reference.read(QString::fromLatin1(f.encoded)))
+                << f.encoded;
+        }
+        // The tables hold what was loaded before the failure, and nothing else.
+        EXPECT_TRUE(isPrefix(entriesOf(lexicon.lijst4), entriesOf(full.lijst4)));
+        EXPECT_TRUE(isPrefix(entriesOf(lexicon.lijst2), entriesOf(full.lijst2)));
+        EXPECT_LE(lexicon.aantalgroepen(), full.aantalgroepen());
+        if (completed) {
+            EXPECT_EQ(entriesOf(lexicon.lijst2), entriesOf(full.lijst2));
+            EXPECT_EQ(entriesOf(lexicon.lijst4), entriesOf(full.lijst4));
+        }
+    }
+}
+
+} // namespace
+} // namespace lexicon
