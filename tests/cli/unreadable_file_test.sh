@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# A data file without read permission: tolvenaar-cli reports it with the file's name and
+# exits with status 4, printing nothing. Run as root, the program runs as "nobody", for
+# whom the permission counts.
+# Usage: unreadable_file_test.sh TOLVENAAR_CLI DATA_FOLDER
+set -euo pipefail
+cli=$(realpath "$1")
+data=$2
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp "$data"/*.ger "$work"/
+chmod 755 "$work"
+chmod 644 "$work"/*.ger
+chmod 000 "$work/brammelswdb.ger"
+
+as_user=()
+if [ "$(id -u)" -eq 0 ]; then
+  as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+fi
+set +e
+out=$(cd "$work" && "${as_user[@]}" "$cli" info 2>"$work/err")
+status=$?
+set -e
+err=$(cat "$work/err")
+if [ "$status" -eq 4 ] && [ -z "$out" ] && [[ "$err" == *"kan niet worden geopend"*"brammelswdb.ger"* ]]; then
+  echo "refused: $err"
+  exit 0
+fi
+echo "expected status 4, no output and a message naming the file; got status $status, output \"$out\", message \"$err\"" >&2
+exit 1
