@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -57,11 +58,13 @@ void readPieces(const QString& path, const std::function<bool(std::string_view)>
     if (!file.open(QIODevice::ReadOnly))
         fail(kCannotOpen, file.errorString(), path);
 
-    std::vector<char> buffer(static_cast<std::size_t>(kPieceSize));
+    // A small file needs no more room than it has bytes (and one to see its end).
+    const qint64 pieceSize = std::clamp<qint64>(file.size() + 1, 1, kPieceSize);
+    std::vector<char> buffer(static_cast<std::size_t>(pieceSize));
     for (;;) {
         if (injectFailure())
             fail(kCannotRead, kInjected, path);
-        const qint64 got = file.read(buffer.data(), kPieceSize);
+        const qint64 got = file.read(buffer.data(), pieceSize);
         if (got < 0)
             fail(kCannotRead, file.errorString(), path);
         if (got == 0 || !onPiece(std::string_view(buffer.data(), static_cast<std::size_t>(got))))
