@@ -1,6 +1,7 @@
 #include "translation.h"
 
 #include "lexicon/codepage.h"
+#include "search/textmatch.h"
 
 #include <QSet>
 
@@ -11,19 +12,6 @@ using namespace Qt::StringLiterals;
 
 namespace present {
 namespace {
-
-// The word in the code page; nothing when it holds a character the code page lacks.
-std::optional<std::string> narrowed(const QString& word)
-{
-    std::string bytes;
-    for (const QChar c : word) {
-        char b;
-        if (!lexicon::codepage::tryNarrow(c, b))
-            return std::nullopt;
-        bytes.push_back(b);
-    }
-    return bytes;
-}
 
 class ResultItems
 {
@@ -72,7 +60,7 @@ QStringList vertalingen(const lexicon::Lexicon& lexicon, search::Searcher& searc
 {
     using Table = search::Searcher::Table;
     using Side = search::PrefixIndex::Side;
-    const std::optional<std::string> w = narrowed(word);
+    const std::optional<std::string> w = search::toCodePage(word);
     if (word.isEmpty() || !w)
         return {};
 

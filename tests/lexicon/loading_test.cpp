@@ -19,15 +19,8 @@ using testsupport::TempFolder;
 namespace lexicon {
 namespace {
 
-using Pairs = std::vector<std::pair<std::string, std::string>>;
-
-Pairs entriesOf(const WoordLijst& lijst)
-{
-    Pairs pairs;
-    for (int i = 1; i <= lijst.count(); ++i)
-        pairs.emplace_back(lijst[i].nederlands, lijst[i].dialect);
-    return pairs;
-}
+using testsupport::entriesOf;
+using testsupport::Pairs;
 
 std::vector<std::vector<std::string>> groupsOf(const RijmGroepen& groepen)
 {

@@ -17,15 +17,8 @@ using namespace Qt::StringLiterals;
 namespace lexicon {
 namespace {
 
-using Pairs = std::vector<std::pair<std::string, std::string>>;
-
-Pairs entriesOf(const WoordLijst& lijst)
-{
-    Pairs pairs;
-    for (int i = 1; i <= lijst.count(); ++i)
-        pairs.emplace_back(lijst[i].nederlands, lijst[i].dialect);
-    return pairs;
-}
+using testsupport::entriesOf;
+using testsupport::Pairs;
 
 bool isPrefix(const Pairs& part, const Pairs& whole)
 {

@@ -20,6 +20,14 @@ std::string cp1252(const char8_t* utf8)
     return bytes;
 }
 
+Pairs entriesOf(const lexicon::WoordLijst& table)
+{
+    Pairs pairs;
+    for (int i = 1; i <= table.count(); ++i)
+        pairs.emplace_back(table[i].nederlands, table[i].dialect);
+    return pairs;
+}
+
 QByteArray encodedFile(const std::vector<std::string>& lines)
 {
     QByteArray file;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lexicon/tables.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QString>
@@ -9,12 +11,17 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testsupport {
 
 // Text in the lexicon's code page, written in the test as UTF-8.
 std::string cp1252(const char8_t* utf8);
+
+// The entries of a word table as (Dutch, dialect) pairs, in order.
+using Pairs = std::vector<std::pair<std::string, std::string>>;
+Pairs entriesOf(const lexicon::WoordLijst& table);
 
 // An encoded data file for the given lines, made by the file format's definition (two
 // capital digits a byte, each line ended by CR LF) without the code under test.
