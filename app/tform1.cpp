@@ -104,6 +104,19 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
     return button;
 }
 
+// A list of the window over `items`: white, grey text, items of the design's height.
+toolkit::ListBox* makeList(QWidget* parent, const QString& name, const QString& accessibleName,
+                           QRect place, search::ListModel& items)
+{
+    auto* list = new toolkit::ListBox(kItemHeight, parent);
+    list->setObjectName(name);
+    list->setAccessibleName(accessibleName);
+    list->setGeometry(place);
+    list->setModel(&items);
+    whiteWithGreyText(list);
+    return list;
+}
+
 // Empties a selector and gives it these items, the first selected. Selecting from code
 // never runs the selector's change handler: the handlers listen to the user's choice only.
 void refill(QComboBox* selector, const QString& first, const QString& second)
@@ -187,22 +200,14 @@ void TForm1::createControls()
 
     ComboBox1 = make<QComboBox>(this, u"ComboBox1"_s, u"Zoektaal"_s, {18, 84, 336, 23});
     whiteWithGreyText(ComboBox1);
-    ListBox1 = new toolkit::ListBox(kItemHeight, this);
-    ListBox1->setObjectName(u"ListBox1"_s);
-    ListBox1->setAccessibleName(u"Gevonden woorden"_s);
-    ListBox1->setGeometry(18, 111, 336, 197);
-    ListBox1->setModel(&listBox1Items_);
-    whiteWithGreyText(ListBox1);
+    ListBox1 =
+        makeList(this, u"ListBox1"_s, u"Gevonden woorden"_s, {18, 111, 336, 197}, listBox1Items_);
     listBox1Items_.setSorted(true);
 
     ComboBox2 = make<QComboBox>(this, u"ComboBox2"_s, u"Doeltaal"_s, {380, 84, 407, 23});
     whiteWithGreyText(ComboBox2);
-    ListBox2 = new toolkit::ListBox(kItemHeight, this);
-    ListBox2->setObjectName(u"ListBox2"_s);
-    ListBox2->setAccessibleName(u"Vertalingen"_s);
-    ListBox2->setGeometry(380, 111, 407, 267);
-    ListBox2->setModel(&listBox2Items_);
-    whiteWithGreyText(ListBox2);
+    ListBox2 =
+        makeList(this, u"ListBox2"_s, u"Vertalingen"_s, {380, 111, 407, 267}, listBox2Items_);
     ListBox2->setFont(toolkit::fixedPitch(12));
     ListBox2->setTabStops(200);
 
