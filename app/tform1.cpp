@@ -1,5 +1,6 @@
 #include "tform1.h"
 
+#include "app/toolkit/controls.h"
 #include "app/toolkit/keypressedit.h"
 #include "app/toolkit/listbox.h"
 #include "app/toolkit/look.h"
@@ -14,6 +15,7 @@
 #include "search/upkeep.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -95,13 +97,16 @@ QFrame* makePanel(QWidget* parent, const QString& name, QRect place)
     return panel;
 }
 
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,
-                        const QString& accessibleName, QRect place)
+// A pick-only selector, white like the lists (its face is drawn in the button colour).
+QComboBox* makeSelector(QWidget* parent, const QString& name, const QString& accessibleName,
+                        QRect place)
 {
-    auto* button = make<QPushButton>(parent, name, accessibleName, place);
-    button->setText(caption);
-    button->setAutoDefault(false);
-    return button;
+    auto* selector = make<QComboBox>(parent, name, accessibleName, place);
+    whiteWithGreyText(selector);
+    QPalette p = selector->palette();
+    p.setColor(QPalette::Button, Qt::white);
+    selector->setPalette(p);
+    return selector;
 }
 
 // A list of the window over `items`: white, grey text, items of the design's height.
@@ -154,7 +159,8 @@ void TForm1::createControls()
         makeLabel(this, u"Label2"_s, u"Brammels Tolvenaar    "_s, {8, 8}, toolkit::segoeUi(27));
     Label2->resize(363, 37);
 
-    Button11 = makeButton(this, u"Button11"_s, u"?"_s, u"Toelichting"_s, {782, 22, 16, 23});
+    Button11 =
+        toolkit::makeButton(this, u"Button11"_s, u"?"_s, u"Toelichting"_s, {782, 22, 16, 23});
     Button11->setFocusPolicy(Qt::ClickFocus);
 
     // The search panel.
@@ -166,20 +172,21 @@ void TForm1::createControls()
                                         {8, 289, 255, 23});
     whiteWithGreyText(Edit3);
     Edit3->setMaxLength(std::numeric_limits<int>::max()); // no limit, as a plain edit field
-    Button9 = makeButton(Panel4, u"Button9"_s, u"Zoek"_s, u"Zoek het woord"_s, {269, 288, 75, 23});
+    Button9 = toolkit::makeButton(Panel4, u"Button9"_s, u"Zoek"_s, u"Zoek het woord"_s,
+                                  {269, 288, 75, 23});
     Label8 = makeLabel(Panel4, u"Label8"_s, u" U zoekt een woord rijmend op ..."_s, {8, 321},
                        toolkit::segoeUi(12));
     Edit4 = make<toolkit::KeyPressEdit>(Panel4, u"Edit4"_s, u"Rijmklank om op te zoeken"_s,
                                         {8, 340, 255, 23});
     whiteWithGreyText(Edit4);
     Edit4->setMaxLength(std::numeric_limits<int>::max());
-    Button2 =
-        makeButton(Panel4, u"Button2"_s, u"Zoek"_s, u"Zoek rijmwoorden"_s, {269, 338, 75, 23});
+    Button2 = toolkit::makeButton(Panel4, u"Button2"_s, u"Zoek"_s, u"Zoek rijmwoorden"_s,
+                                  {269, 338, 75, 23});
     Label11 = makeLabel(Panel4, u"Label11"_s, u"Soort rijm"_s, {54, 369}, toolkit::segoeUi(12));
-    ComboBox3 = make<QComboBox>(Panel4, u"ComboBox3"_s, u"Soort rijm"_s, {120, 367, 143, 23});
-    whiteWithGreyText(ComboBox3);
+    ComboBox3 = makeSelector(Panel4, u"ComboBox3"_s, u"Soort rijm"_s, {120, 367, 143, 23});
     ComboBox3->addItems({u"Exact rijm"_s, u"Klank rijm"_s});
     ComboBox3->setCurrentIndex(0);
+    toolkit::alignWithTextOf(Label11, ComboBox3);
 
     // The result panel.
     Panel1 = makePanel(this, u"Panel1"_s, {370, 49, 428, 400});
@@ -192,28 +199,35 @@ void TForm1::createControls()
     Edit6->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Edit6->setFont(toolkit::segoeUi(12));
     {
+        // Wide enough for every count up to seven digits; it grows to the left, where the
+        // panel's caption leaves room, and keeps its right edge.
+        const int needed = Edit6->fontMetrics().horizontalAdvance(u"[9999999]"_s) + 8;
+        if (needed > Edit6->width())
+            Edit6->setGeometry(Edit6->geometry().adjusted(Edit6->width() - needed, 0, 0, 0));
+    }
+    {
         QPalette p = Edit6->palette();
         p.setColor(QPalette::Base, kPanelGrey);
         p.setColor(QPalette::Text, toolkit::grayText());
         Edit6->setPalette(p);
     }
 
-    ComboBox1 = make<QComboBox>(this, u"ComboBox1"_s, u"Zoektaal"_s, {18, 84, 336, 23});
-    whiteWithGreyText(ComboBox1);
+    ComboBox1 = makeSelector(this, u"ComboBox1"_s, u"Zoektaal"_s, {18, 84, 336, 23});
     ListBox1 =
         makeList(this, u"ListBox1"_s, u"Gevonden woorden"_s, {18, 111, 336, 197}, listBox1Items_);
     listBox1Items_.setSorted(true);
 
-    ComboBox2 = make<QComboBox>(this, u"ComboBox2"_s, u"Doeltaal"_s, {380, 84, 407, 23});
-    whiteWithGreyText(ComboBox2);
+    ComboBox2 = makeSelector(this, u"ComboBox2"_s, u"Doeltaal"_s, {380, 84, 407, 23});
     ListBox2 =
         makeList(this, u"ListBox2"_s, u"Vertalingen"_s, {380, 111, 407, 267}, listBox2Items_);
     ListBox2->setFont(toolkit::fixedPitch(12));
-    ListBox2->setTabStops(200);
+    // The kind labels in one column at the right: a word of up to 30 characters after the
+    // indent leaves its label there, whole and without scrolling.
+    ListBox2->setTabColumn(present::kindLabels(), 4 + 30 + 1);
 
-    Button4 = makeButton(this, u"Button4"_s, u"Info"_s, u"Info"_s, {697, 415, 42, 25});
-    Button3 = makeButton(this, u"Button3"_s, u"Einde"_s, u"Einde"_s, {745, 415, 42, 25});
-    Button10 = makeButton(this, u"Button10"_s, u"sort2"_s, u"sort2"_s, {480, 384, 75, 25});
+    Button4 = toolkit::makeButton(this, u"Button4"_s, u"Info"_s, u"Info"_s, {697, 415, 42, 25});
+    Button3 = toolkit::makeButton(this, u"Button3"_s, u"Einde"_s, u"Einde"_s, {745, 415, 42, 25});
+    Button10 = toolkit::makeButton(this, u"Button10"_s, u"sort2"_s, u"sort2"_s, {480, 384, 75, 25});
     Button10->hide();
 
     // The menu has one item and shows none: it binds Ctrl+C to the copy command for the
@@ -226,6 +240,13 @@ void TForm1::createControls()
     MainMenu1->setObjectName(u"MainMenu1"_s);
     MainMenu1->addAction(Rechts1);
     MainMenu1->addWindow(this);
+
+    // F1 opens the help, as "?" does (which stays out of the tab order).
+    auto* help = new QAction(u"Toelichting"_s, this);
+    help->setShortcut(QKeySequence(Qt::Key_F1));
+    help->setShortcutContext(Qt::WindowShortcut);
+    addAction(help);
+    connect(help, &QAction::triggered, this, toolkit::guarded([this] { Button11Click(); }));
 }
 
 void TForm1::setTabOrder()
@@ -398,6 +419,9 @@ void TForm1::ListBox1Click()
 
 void TForm1::Rechts1Click()
 {
+    // Copies the selected word of the focused list; with nothing to copy, the clipboard
+    // keeps what it holds. In an entry field, the field's selected text is copied, as
+    // every text field does.
     QString text;
     if (ListBox2->hasFocus()) {
         if (const int selected = ListBox2->selectedRow(); selected >= 0)
@@ -407,7 +431,13 @@ void TForm1::Rechts1Click()
         if (const int selected = ListBox1->selectedRow(); selected >= 0)
             text = listBox1Items_.item(selected);
     }
-    QGuiApplication::clipboard()->setText(text);
+    if (text.isEmpty()) {
+        const auto* field = qobject_cast<const QLineEdit*>(QApplication::focusWidget());
+        if (field && field->echoMode() == QLineEdit::Normal)
+            text = field->selectedText();
+    }
+    if (!text.isEmpty())
+        QGuiApplication::clipboard()->setText(text);
 }
 
 void TForm1::Close()

@@ -13,6 +13,10 @@ using namespace Qt::StringLiterals;
 namespace present {
 namespace {
 
+const QString kBrammelsLabel = u"(Brammels)"_s;
+const QString kNederlandsLabel = u"(Nederlands)"_s;
+const QString kPlaatsnaamLabel = u"(Plaatsnaam)"_s;
+
 class ResultItems
 {
 public:
@@ -30,7 +34,7 @@ public:
     void addPlaceLine(std::string_view translated)
     {
         items_.append(QString());
-        const QString line = lineFor(translated, u"(Plaatsnaam)"_s);
+        const QString line = lineFor(translated, kPlaatsnaamLabel);
         if (!listed_.contains(line))
             append(line);
     }
@@ -55,6 +59,11 @@ private:
 
 } // namespace
 
+QStringList kindLabels()
+{
+    return {kBrammelsLabel, kNederlandsLabel, kPlaatsnaamLabel};
+}
+
 QStringList vertalingen(const lexicon::Lexicon& lexicon, search::Searcher& searcher,
                         const QString& language, const QString& word)
 {
@@ -68,14 +77,14 @@ QStringList vertalingen(const lexicon::Lexicon& lexicon, search::Searcher& searc
     ResultItems items;
     if (language.contains(u"Nederlands"_s)) {
         searcher.forEachEntryEqualTo(Table::Dictionary, Side::Nederlands, *w, [&](int i) {
-            items.addDictionaryLine(lexicon.lijst2[i].dialect, u"(Brammels)"_s);
+            items.addDictionaryLine(lexicon.lijst2[i].dialect, kBrammelsLabel);
         });
         searcher.forEachEntryEqualTo(Table::Places, Side::Nederlands, *w,
                                      [&](int i) { items.addPlaceLine(lexicon.lijst4[i].dialect); });
     }
     if (language.contains(u"Brammels"_s)) {
         searcher.forEachEntryEqualTo(Table::Dictionary, Side::Dialect, *w, [&](int i) {
-            items.addDictionaryLine(lexicon.lijst2[i].nederlands, u"(Nederlands)"_s);
+            items.addDictionaryLine(lexicon.lijst2[i].nederlands, kNederlandsLabel);
         });
         searcher.forEachEntryEqualTo(Table::Places, Side::Dialect, *w, [&](int i) {
             items.addPlaceLine(lexicon.lijst4[i].nederlands);

@@ -20,4 +20,7 @@ namespace present {
 QStringList vertalingen(const lexicon::Lexicon& lexicon, search::Searcher& searcher,
                         const QString& language, const QString& word);
 
+// The kind labels that end translation lines: "(Brammels)", "(Nederlands)", "(Plaatsnaam)".
+QStringList kindLabels();
+
 } // namespace present

@@ -1,19 +1,32 @@
 #include "listbox.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
+
+#include <algorithm>
 
 namespace toolkit {
 namespace {
 
-// Items of one height; with tab stops, a tab jumps to the next stop.
+// The room between an item's edge and its text, as the style leaves it.
+int textMargin(const QWidget* widget)
+{
+    const QStyle* style = widget ? widget->style() : QApplication::style();
+    return style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+}
+
+// Items of one height, the selection in the inactive colour while the list has no focus;
+// with a tab stop, a tab jumps to the next stop.
 class ItemDelegate : public QStyledItemDelegate
 {
 public:
     ItemDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}
 
-    void setTabStops(int dialogUnits) { tabDialogUnits_ = dialogUnits; }
+    void setTabStop(int pixels) { stop_ = pixels; }
+    int tabStop() const { return stop_; }
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
@@ -21,17 +34,20 @@ public:
         initStyleOption(&opt, index);
         if (!expandsTabs(opt))
             return {QStyledItemDelegate::sizeHint(option, index).width(), height_};
-        const int margin = textMargin(opt);
-        return {layOut(opt, nullptr, QRect(margin, 0, 0, height_)) + margin, height_};
+        return {2 * textMargin(opt.widget) + layOut(opt, nullptr, 0), height_};
     }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override
     {
         QStyleOptionViewItem opt = option;
+        // A list without the focus shows its selection as an inactive window does.
+        if (opt.widget && !opt.widget->hasFocus())
+            opt.state &= ~QStyle::State_Active;
+        const QStyleOptionViewItem plain = opt;
         initStyleOption(&opt, index);
         if (!expandsTabs(opt)) {
-            QStyledItemDelegate::paint(painter, option, index);
+            QStyledItemDelegate::paint(painter, plain, index);
             return;
         }
         // The ground, the selection and the focus as usual; the text in pieces.
@@ -41,53 +57,54 @@ public:
         opt.text.clear();
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
         opt.text = text;
-        const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget);
+        QPalette::ColorGroup group = QPalette::Disabled;
+        if (opt.state & QStyle::State_Enabled)
+            group = opt.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
         painter->save();
         painter->setFont(opt.font);
-        painter->setPen(opt.palette.color(
-            opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled,
-            opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
-        layOut(opt, painter, textRect.adjusted(textMargin(opt), 0, 0, 0));
+        painter->setPen(opt.palette.color(group, opt.state & QStyle::State_Selected
+                                                     ? QPalette::HighlightedText
+                                                     : QPalette::Text));
+        layOut(opt, painter, opt.rect.left() + textMargin(widget));
         painter->restore();
     }
 
 private:
     bool expandsTabs(const QStyleOptionViewItem& opt) const
     {
-        return tabDialogUnits_ > 0 && opt.text.contains(u'\t');
+        return stop_ > 0 && opt.text.contains(u'\t');
     }
 
-    static int textMargin(const QStyleOptionViewItem& opt)
-    {
-        const QWidget* widget = opt.widget;
-        const QStyle* style = widget ? widget->style() : QApplication::style();
-        return style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-    }
-
-    // Draws the text's pieces from rect's left edge, each tab jumping to the next stop
-    // (when painter is given); returns the width taken.
-    int layOut(const QStyleOptionViewItem& opt, QPainter* painter, QRect rect) const
+    // Draws the text's pieces from `left`, each tab jumping to the next stop (when painter
+    // is given); returns the width taken.
+    int layOut(const QStyleOptionViewItem& opt, QPainter* painter, int left) const
     {
         const QFontMetrics metrics(opt.font);
-        const int stop = std::max(1, metrics.averageCharWidth() * tabDialogUnits_ / 4);
         int x = 0;
         const QStringList pieces = opt.text.split(u'\t');
         for (qsizetype i = 0; i < pieces.size(); ++i) {
             if (i > 0)
-                x = (x / stop + 1) * stop;
+                x = (x / stop_ + 1) * stop_;
+            const int width = metrics.horizontalAdvance(pieces[i]);
             if (painter) {
-                painter->drawText(QRect(rect.left() + x, rect.top(),
-                                        metrics.horizontalAdvance(pieces[i]) + 1, rect.height()),
+                painter->drawText(QRect(left + x, opt.rect.top(), width + 1, opt.rect.height()),
                                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, pieces[i]);
             }
-            x += metrics.horizontalAdvance(pieces[i]);
+            x += width;
         }
         return x;
     }
 
     int height_;
-    int tabDialogUnits_ = 0;
+    int stop_ = 0;
 };
+
+ItemDelegate& delegateOf(const ListBox& list)
+{
+    return *static_cast<ItemDelegate*>(list.itemDelegate());
+}
+
+constexpr int kFrameWidth = 2;
 
 } // namespace
 
@@ -96,13 +113,46 @@ ListBox::ListBox(int itemHeight, QWidget* parent) : QListView(parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
     setItemDelegate(new ItemDelegate(itemHeight, this));
+    // The frame is drawn by paintFrame(), whole at any scale, and shows the focus.
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(kFrameWidth);
+    QPalette p = palette();
+    p.setColor(QPalette::Inactive, QPalette::Highlight, QColor(0xD9, 0xD9, 0xD9));
+    p.setColor(QPalette::Inactive, QPalette::HighlightedText, QColor(0x20, 0x20, 0x20));
+    setPalette(p);
 }
 
-void ListBox::setTabStops(int dialogUnits)
+void ListBox::setTabColumn(const QStringList& columnTexts, int leadingCharacters)
 {
-    static_cast<ItemDelegate*>(itemDelegate())->setTabStops(dialogUnits);
+    columnTexts_ = columnTexts;
+    leadingCharacters_ = leadingCharacters;
     // Items differ in width once tabs are expanded.
     setUniformItemSizes(false);
+    placeTabStop();
+}
+
+int ListBox::tabStop() const
+{
+    return delegateOf(*this).tabStop();
+}
+
+void ListBox::placeTabStop()
+{
+    if (columnTexts_.isEmpty())
+        return;
+    const QFontMetrics metrics(font());
+    int widest = 0;
+    for (const QString& text : columnTexts_)
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const int room = width() - 2 * frameWidth() - scrollBar - 2 * textMargin(this);
+    const int stop =
+        std::max({1, room - widest, metrics.horizontalAdvance(QString(leadingCharacters_, u'0'))});
+    if (stop == tabStop())
+        return;
+    delegateOf(*this).setTabStop(stop);
+    scheduleDelayedItemsLayout();
+    viewport()->update();
 }
 
 int ListBox::selectedRow() const
@@ -111,6 +161,65 @@ int ListBox::selectedRow() const
         return -1;
     const QModelIndexList rows = selectionModel()->selectedRows();
     return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+bool ListBox::event(QEvent* event)
+{
+    const bool handled = QListView::event(event);
+    if (event->type() == QEvent::Paint)
+        paintFrame();
+    return handled;
+}
+
+void ListBox::paintFrame()
+{
+    // Two rings of one pixel: a grey line around the white ground, or the highlight
+    // colour, full and faded, while the list has the focus. Filled rectangles rather than
+    // lines, so that no edge falls off the widget at a fractional scale.
+    QPainter painter(this);
+    const QColor ground = palette().color(QPalette::Base);
+    const QColor highlight = palette().color(QPalette::Active, QPalette::Highlight);
+    QColor faded = highlight;
+    faded.setAlphaF(0.4f);
+    const QColor rings[kFrameWidth] = {hasFocus() ? highlight : QColor(0xA0, 0xA0, 0xA0),
+                                       hasFocus() ? faded : ground};
+    QRect ring = rect();
+    for (const QColor& colour : rings) {
+        for (const QColor& layer : {ground, colour}) {
+            painter.fillRect(QRect(ring.left(), ring.top(), ring.width(), 1), layer);
+            painter.fillRect(QRect(ring.left(), ring.bottom(), ring.width(), 1), layer);
+            painter.fillRect(QRect(ring.left(), ring.top() + 1, 1, ring.height() - 2), layer);
+            painter.fillRect(QRect(ring.right(), ring.top() + 1, 1, ring.height() - 2), layer);
+        }
+        ring.adjust(1, 1, -1, -1);
+    }
+}
+
+void ListBox::changeEvent(QEvent* event)
+{
+    QListView::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        placeTabStop();
+}
+
+void ListBox::resizeEvent(QResizeEvent* event)
+{
+    QListView::resizeEvent(event);
+    placeTabStop();
+}
+
+void ListBox::focusInEvent(QFocusEvent* event)
+{
+    QListView::focusInEvent(event);
+    update();             // the frame
+    viewport()->update(); // the selection's colour
+}
+
+void ListBox::focusOutEvent(QFocusEvent* event)
+{
+    QListView::focusOutEvent(event);
+    update();
+    viewport()->update();
 }
 
 template <typename Handle>
@@ -126,23 +235,77 @@ void ListBox::asUserInput(Handle&& handle)
         Q_EMIT userChangedSelection();
 }
 
+bool ListBox::onItem(const QMouseEvent& event) const
+{
+    return indexAt(event.position().toPoint()).isValid();
+}
+
 void ListBox::mousePressEvent(QMouseEvent* event)
 {
+    pressedItem_ = indexAt(event->position().toPoint());
+    // Below the last item there is nothing to select: the click only gives the focus.
+    if (!pressedItem_.isValid()) {
+        setFocus(Qt::MouseFocusReason);
+        event->accept();
+        return;
+    }
     asUserInput([&] { QListView::mousePressEvent(event); });
 }
 
 void ListBox::mouseMoveEvent(QMouseEvent* event)
 {
+    // Dragging off the items keeps the selection where it is.
+    if (event->buttons() != Qt::NoButton && !onItem(*event)) {
+        event->accept();
+        return;
+    }
     asUserInput([&] { QListView::mouseMoveEvent(event); });
 }
 
 void ListBox::mouseReleaseEvent(QMouseEvent* event)
 {
-    asUserInput([&] { QListView::mouseReleaseEvent(event); });
+    if (onItem(*event)) {
+        asUserInput([&] { QListView::mouseReleaseEvent(event); });
+        return;
+    }
+    // Released off the items: the view would clear the selection. To the view it is a
+    // release on the item pressed, if any.
+    event->accept();
+    if (!pressedItem_.isValid())
+        return;
+    const QPointF onPressed = visualRect(pressedItem_).center();
+    QMouseEvent release(event->type(), onPressed, viewport()->mapToGlobal(onPressed),
+                        event->button(), event->buttons(), event->modifiers());
+    asUserInput([&] { QListView::mouseReleaseEvent(&release); });
 }
 
 void ListBox::keyPressEvent(QKeyEvent* event)
 {
+    // With nothing selected, the first step of the cursor keys is onto the first item, or
+    // with End the last (the view would step on from its current item, which it makes the
+    // first on taking the focus, or from none).
+    const int rows = model() ? model()->rowCount(rootIndex()) : 0;
+    if (rows > 0 && selectedRow() < 0 && event->modifiers() == Qt::NoModifier) {
+        int row = -1;
+        switch (event->key()) {
+        case Qt::Key_Down:
+        case Qt::Key_Up:
+        case Qt::Key_Home:
+        case Qt::Key_PageUp:
+            row = 0;
+            break;
+        case Qt::Key_End:
+            row = rows - 1;
+            break;
+        default:
+            break;
+        }
+        if (row >= 0) {
+            asUserInput([&] { setCurrentIndex(model()->index(row, 0, rootIndex())); });
+            event->accept();
+            return;
+        }
+    }
     asUserInput([&] { QListView::keyPressEvent(event); });
 }
 

@@ -1,12 +1,18 @@
 #pragma once
 
 #include <QListView>
+#include <QStringList>
 
 namespace toolkit {
 
 // A list control over a model: single selection, every item of the same fixed height. It
 // tells apart the selection changes the user makes (with the mouse or the keyboard) from
 // those the program causes by changing the list: only the former are signalled.
+//
+// It behaves as a desktop list box does: a click below the last item changes nothing; in
+// a list with items and no selection, Down, Up or Home selects the first item and End the
+// last; the list draws a frame in the highlight colour while it has the focus, and its
+// selection in the inactive colour while it has not.
 class ListBox : public QListView
 {
     Q_OBJECT
@@ -14,9 +20,14 @@ class ListBox : public QListView
 public:
     explicit ListBox(int itemHeight, QWidget* parent = nullptr);
 
-    // Draws a tab in an item as a jump to the next tab stop; `dialogUnits` apart, a dialog
-    // unit being a quarter of the average character width of the list's font.
-    void setTabStops(int dialogUnits);
+    // Draws a tab in an item as a jump to the next tab stop, and places the stops so that
+    // the widest of `columnTexts`, standing at the first stop, ends at the right edge of
+    // the list (room for the vertical scroll bar kept), but never closer to the start of
+    // an item's text than `leadingCharacters` digits of the list's font (a fixed-pitch
+    // font's characters are all as wide). The stop follows the list's width and font.
+    void setTabColumn(const QStringList& columnTexts, int leadingCharacters);
+    // The distance between tab stops in pixels, or 0 without tab stops.
+    int tabStop() const;
 
     // The selected row, or -1.
     int selectedRow() const;
@@ -25,6 +36,11 @@ Q_SIGNALS:
     void userChangedSelection();
 
 protected:
+    bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -35,7 +51,13 @@ protected:
 private:
     template <typename Handle>
     void asUserInput(Handle&& handle);
+    bool onItem(const QMouseEvent& event) const;
+    void placeTabStop();
+    void paintFrame();
 
+    QPersistentModelIndex pressedItem_;
+    QStringList columnTexts_;
+    int leadingCharacters_ = 0;
     bool inUserInput_ = false;
     bool changedByUser_ = false;
 };

@@ -1,15 +1,21 @@
 #include "app/toolkit/keypressedit.h"
 #include "app/toolkit/listbox.h"
+#include "app/toolkit/look.h"
 #include "app/toolkit/messages.h"
 #include "search/listmodel.h"
+#include "support/pixels.h"
 
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
+#include <tuple>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -83,6 +89,138 @@ TEST_F(ListBoxTest, SignalsTheSelectionChangesOfTheUserOnly)
     model.add(u"moa"_s);
     EXPECT_EQ(userChanges.count(), 2);
     EXPECT_EQ(list.visualRect(model.index(0)).height(), 15);
+}
+
+TEST_F(ListBoxTest, AClickBelowTheLastItemChangesNothing)
+{
+    QSignalSpy userChanges(&list, &toolkit::ListBox::userChangedSelection);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, rowCentre(1));
+    ASSERT_EQ(list.selectedRow(), 1);
+
+    const QPoint below = rowCentre(2) + QPoint(0, 40);
+    ASSERT_FALSE(list.indexAt(below).isValid());
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, below);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, below);
+    // Dragging from an item down into the empty area keeps the item selected too.
+    QTest::mousePress(list.viewport(), Qt::LeftButton, {}, rowCentre(1));
+    QMouseEvent drag(QEvent::MouseMove, below, list.viewport()->mapToGlobal(below), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list.viewport(), &drag);
+    QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, below);
+
+    EXPECT_EQ(list.selectedRow(), 1);
+    EXPECT_EQ(userChanges.count(), 1); // the first click only
+}
+
+TEST_F(ListBoxTest, WithNothingSelectedTheCursorKeysSelectAnItem)
+{
+    struct Case
+    {
+        Qt::Key key;
+        int selected;
+    };
+    const Case cases[] = {
+        {Qt::Key_Down, 0},   {Qt::Key_Up, 0},  {Qt::Key_Home, 0},
+        {Qt::Key_PageUp, 0}, {Qt::Key_End, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
+        list.clearSelection();
+        list.setCurrentIndex(QModelIndex());
+        list.clearFocus();
+        // Taking the focus by Tab makes the first item current, not selected.
+        list.setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(list.selectedRow(), -1);
+        QSignalSpy userChanges(&list, &toolkit::ListBox::userChangedSelection);
+        QTest::keyClick(&list, c.key);
+        EXPECT_EQ(list.selectedRow(), c.selected);
+        EXPECT_EQ(userChanges.count(), 1);
+    }
+    // With an item selected, the keys move on from it.
+    QTest::keyClick(&list, Qt::Key_Up);
+    EXPECT_EQ(list.selectedRow(), 1);
+}
+
+TEST_F(ListBoxTest, ShowsWhetherItHasTheFocus)
+{
+    QLineEdit elsewhere;
+    elsewhere.show();
+    list.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, rowCentre(1));
+    ASSERT_TRUE(list.hasFocus());
+    const QColor active = list.palette().color(QPalette::Active, QPalette::Highlight);
+    const QColor inactive = list.palette().color(QPalette::Inactive, QPalette::Highlight);
+    ASSERT_NE(active, inactive);
+
+    // What the user sees: the frame's left edge, and the selected row's ground beside its
+    // text.
+    const auto frameAndSelection = [&] {
+        const QImage image = testsupport::picture(&list);
+        const QPoint selection = list.viewport()->mapTo(
+            &list, list.visualRect(model.index(1)).topRight() + QPoint(-3, 2));
+        return std::pair{image.pixelColor(0, list.height() / 2), image.pixelColor(selection)};
+    };
+    auto [frame, selection] = frameAndSelection();
+    EXPECT_TRUE(testsupport::looksLike(frame, active));
+    EXPECT_TRUE(testsupport::looksLike(selection, active));
+
+    list.clearFocus();
+    std::tie(frame, selection) = frameAndSelection();
+    EXPECT_FALSE(testsupport::looksLike(frame, active));
+    EXPECT_LT(qGray(frame.rgb()), 200); // still a visible border
+    EXPECT_TRUE(testsupport::looksLike(selection, inactive));
+}
+
+TEST(ListBoxTabColumn, LabelsStandInOneColumnWithinTheWidth)
+{
+    // A list as wide as the result list, with more lines than it shows (so the vertical
+    // scroll bar is there), in its fixed-pitch font.
+    search::ListModel model;
+    toolkit::ListBox list(15);
+    list.setFont(toolkit::fixedPitch(12));
+    list.resize(407, 267);
+    list.setModel(&model);
+    const QStringList labels = {u"(Brammels)"_s, u"(Nederlands)"_s, u"(Plaatsnaam)"_s};
+    list.setTabColumn(labels, 4 + 30 + 1);
+    QStringList lines;
+    for (int i = 0; i < 30; ++i)
+        lines.append(u"    "_s + QString(i + 1, u'w') + u'\t' + labels[i % 3]);
+    model.addAll(lines);
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    QCoreApplication::processEvents(); // the view lays its items out
+    ASSERT_TRUE(list.verticalScrollBar()->isVisible());
+    EXPECT_FALSE(list.horizontalScrollBar()->isVisible());
+
+    // The label's ink on each row that shows: past the word, starting at the same place
+    // on every row, ending inside the list.
+    const QImage image = testsupport::picture(list.viewport());
+    const QFontMetrics metrics(list.font());
+    std::optional<int> column;
+    for (int row = 0; row < 30; ++row) {
+        const QRect item = list.visualRect(model.index(row));
+        if (!list.viewport()->rect().contains(item))
+            break;
+        // One character past the word (the text starts a few pixels into the item); the
+        // text's ink, not the pale frame of the current item.
+        const int pastWord = item.left() +
+                             metrics.horizontalAdvance(lines[row].section(u'\t', 0, 0)) +
+                             metrics.averageCharWidth();
+        const auto label = testsupport::inkBounds(
+            image, QRect(QPoint(pastWord, item.top()), item.bottomRight()), 128);
+        ASSERT_TRUE(label) << row;
+        if (!column)
+            column = label->left();
+        EXPECT_NEAR(label->left(), *column, 1) << row;
+        EXPECT_LT(label->right(), image.width() - 1) << row;
+        EXPECT_GE(label->width(), metrics.horizontalAdvance(labels[row % 3]) - 6) << row;
+    }
+
+    // A longer word pushes its label to the next stop, out of sight.
+    model.add(u"    "_s + QString(70, u'w') + u"\t(Brammels)"_s);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(list.horizontalScrollBar()->isVisible());
 }
 
 TEST(KeyPressEdit, TheHandlerReplacesOrDropsEachTypedCharacter)

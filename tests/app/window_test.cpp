@@ -1,6 +1,7 @@
 #include "app/toolkit/listbox.h"
 #include "app_fixture.h"
 #include "search/listmodel.h"
+#include "support/pixels.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,10 +13,12 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -64,14 +67,13 @@ TEST_F(MainWindow, HasTheFixedSizeAndTheControlsOfTheDesign)
         QRect geometry;
     };
     const Place places[] = {
-        {"Panel4", {8, 49, 356, 400}},     {"Panel1", {370, 49, 428, 400}},
-        {"ComboBox1", {18, 84, 336, 23}},  {"ListBox1", {18, 111, 336, 197}},
-        {"Edit6", {312, 60, 42, 21}},      {"Edit3", {8, 289, 255, 23}},
-        {"Button9", {269, 288, 75, 24}},   {"Edit4", {8, 340, 255, 23}},
-        {"Button2", {269, 339, 75, 24}},   {"ComboBox3", {120, 367, 143, 23}},
-        {"ComboBox2", {380, 84, 407, 23}}, {"ListBox2", {380, 111, 407, 267}},
-        {"Button4", {697, 415, 42, 25}},   {"Button3", {745, 415, 42, 25}},
-        {"Button11", {782, 22, 16, 23}},
+        {"Panel4", {8, 49, 356, 400}},      {"Panel1", {370, 49, 428, 400}},
+        {"ComboBox1", {18, 84, 336, 23}},   {"ListBox1", {18, 111, 336, 197}},
+        {"Edit3", {8, 289, 255, 23}},       {"Button9", {269, 288, 75, 24}},
+        {"Edit4", {8, 340, 255, 23}},       {"Button2", {269, 339, 75, 24}},
+        {"ComboBox3", {120, 367, 143, 23}}, {"ComboBox2", {380, 84, 407, 23}},
+        {"ListBox2", {380, 111, 407, 267}}, {"Button4", {697, 415, 42, 25}},
+        {"Button3", {745, 415, 42, 25}},    {"Button11", {782, 22, 16, 23}},
     };
     for (const Place& p : places) {
         SCOPED_TRACE(p.name);
@@ -91,6 +93,12 @@ TEST_F(MainWindow, HasTheFixedSizeAndTheControlsOfTheDesign)
     EXPECT_EQ(itemsOf(control<QComboBox>("ComboBox3")),
               (QStringList{u"Exact rijm"_s, u"Klank rijm"_s}));
     EXPECT_EQ(control<QComboBox>("ComboBox3")->currentText(), u"Exact rijm"_s);
+    // The counter keeps its right edge, grown to the left for long counts.
+    const QRect counter = control<QLineEdit>("Edit6")->geometry();
+    EXPECT_EQ(counter.right(), 312 + 42 - 1);
+    EXPECT_EQ(counter.top(), 60);
+    EXPECT_EQ(counter.height(), 21);
+    EXPECT_GE(counter.width(), 42);
     EXPECT_EQ(control<QLineEdit>("Edit6")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     EXPECT_EQ(form().findChild<QAction*>(u"Rechts1"_s)->text(), u"CTRLC"_s);
 }
@@ -254,27 +262,29 @@ TEST_F(MainWindow, SelectingAWordShowsItsTranslationsAndCtrlCCopiesTheBareWord)
     QTest::keyClick(found, Qt::Key_Down);
     EXPECT_EQ(results->model()->index(1, 0).data().toString(), u"    kroa\t(Brammels)"_s);
 
-    // The result list focused: the bare word of the selected line; of the empty item,
-    // nothing.
+    // The result list focused: the bare word of the selected line; the empty item has
+    // nothing to copy, and the clipboard keeps what it holds.
     QTest::mouseClick(results->viewport(), Qt::LeftButton, {}, rowCentre(results, 1));
     ctrlC(results);
     EXPECT_EQ(clipboard->text(), u"kroa"_s);
     QTest::mouseClick(results->viewport(), Qt::LeftButton, {}, rowCentre(results, 0));
     ctrlC(results);
-    EXPECT_EQ(clipboard->text(), QString());
+    EXPECT_EQ(clipboard->text(), u"kroa"_s);
 
-    // An entry field holding a selection, a selector: the clipboard gets an empty text,
-    // never the field's selection.
+    // An entry field copies its selected text, as text fields do; without a selection,
+    // and in a selector, nothing is copied.
     clipboard->setText(u"voor"_s);
     words->setText(u"geheim"_s);
-    words->selectAll();
     words->setFocus();
     ctrlC(words);
-    EXPECT_EQ(clipboard->text(), QString());
+    EXPECT_EQ(clipboard->text(), u"voor"_s);
+    words->setSelection(2, 3);
+    ctrlC(words);
+    EXPECT_EQ(clipboard->text(), u"hei"_s);
     clipboard->setText(u"voor"_s);
     control<QComboBox>("ComboBox1")->setFocus();
     ctrlC(control<QComboBox>("ComboBox1"));
-    EXPECT_EQ(clipboard->text(), QString());
+    EXPECT_EQ(clipboard->text(), u"voor"_s);
 
     // Not with Shift or Alt held.
     clipboard->setText(u"voor"_s);
@@ -282,38 +292,151 @@ TEST_F(MainWindow, SelectingAWordShowsItsTranslationsAndCtrlCCopiesTheBareWord)
     QTest::keyClick(words, Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(clipboard->text(), u"voor"_s);
 
-    // The help window active: an empty text.
+    // The help window active: nothing to copy.
     found->setFocus();
     QTest::mouseClick(control<QPushButton>("Button11"), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitForWindowActive(windows.form4));
     ctrlC(windows.form4);
-    EXPECT_EQ(clipboard->text(), QString());
+    EXPECT_EQ(clipboard->text(), u"voor"_s);
 }
 
-TEST_F(MainWindow, TheResultListDrawsATabAsAJumpToTheNextStop)
+TEST_F(MainWindow, TheKindLabelsStandWholeInOneColumn)
 {
+    // Translation lines of words of up to 30 characters, more than the list shows.
     auto* results = control<toolkit::ListBox>("ListBox2");
     auto* items = qobject_cast<search::ListModel*>(results->model());
-    items->addAll({u"    kroa\t(Brammels)"_s, u"    kroaiiiii\t(Brammels)"_s});
-    // Both labels start at the first stop: 200 dialog units of a quarter of the average
-    // character width from the start of the text.
-    const QFontMetrics metrics(results->font());
-    const int stop = metrics.averageCharWidth() * 200 / 4;
+    const QStringList labels = {u"(Brammels)"_s, u"(Nederlands)"_s, u"(Plaatsnaam)"_s};
+    QStringList lines;
+    for (int i = 0; i < 40; ++i) {
+        lines.append(QString());
+        lines.append(u"    "_s + QString(30 - i % 30, u'm') + u'\t' + labels[i % 3]);
+    }
+    items->addAll(lines);
     QCoreApplication::processEvents(); // the view lays its items out
-    const QImage picture = results->viewport()->grab().toImage();
-    const int firstInk = [&] {
-        // Where the label's ink begins on the first row, past the word.
-        const int y = results->visualRect(items->index(0)).center().y();
-        for (int x = metrics.horizontalAdvance(u"    kroa"_s) + 4; x < picture.width(); ++x) {
-            if (qGray(picture.pixel(x, y)) < 200)
-                return x;
-        }
-        return -1;
-    }();
-    EXPECT_GE(firstInk, stop);
-    EXPECT_LE(firstInk, stop + metrics.averageCharWidth() + 4);
-    EXPECT_EQ(results->sizeHintForIndex(items->index(0)).width(),
-              results->sizeHintForIndex(items->index(1)).width());
+    EXPECT_FALSE(results->horizontalScrollBar()->isVisible());
+
+    const QImage image = testsupport::picture(results->viewport());
+    const QFontMetrics metrics(results->font());
+    std::optional<int> column;
+    for (int row = 1; row < items->count(); row += 2) {
+        const QRect item = results->visualRect(items->index(row));
+        if (!results->viewport()->rect().contains(item))
+            break;
+        const int pastWord =
+            metrics.horizontalAdvance(lines[row].section(u'\t', 0, 0)) + metrics.averageCharWidth();
+        const auto label = testsupport::inkBounds(
+            image, QRect(QPoint(pastWord, item.top()), item.bottomRight()), 160);
+        ASSERT_TRUE(label) << row;
+        column = column.value_or(label->left());
+        EXPECT_NEAR(label->left(), *column, 1) << row;
+        EXPECT_GE(label->width(), metrics.horizontalAdvance(labels[row / 2 % 3]) - 6) << row;
+        EXPECT_LT(label->right(), image.width() - 1) << row;
+    }
+}
+
+TEST_F(MainWindow, TheCounterShowsSevenDigitsWhole)
+{
+    auto* counter = control<QLineEdit>("Edit6");
+    const QString count = u"[9999999]"_s;
+    counter->setText(count);
+    const auto ink = testsupport::inkBounds(testsupport::picture(counter), counter->rect());
+    ASSERT_TRUE(ink);
+    EXPECT_GT(ink->left(), 0);
+    EXPECT_GE(ink->width(), counter->fontMetrics().horizontalAdvance(count) - 3);
+}
+
+TEST_F(MainWindow, SelectorsAreWhiteAndTheRhymeKindCaptionStandsOnTheirLine)
+{
+    for (const char* name : {"ComboBox1", "ComboBox2", "ComboBox3"}) {
+        SCOPED_TRACE(name);
+        auto* selector = control<QComboBox>(name);
+        const QImage image = testsupport::picture(selector);
+        // The face between the text and the arrow.
+        EXPECT_TRUE(testsupport::looksLike(
+            image.pixelColor(selector->width() * 2 / 3, selector->height() / 2), Qt::white, 4));
+    }
+    // The ink of "Soort rijm" and of "Exact rijm" beside it reach from the same top (the
+    // capitals) to the same bottom (the j).
+    auto* panel = control<QWidget>("Panel4");
+    const QImage image = testsupport::picture(panel);
+    const auto caption = testsupport::inkBounds(image, control<QLabel>("Label11")->geometry(), 160);
+    const auto value = testsupport::inkBounds(
+        image, control<QComboBox>("ComboBox3")->geometry().adjusted(3, 3, -24, -3), 160);
+    ASSERT_TRUE(caption && value);
+    EXPECT_NEAR(caption->top(), value->top(), 1);
+    EXPECT_NEAR(caption->bottom(), value->bottom(), 1);
+}
+
+TEST_F(MainWindow, IsUsableWithTheKeyboardAlone)
+{
+    auto* words = control<QLineEdit>("Edit3");
+    auto* found = control<toolkit::ListBox>("ListBox1");
+    auto* results = control<toolkit::ListBox>("ListBox2");
+    auto* counter = control<QLineEdit>("Edit6");
+    const auto focused = [] { return QApplication::focusWidget(); };
+    const auto press = [&](int key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(focused(), static_cast<Qt::Key>(key), modifiers);
+    };
+
+    // Type a word, then go back to its "Zoek" (three steps back) and press Enter on it.
+    words->setFocus();
+    QTest::keyClicks(words, u"kraai"_s);
+    for (int i = 0; i < 3; ++i)
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(focused(), control<QWidget>("Button9"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(counter->text(), u"[2]"_s);
+
+    // On to the search list, which then has entries and no selection: Down selects the
+    // first entry and shows its translations; Ctrl+C copies it.
+    while (focused() != found)
+        press(Qt::Key_Tab);
+    ASSERT_EQ(found->selectedRow(), -1);
+    press(Qt::Key_Down);
+    EXPECT_EQ(found->selectedRow(), 0);
+    EXPECT_EQ(results->model()->rowCount(), 2);
+    QGuiApplication::clipboard()->setText(u"voor"_s);
+    press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"kraai"_s);
+
+    // The rhyme search's "Zoek" with keypad Enter: the rhyme field is searched.
+    control<QLineEdit>("Edit4")->setText(u"raai"_s);
+    control<QWidget>("Button2")->setFocus();
+    press(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(words->text(), QString());
+    EXPECT_EQ(counter->text(), u"[1]"_s);
+
+    // "Info" with Enter, closed with Escape; F1 opens the help, Escape closes it.
+    control<QWidget>("Button4")->setFocus();
+    press(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(windows.form2));
+    QTest::keyClick(windows.form2->focusWidget(), Qt::Key_Escape); // on its "Ok"
+    EXPECT_FALSE(windows.form2->isVisible());
+    form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+    found->setFocus();
+    press(Qt::Key_F1);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(windows.form4));
+    QTest::keyClick(windows.form4->focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(windows.form4->isVisible());
+}
+
+TEST_F(MainWindow, AClickBelowTheLastEntryKeepsTheWordAndItsTranslations)
+{
+    auto* words = control<QLineEdit>("Edit3");
+    auto* found = control<toolkit::ListBox>("ListBox1");
+    auto* results = control<toolkit::ListBox>("ListBox2");
+    words->setFocus();
+    QTest::keyClicks(words, u"kraai"_s);
+    QTest::keyClick(words, Qt::Key_Return);
+    const QRect last = found->visualRect(found->model()->index(1, 0));
+    QTest::mouseClick(found->viewport(), Qt::LeftButton, {}, last.center());
+    ASSERT_EQ(results->model()->rowCount(), 2);
+
+    QTest::mouseClick(found->viewport(), Qt::LeftButton, {}, last.center() + QPoint(0, 60));
+    EXPECT_EQ(found->selectedRow(), 1);
+    EXPECT_EQ(results->model()->rowCount(), 2);
+    EXPECT_TRUE(found->hasFocus());
 }
 
 TEST_F(InfoButton, CountsTheDialectWordsAndThePlaceNames)
@@ -373,6 +496,14 @@ TEST_F(MainWindow, EindeEndsTheProgramAlsoWithTheHelpWindowOpen)
     EXPECT_EQ(
         runLoopWith([&] { QTest::mouseClick(control<QPushButton>("Button3"), Qt::LeftButton); }),
         0);
+    EXPECT_FALSE(form().isVisible());
+}
+
+TEST_F(MainWindow, EnterOnAFocusedEindeEndsTheProgram)
+{
+    control<QWidget>("Button3")->setFocus();
+    EXPECT_EQ(runLoopWith([&] { QTest::keyClick(control<QWidget>("Button3"), Qt::Key_Return); }),
+              0);
     EXPECT_FALSE(form().isVisible());
 }
 
