@@ -12,31 +12,40 @@ BackgroundPicture::BackgroundPicture(QWidget* parent) : QWidget(parent)
 
 QImage BackgroundPicture::picture()
 {
-    // Soft hills under a pale sky, with faint lines of verse across them.
+    // A pale sky with faint lines of verse at the top, behind the title; soft hills at the
+    // bottom, behind the buttons; and between them a calm white field on which the
+    // window's texts stand in their white ground.
     static const QImage image = [] {
         QImage img(1040, 1392, QImage::Format_RGB32);
+        img.fill(Qt::white);
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
-        QLinearGradient sky(0, 0, 0, img.height());
-        sky.setColorAt(0.0, QColor(0xFB, 0xFA, 0xF4));
-        sky.setColorAt(1.0, QColor(0xF1, 0xF3, 0xEC));
-        p.fillRect(img.rect(), sky);
+
+        QLinearGradient sky(0, 0, 0, 290);
+        sky.setColorAt(0.0, QColor(0xF1, 0xF4, 0xEA));
+        sky.setColorAt(1.0, Qt::white);
+        p.fillRect(QRect(0, 0, img.width(), 290), sky);
+        p.setPen(QPen(QColor(0xE4, 0xE0, 0xD2), 6, Qt::SolidLine, Qt::RoundCap));
+        for (int line = 0; line < 3; ++line) {
+            const int y = 80 + line * 70;
+            QPainterPath verse(QPointF(500 + line * 40, y));
+            verse.cubicTo(640, y - 22, 800, y + 22, 990 - line * 70, y);
+            p.drawPath(verse);
+        }
+
+        QLinearGradient haze(0, 1010, 0, img.height());
+        haze.setColorAt(0.0, Qt::white);
+        haze.setColorAt(1.0, QColor(0xF1, 0xF3, 0xEC));
+        p.fillRect(QRect(0, 1010, img.width(), img.height() - 1010), haze);
         const QColor hills[] = {QColor(0xEE, 0xF1, 0xE6), QColor(0xE8, 0xEE, 0xE0),
                                 QColor(0xE3, 0xEA, 0xDA)};
         for (int i = 0; i < 3; ++i) {
-            const int base = 900 + i * 150;
+            const int base = 1120 + i * 90;
             QPainterPath hill(QPointF(0, base));
-            hill.cubicTo(260, base - 170 + i * 30, 700, base + 120 - i * 40, 1040, base - 90);
+            hill.cubicTo(260, base - 90 + i * 20, 700, base + 60 - i * 20, 1040, base - 50);
             hill.lineTo(1040, 1392);
             hill.lineTo(0, 1392);
             p.fillPath(hill, hills[i]);
-        }
-        p.setPen(QPen(QColor(0xEA, 0xE6, 0xDA), 6, Qt::SolidLine, Qt::RoundCap));
-        for (int line = 0; line < 6; ++line) {
-            const int y = 180 + line * 95;
-            QPainterPath verse(QPointF(120, y));
-            verse.cubicTo(360, y - 25, 620, y + 25, 900 - (line % 3) * 90, y);
-            p.drawPath(verse);
         }
         return img;
     }();

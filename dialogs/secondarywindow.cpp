@@ -1,8 +1,10 @@
 #include "secondarywindow.h"
 
+#include "app/toolkit/controls.h"
 #include "app/toolkit/look.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -46,12 +48,20 @@ QLabel* SecondaryWindow::addLabel(const QString& name, const QString& text, QPoi
 
 QPushButton* SecondaryWindow::addButton(const QString& name, const QString& caption, QRect place)
 {
-    auto* button = new QPushButton(caption, this);
-    button->setObjectName(name);
-    button->setAccessibleName(caption);
-    button->setGeometry(place);
-    button->setAutoDefault(false);
-    return button;
+    return toolkit::makeButton(this, name, caption, caption, place);
+}
+
+void SecondaryWindow::fitWithinWindow(QLabel* label) const
+{
+    // The margin the window keeps on its left, kept on the right as well.
+    constexpr int kMargin = 8;
+    const int room = width() - kMargin - label->x();
+    label->setWordWrap(false);
+    label->adjustSize();
+    if (label->width() <= room)
+        return;
+    label->setWordWrap(true);
+    label->resize(room, label->heightForWidth(room));
 }
 
 void SecondaryWindow::showEvent(QShowEvent* event)
@@ -65,4 +75,13 @@ void SecondaryWindow::showEvent(QShowEvent* event)
         centred_ = true;
     }
     QWidget::showEvent(event);
+}
+
+void SecondaryWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

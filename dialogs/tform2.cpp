@@ -39,8 +39,9 @@ TForm2::TForm2(QWidget* parent) : SecondaryWindow(u":: Info"_s, QSize(297, 393),
     title(u"Label1"_s, u"Brammels"_s, {19, 24});
     title(u"Label8"_s, u"Tolvenaar "_s, {19, 48});
     addLabel(u"Label2"_s, u"Woordenlijst Nederlands – Brammels"_s, {20, 86});
-    addLabel(u"Label9"_s, u"met de"_s, {19, 110});
-    addLabel(u"Label3"_s, u"rijmzoeker voor dichters"_s, {76, 110});
+    // One line in two parts: the first ends where the second begins.
+    addLabel(u"Label9"_s, u"met daarbij"_s, {19, 110});
+    addLabel(u"Label3"_s, u"een rijmzoeker voor dichters"_s, {76, 110});
     QLabel* Label12 =
         addLabel(u"Label12"_s,
                  u"Samengesteld door liefhebbers van de streektaal, voor iedereen die in het "
@@ -53,7 +54,7 @@ TForm2::TForm2(QWidget* parent) : SecondaryWindow(u":: Info"_s, QSize(297, 393),
     Label5 = addLabel(u"Label5"_s, u"bevat momenteel: "_s, {20, 239});
     Label10 = addLabel(u"Label10"_s, u"bevat momenteel: "_s, {20, 250});
 
-    Button2 = addButton(u"Button2"_s, u"Ga naar: "_s + webAdres(), {19, 313, 178, 57});
+    Button2 = addButton(u"Button2"_s, u"Ga naar: "_s + shownAddress(), {19, 313, 178, 57});
     Button1 = addButton(u"Button1"_s, u"Ok"_s, {203, 313, 75, 57});
     setTabOrder(Button1, Button2);
 
@@ -64,7 +65,18 @@ TForm2::TForm2(QWidget* parent) : SecondaryWindow(u":: Info"_s, QSize(297, 393),
 
 QString TForm2::webAdres()
 {
-    return u"tolvenaar.example"_s;
+    return QStringLiteral(TOLVENAAR_WEBSITE);
+}
+
+QString TForm2::shownAddress()
+{
+    // The address as people write it: without the scheme and a final slash.
+    QString shown = QUrl(webAdres()).toDisplayString(QUrl::RemoveScheme);
+    if (shown.startsWith(u"//"_s))
+        shown.remove(0, 2);
+    if (shown.endsWith(u'/'))
+        shown.chop(1);
+    return shown;
 }
 
 void TForm2::setAantallen(int aantalwoorden, int index4)
@@ -83,9 +95,9 @@ void TForm2::showEvent(QShowEvent* event)
 void TForm2::FormShow()
 {
     Label5->setText(present::woordenRegel(aantalwoorden_));
-    Label5->adjustSize();
+    fitWithinWindow(Label5);
     Label10->setText(present::plaatsnamenRegel(index4_));
-    Label10->adjustSize();
+    fitWithinWindow(Label10);
 }
 
 void TForm2::Button1Click()
@@ -95,8 +107,8 @@ void TForm2::Button1Click()
 
 void TForm2::Button2Click()
 {
-    const bool opened =
-        urlOpener() ? urlOpener()(webAdres()) : QDesktopServices::openUrl(QUrl(webAdres()));
+    const bool opened = urlOpener() ? urlOpener()(webAdres())
+                                    : QDesktopServices::openUrl(QUrl(webAdres(), QUrl::StrictMode));
     if (!opened)
         toolkit::messageBox(u"Could not find associated program"_s, u"Fout"_s);
 }

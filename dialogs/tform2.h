@@ -24,8 +24,10 @@ public:
     void Button1Click();
     void Button2Click();
 
-    // The maker's web address.
+    // The maker's web address, which the link opens (set at build time, scheme included),
+    // and as the link shows it ("tolvenaar.example").
     static QString webAdres();
+    static QString shownAddress();
 
     // For tests: how the link button opens an address (true when it could).
     using UrlOpener = std::function<bool(const QString& address)>;

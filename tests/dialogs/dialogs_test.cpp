@@ -1,11 +1,13 @@
 #include "app/toolkit/messages.h"
 #include "dialogs/tform2.h"
 #include "dialogs/tform4.h"
+#include "support/pixels.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -68,6 +70,63 @@ TEST_F(InfoWindow, WritesTheCountLinesEachTimeItIsShown)
     form.showInFront();
     EXPECT_EQ(label("Label5"), u"- 7 Brammelse woorden"_s);
     EXPECT_EQ(label("Label10"), u"- 8 Brammelse namen van steden, dorpen en wijken"_s);
+
+    // Enter on "Ok" and Escape hide it as well.
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        form.showInFront();
+        ASSERT_TRUE(form.isVisible());
+        QTest::keyClick(button("Button1"), key);
+        EXPECT_FALSE(form.isVisible()) << QKeySequence(key).toString().toStdString();
+    }
+}
+
+TEST_F(InfoWindow, SevenDigitCountsShowWhole)
+{
+    form.setAantallen(9'999'999, 9'999'999);
+    form.showInFront();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QRect buttons = button("Button2")->geometry().united(button("Button1")->geometry());
+    for (const char* name : {"Label5", "Label10"}) {
+        SCOPED_TRACE(name);
+        const auto* line = form.findChild<QLabel*>(QString::fromLatin1(name));
+        EXPECT_TRUE(line->text().contains(u"9999999"_s));
+        // All of its text fits the label, and the label the window, above the buttons.
+        const QRect needed = line->fontMetrics().boundingRect(
+            QRect(0, 0, line->width(), 1000), Qt::AlignLeft | Qt::TextWordWrap, line->text());
+        EXPECT_LE(needed.width(), line->width());
+        EXPECT_LE(needed.height(), line->height());
+        EXPECT_TRUE(form.rect().contains(line->geometry()));
+        EXPECT_FALSE(line->geometry().intersects(buttons));
+    }
+}
+
+TEST_F(InfoWindow, TheCreditLineInTwoPartsReadsAsOneAndNoGroundIsAPatch)
+{
+    form.showInFront();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    // The first part ends a blank's width before the second begins.
+    const auto* first = form.findChild<QLabel*>(u"Label9"_s);
+    const auto* second = form.findChild<QLabel*>(u"Label3"_s);
+    const QFontMetrics metrics(first->font());
+    const int gap = second->x() - (first->x() + metrics.horizontalAdvance(first->text()));
+    EXPECT_GE(gap, 1);
+    EXPECT_LE(gap, 2 * metrics.horizontalAdvance(u' '));
+
+    // Every label with a white ground stands where the picture is white itself.
+    auto* picture = form.findChild<QWidget*>(u"Image1"_s);
+    const QImage image = testsupport::picture(picture);
+    for (const QLabel* label : form.findChildren<QLabel*>()) {
+        if (!label->autoFillBackground())
+            continue;
+        SCOPED_TRACE(label->objectName().toStdString());
+        const QRect under =
+            QRect(picture->mapFrom(&form, label->pos()), label->size()) & image.rect();
+        for (int y = under.top(); y <= under.bottom(); y += 2) {
+            for (int x = under.left(); x <= under.right(); x += 2)
+                ASSERT_TRUE(testsupport::looksLike(image.pixelColor(x, y), Qt::white, 1))
+                    << x << "," << y;
+        }
+    }
 }
 
 TEST_F(InfoWindow, TheLinkOpensTheMakersAddressOrSaysItCouldNot)
@@ -80,10 +139,19 @@ TEST_F(InfoWindow, TheLinkOpensTheMakersAddressOrSaysItCouldNot)
     });
     form.showInFront();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    EXPECT_EQ(button("Button2")->text(), u"Ga naar: "_s + TForm2::webAdres());
+    // A web address with its scheme, shown as people write it.
+    const QUrl address(TForm2::webAdres(), QUrl::StrictMode);
+    ASSERT_TRUE(address.isValid());
+    EXPECT_TRUE(address.scheme() == u"https"_s || address.scheme() == u"http"_s);
+    EXPECT_FALSE(address.host().isEmpty());
+    EXPECT_EQ(button("Button2")->text(), u"Ga naar: "_s + TForm2::shownAddress());
+    EXPECT_TRUE(TForm2::shownAddress().startsWith(address.host()));
 
+    // Clicked, or Enter while it has the focus.
     QTest::mouseClick(button("Button2"), Qt::LeftButton);
-    EXPECT_EQ(opened, std::vector<QString>{TForm2::webAdres()});
+    button("Button2")->setFocus();
+    QTest::keyClick(button("Button2"), Qt::Key_Return);
+    EXPECT_EQ(opened, (std::vector<QString>{TForm2::webAdres(), TForm2::webAdres()}));
     EXPECT_TRUE(boxes.empty());
 
     succeeds = false;
@@ -125,6 +193,11 @@ TEST(HelpWindow, ShowsTheHelpTextInFourSectionsAndTakesNoInput)
 
     QTest::mouseClick(form.findChild<QPushButton*>(u"Button1"_s), Qt::LeftButton);
     EXPECT_FALSE(form.isVisible());
+    for (const auto key : {Qt::Key_Return, Qt::Key_Escape}) {
+        form.show();
+        QTest::keyClick(form.findChild<QPushButton*>(u"Button1"_s), key);
+        EXPECT_FALSE(form.isVisible()) << QKeySequence(key).toString().toStdString();
+    }
 }
 
 } // namespace
