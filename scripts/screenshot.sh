@@ -1,10 +1,18 @@
 #!/usr/bin/env bash
-# Starts the program under Xvfb on the sample word list, looks up a word, and writes PNGs
-# of its main window (default: docs/screenshot.png) and, beside it, of the info and help
-# windows (screenshot-info.png, screenshot-help.png).
+# Starts the program under Xvfb and writes PNGs of its windows to FOLDER (default: docs/):
+#   screenshot.png          the main window on the sample word list, a word looked up and
+#                           selected, its translations shown
+#   screenshot-scale2.png   the same at QT_SCALE_FACTOR=2
+#   screenshot-info.png     the info window (sample word list)
+#   screenshot-help.png     the help window
+#   screenshot-large.png    the main window on a generated word list of 1,234,567 words
+#                           and as many place names, all words starting with "a" listed
+#   screenshot-info-large.png  the info window on that list (seven-digit counts)
+# Usage: scripts/screenshot.sh [FOLDER]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-out=$(realpath -m "${1:-docs/screenshot.png}")
+out=$(realpath -m "${1:-docs}")
+mkdir -p "$out"
 
 scripts/setup.sh imagemagick
 build_dir=${TOLVENAAR_BUILD_DIR:-build}
@@ -12,38 +20,82 @@ cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build_dir" --target tolvenaar >/dev/null
 program=$(realpath "$build_dir/bin/tolvenaar")
 
-display=:$((90 + RANDOM % 9))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$program_pid" "$xvfb" 2>/dev/null || true' EXIT
-export DISPLAY=$display QT_QPA_PLATFORM=xcb
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-
-(cd data && exec "$program") &
-program_pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name "Brammels Tolvenaar" | head -n 1)
-sleep 0.5
-# Look up a word and select it, so that the picture shows both lists in use.
-xdotool mousemove --window "$window" 116 349 click 1
-xdotool type --delay 30 "kraai"
-xdotool key Return
-sleep 0.3
-xdotool mousemove --window "$window" 60 119 click 1
-xdotool mousemove --window "$window" 600 420
-sleep 1 # let it paint
-import -window "$window" "$out"
-echo "screenshot: $out"
-
-# The info and help windows, opened by their buttons ("Info", "?").
-capture() {
-  local title=$1 file=$2
-  local id
-  id=$(timeout 10 xdotool search --sync --onlyvisible --name "$title" | head -n 1)
-  sleep 0.5
-  import -window "$id" "$file"
-  echo "screenshot: $file"
+work=$(mktemp -d)
+xvfb=
+program_pid=
+stop() {
+  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  program_pid= xvfb=
 }
-xdotool mousemove --window "$window" 718 427 click 1
-capture ":: Info" "$(dirname "$out")/screenshot-info.png"
-xdotool mousemove --window "$window" 790 33 click 1
-capture ":: Toelichting" "$(dirname "$out")/screenshot-help.png"
+trap 'stop; rm -rf "$work"' EXIT
+
+# start SCALE FOLDER: the program under a fresh Xvfb, in FOLDER, at that scale.
+start() {
+  local scale=$1 folder=$2
+  export DISPLAY=:$((90 + RANDOM % 9)) QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale
+  Xvfb "$DISPLAY" -screen 0 2000x1400x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb=$!
+  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  (cd "$folder" && exec "$program" 2>/dev/null) &
+  program_pid=$!
+  window=$(timeout 60 xdotool search --sync --onlyvisible --name "Brammels Tolvenaar" | head -n 1)
+  sleep 0.5
+}
+# click X Y: at a place of the main window, given in its own (unscaled) pixels.
+click() {
+  xdotool mousemove --window "$window" \
+    "$(awk -v v="$1" -v s="$QT_SCALE_FACTOR" 'BEGIN { printf "%d", v * s }')" \
+    "$(awk -v v="$2" -v s="$QT_SCALE_FACTOR" 'BEGIN { printf "%d", v * s }')" click 1
+  sleep 0.3
+}
+# look_up WORD: typed in the word field, Enter, the first entry selected.
+look_up() {
+  click 116 349
+  xdotool type --delay 30 "$1"
+  xdotool key Return
+  sleep "${2:-0.5}"
+  click 60 119
+  click 600 430 # the pointer off the controls (a panel's empty corner)
+  sleep 0.5
+}
+# capture TITLE FILE: the visible window of that title.
+capture() {
+  local id
+  id=$(timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1)
+  sleep 0.7
+  import -window "$id" "$out/$2"
+  echo "screenshot: $out/$2"
+}
+
+start 1 data
+look_up kraai
+capture "Brammels Tolvenaar" screenshot.png
+click 718 427 # "Info"
+capture ":: Info" screenshot-info.png
+click 790 33 # "?"
+capture ":: Toelichting" screenshot-help.png
+stop
+
+start 2 data
+look_up kraai
+capture "Brammels Tolvenaar" screenshot-scale2.png
+stop
+
+# A generated word list with seven-digit counts: made-up words "a…" and place names.
+awk 'BEGIN {
+  letters = "abcdefghijklmnoprstuvwz"
+  for (i = 0; i < 1234567; i++) {
+    w = ""; n = i
+    do { w = w substr(letters, n % 23 + 1, 1); n = int(n / 23) } while (n > 0)
+    printf "a%s > oa%s.\n", w, w > "'"$work"'/brammels woordenboek.txt"
+    printf "Plaats%s;Plats%s\n", w, w > "'"$work"'/plaatsnamen.csv"
+  }
+}'
+cp data/rijmwoorden.txt "$work/"
+start 1 "$work"
+look_up a 8
+capture "Brammels Tolvenaar" screenshot-large.png
+click 718 427
+capture ":: Info" screenshot-info-large.png
+stop

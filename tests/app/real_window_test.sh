@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
-# The real program as a user runs it: started under Xvfb in a folder holding the sample
-# word list, a word typed in the word field, Enter, the first entry and its first
-# translation clicked, Ctrl+C; the clipboard then holds the bare dialect word.
+# The real program as a user runs it, under Xvfb in a folder holding the sample word list,
+# driven with xdotool, the clipboard read with xclip:
+# - with the keyboard alone: a word typed, Shift+Tab to its "Zoek" and Enter; Tab into the
+#   search list and Down selects the first entry, Ctrl+C copies it; with nothing selected
+#   in the result list, Ctrl+C leaves the clipboard as it was; F1 opens the help window
+#   and Escape closes it; Tab to "Info" and Enter opens the info window, Escape closes it;
+# - with the mouse: the first entry and its first translation clicked, Ctrl+C; the
+#   clipboard then holds the bare dialect word.
 # Usage: real_window_test.sh PROGRAM DATA_FOLDER
 set -euo pipefail
-program=$1
+program=$(realpath "$1")
 data=$2
 
 work=$(mktemp -d)
@@ -27,22 +32,49 @@ pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name "Brammels Tolvenaar" | head -n 1)
 sleep 0.5
 
-# Places inside the window, from its layout: the word field, the first entry of the search
-# list, the first translation line (the second item, after the empty one).
+failures=0
+check() { # check WHAT EXPECTED ACTUAL
+  if [ "$2" = "$3" ]; then
+    echo "ok: $1"
+  else
+    echo "FAILED: $1: expected \"$2\", got \"$3\"" >&2
+    failures=$((failures + 1))
+  fi
+}
+clipboard() { timeout 5 xclip -o -selection clipboard 2>/dev/null || true; }
+set_clipboard() { printf '%s' "$1" | timeout 5 xclip -i -selection clipboard; sleep 0.2; }
+key() { xdotool key --delay 60 "$@"; sleep 0.3; }
+shown() { # shown TITLE: "yes" while a window of that title is visible
+  if xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; then echo yes; else echo no; fi
+}
+# Places inside the window, from its layout.
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.3; }
+
+# The keyboard alone, from the word field on.
 click 116 349
 xdotool type --delay 30 "kraai"
-xdotool key Return
-sleep 0.5
+key shift+Tab shift+Tab shift+Tab Return # "Zoek" of the word field
+key Tab Tab Tab Tab Tab Down            # on to the search list, its first entry
+key ctrl+c
+check "Tab into the search list, Down, Ctrl+C copies the first entry" kraai "$(clipboard)"
+set_clipboard voor
+key Tab ctrl+c # the result list, nothing selected there
+check "Ctrl+C with nothing to copy keeps the clipboard" voor "$(clipboard)"
+key F1
+check "F1 opens the help window" yes "$(shown ':: Toelichting')"
+key Escape
+check "Escape closes the help window" no "$(shown ':: Toelichting')"
+click 60 290 # below the last entry of the search list: only the focus moves
+key Tab Tab Tab Return # the result list, "Einde", "Info"
+check "Enter on a focused \"Info\" opens the info window" yes "$(shown ':: Info')"
+key Escape
+check "Escape closes the info window" no "$(shown ':: Info')"
+
+# The mouse: the first entry, then the first translation line (the second item, after
+# the empty one).
 click 60 119
 click 440 134
-xdotool key ctrl+c
-sleep 0.5
+key ctrl+c
+check "Ctrl+C on a translation line copies the bare dialect word" kroai "$(clipboard)"
 
-copied=$(timeout 5 xclip -o -selection clipboard)
-if [ "$copied" = "kroai" ]; then
-  echo "the clipboard holds \"$copied\""
-  exit 0
-fi
-echo "expected the clipboard to hold \"kroai\", it holds \"$copied\"" >&2
-exit 1
+[ "$failures" -eq 0 ]
