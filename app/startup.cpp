@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "app/tform1.h"
+#include "app/toolkit/accessibility.h"
 #include "app/toolkit/messages.h"
 #include "dialogs/tform2.h"
 #include "dialogs/tform4.h"
@@ -12,6 +13,7 @@ using namespace Qt::StringLiterals;
 Windows createWindows()
 {
     toolkit::setApplicationTitle(u" Tolvenaar"_s);
+    toolkit::installAccessibility();
     Windows windows;
     windows.form1 = std::make_unique<TForm1>();
     windows.form2 = new TForm2(windows.form1.get());

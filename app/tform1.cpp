@@ -1,5 +1,6 @@
 #include "tform1.h"
 
+#include "app/toolkit/accessibility.h"
 #include "app/toolkit/controls.h"
 #include "app/toolkit/keypressedit.h"
 #include "app/toolkit/listbox.h"
@@ -10,6 +11,7 @@
 #include "dialogs/tform4.h"
 #include "lexicon/loading.h"
 #include "present/clipboard.h"
+#include "present/info.h"
 #include "present/translation.h"
 #include "search/keys.h"
 #include "search/upkeep.h"
@@ -25,9 +27,12 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextDocumentFragment>
 
+#include <algorithm>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -154,7 +159,9 @@ TForm1::~TForm1() = default;
 
 void TForm1::createControls()
 {
+    announcer_ = new toolkit::Announcer(this);
     Panel2 = makePanel(this, u"Panel2"_s, {0, 0, 809, 2});
+    toolkit::makeGroup(Panel2);
     Label2 =
         makeLabel(this, u"Label2"_s, u"Brammels Tolvenaar    "_s, {8, 8}, toolkit::segoeUi(27));
     Label2->resize(363, 37);
@@ -165,6 +172,7 @@ void TForm1::createControls()
 
     // The search panel.
     Panel4 = makePanel(this, u"Panel4"_s, {8, 49, 356, 400});
+    toolkit::makeGroup(Panel4, u"Zoekscherm"_s);
     Label6 = makeLabel(Panel4, u"Label6"_s, u"Zoekscherm"_s, {10, 12}, toolkit::segoeUi(12));
     Label1 =
         makeLabel(Panel4, u"Label1"_s, u" U zoekt het woord ..."_s, {8, 270}, toolkit::segoeUi(12));
@@ -190,6 +198,7 @@ void TForm1::createControls()
 
     // The result panel.
     Panel1 = makePanel(this, u"Panel1"_s, {370, 49, 428, 400});
+    toolkit::makeGroup(Panel1, u"Resultaten"_s);
     Label10 = makeLabel(Panel1, u"Label10"_s, u"Resultaten"_s, {9, 12}, toolkit::segoeUi(12));
 
     // Controls of the window itself, drawn above the panels.
@@ -220,6 +229,7 @@ void TForm1::createControls()
     ComboBox2 = makeSelector(this, u"ComboBox2"_s, u"Doeltaal"_s, {380, 84, 407, 23});
     ListBox2 =
         makeList(this, u"ListBox2"_s, u"Vertalingen"_s, {380, 111, 407, 267}, listBox2Items_);
+    listBox2Items_.setSpokenText(present::spokenLine);
     ListBox2->setFont(toolkit::fixedPitch(12));
     // The kind labels in one column at the right: a word of up to 30 characters after the
     // indent leaves its label there, whole and without scrolling.
@@ -260,6 +270,8 @@ void TForm1::setTabOrder()
 void TForm1::connectHandlers()
 {
     using toolkit::guarded;
+    for (QComboBox* selector : {ComboBox1, ComboBox2, ComboBox3})
+        toolkit::tellValueChanges(selector, announcer_);
     connect(ComboBox1, &QComboBox::activated, this, guarded([this] { ComboBox1Change(); }));
     connect(ComboBox2, &QComboBox::activated, this, guarded([this] { ComboBox2Change(); }));
     connect(Button3, &QPushButton::clicked, this, guarded([this] { Button3Click(); }));
@@ -336,6 +348,8 @@ void TForm1::showOtherLanguage(const QComboBox* picked, QComboBox* other)
 {
     listBox1Items_.clear();
     listBox2Items_.clear();
+    ListBox1->setAccessibleDescription({});
+    ListBox2->setAccessibleDescription({});
     // Two separate tests, as each language name is looked for on its own.
     if (picked->currentText().contains(kNederlands))
         refill(other, kBrammelsDialect, kNederlands);
@@ -389,6 +403,7 @@ void TForm1::Button9Click()
     listBox2Items_.clear();
     searcher_.lookUpWords(ComboBox1->currentText(), Edit3->text(), listBox1Items_);
     Edit6->setText(search::teller(listBox1Items_));
+    tellWhatWasFound();
 }
 
 void TForm1::Button2Click()
@@ -400,6 +415,18 @@ void TForm1::Button2Click()
     searcher_.findRhymes(ComboBox1->currentText(), ComboBox3->currentText(), Edit4->text(),
                          listBox1Items_);
     Edit6->setText(search::teller(listBox1Items_));
+    tellWhatWasFound();
+}
+
+void TForm1::tellWhatWasFound()
+{
+    // The counter is not where the focus is: the count is said, and read with the list.
+    // The lists' descriptions also tell a screen reader that their items changed (Qt's
+    // bridge, in 6.4, passes on none of the item views' own model events).
+    const QString found = present::foundMessage(listBox1Items_.count());
+    ListBox1->setAccessibleDescription(found);
+    ListBox2->setAccessibleDescription({});
+    announcer_->announce(found);
 }
 
 void TForm1::Button10Click()
@@ -410,11 +437,16 @@ void TForm1::Button10Click()
 void TForm1::ListBox1Click()
 {
     listBox2Items_.clear();
+    ListBox2->setAccessibleDescription({});
     const int selected = ListBox1->selectedRow();
     if (selected < 0)
         return;
-    listBox2Items_.addAll(present::vertalingen(lexicon_, searcher_, ComboBox1->currentText(),
-                                               listBox1Items_.item(selected)));
+    const QStringList items = present::vertalingen(lexicon_, searcher_, ComboBox1->currentText(),
+                                                   listBox1Items_.item(selected));
+    const auto lines = std::count_if(items.begin(), items.end(),
+                                     [](const QString& item) { return !item.isEmpty(); });
+    listBox2Items_.addAll(items);
+    ListBox2->setAccessibleDescription(present::translationsMessage(static_cast<int>(lines)));
 }
 
 void TForm1::Rechts1Click()
@@ -432,9 +464,12 @@ void TForm1::Rechts1Click()
             text = listBox1Items_.item(selected);
     }
     if (text.isEmpty()) {
-        const auto* field = qobject_cast<const QLineEdit*>(QApplication::focusWidget());
-        if (field && field->echoMode() == QLineEdit::Normal)
+        const QWidget* focused = QApplication::focusWidget();
+        if (const auto* field = qobject_cast<const QLineEdit*>(focused);
+            field && field->echoMode() == QLineEdit::Normal)
             text = field->selectedText();
+        else if (const auto* memo = qobject_cast<const QPlainTextEdit*>(focused))
+            text = memo->textCursor().selection().toPlainText();
     }
     if (!text.isEmpty())
         QGuiApplication::clipboard()->setText(text);

@@ -16,6 +16,7 @@ class TForm2;
 class TForm4;
 
 namespace toolkit {
+class Announcer;
 class KeyPressEdit;
 class ListBox;
 class MenuShortcuts;
@@ -72,6 +73,8 @@ private:
     void showOtherLanguage(const QComboBox* picked, QComboBox* other);
     void setTabOrder();
     void connectHandlers();
+    // Tells a screen reader how many words the search found.
+    void tellWhatWasFound();
 
     lexicon::Lexicon lexicon_;
     int aantalwoorden_ = 0; // counted afresh by "Info"
@@ -105,6 +108,7 @@ private:
     QPushButton* Button10 = nullptr;
     QAction* Rechts1 = nullptr;
     toolkit::MenuShortcuts* MainMenu1 = nullptr;
+    toolkit::Announcer* announcer_ = nullptr;
 
     TForm2* form2_ = nullptr;
     TForm4* form4_ = nullptr;

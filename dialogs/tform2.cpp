@@ -50,7 +50,7 @@ TForm2::TForm2(QWidget* parent) : SecondaryWindow(u":: Info"_s, QSize(297, 393),
     Label12->setWordWrap(true);
     Label12->setGeometry(20, 136, 241, 65);
     Label12->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    addLabel(u"Label7"_s, u"Het Brammels Tolvenaar bevat momenteel:"_s, {20, 223});
+    Label7 = addLabel(u"Label7"_s, u"Het Brammels Tolvenaar bevat momenteel:"_s, {20, 223});
     Label5 = addLabel(u"Label5"_s, u"bevat momenteel: "_s, {20, 239});
     Label10 = addLabel(u"Label10"_s, u"bevat momenteel: "_s, {20, 250});
 
@@ -98,6 +98,8 @@ void TForm2::FormShow()
     fitWithinWindow(Label5);
     Label10->setText(present::plaatsnamenRegel(index4_));
     fitWithinWindow(Label10);
+    // Read by a screen reader when the window opens.
+    setAccessibleDescription(Label7->text() + u' ' + Label5->text() + u"; "_s + Label10->text());
 }
 
 void TForm2::Button1Click()

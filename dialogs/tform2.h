@@ -40,6 +40,7 @@ private:
     int aantalwoorden_ = 0;
     int index4_ = 0;
 
+    QLabel* Label7 = nullptr;
     QLabel* Label5 = nullptr;
     QLabel* Label10 = nullptr;
     QPushButton* Button1 = nullptr;

@@ -13,7 +13,8 @@ TForm4::TForm4(QWidget* parent) : SecondaryWindow(u":: Toelichting"_s, QSize(482
 {
     setObjectName(u"Form4"_s);
 
-    // A text to read, not to edit: read-only and disabled, so it takes no input.
+    // A text to read, not to edit: read-only, so it takes no input; it takes the focus
+    // (after "Ok"), so that a screen reader can read it line by line with the arrow keys.
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(u"Memo1"_s);
     Memo1->setAccessibleName(u"Toelichting"_s);
@@ -23,7 +24,7 @@ TForm4::TForm4(QWidget* parent) : SecondaryWindow(u":: Toelichting"_s, QSize(482
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setPlainText(toelichting());
     Memo1->setReadOnly(true);
-    Memo1->setEnabled(false);
+    Memo1->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     QPalette p = Memo1->palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         p.setColor(group, QPalette::Base, Qt::white);
@@ -32,6 +33,7 @@ TForm4::TForm4(QWidget* parent) : SecondaryWindow(u":: Toelichting"_s, QSize(482
     Memo1->setPalette(p);
 
     Button1 = addButton(u"Button1"_s, u"Ok"_s, {399, 512, 75, 25});
+    setTabOrder(Button1, Memo1);
     connect(Button1, &QPushButton::clicked, this, toolkit::guarded([this] { Button1Click(); }));
 }
 

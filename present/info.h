@@ -9,4 +9,12 @@ namespace present {
 QString woordenRegel(int aantalwoorden);
 QString plaatsnamenRegel(int index4);
 
+// What a search found, in words, for a screen reader to say: "Niets gevonden",
+// "1 woord gevonden", "N woorden gevonden".
+QString foundMessage(int count);
+
+// How many translation lines the result list holds, in words: "Geen vertalingen",
+// "1 vertaling", "N vertalingen".
+QString translationsMessage(int lines);
+
 } // namespace present

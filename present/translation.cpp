@@ -59,6 +59,18 @@ private:
 
 } // namespace
 
+QString spokenLine(const QString& line)
+{
+    const qsizetype tab = line.indexOf(u'\t');
+    if (tab < 0)
+        return line;
+    QString kind = line.mid(tab + 1);
+    if (kind.startsWith(u'(') && kind.endsWith(u')'))
+        kind = kind.mid(1, kind.size() - 2);
+    const QString word = line.left(tab).trimmed();
+    return word.isEmpty() ? kind : word + u", "_s + kind;
+}
+
 QStringList kindLabels()
 {
     return {kBrammelsLabel, kNederlandsLabel, kPlaatsnaamLabel};

@@ -20,6 +20,10 @@ namespace present {
 QStringList vertalingen(const lexicon::Lexicon& lexicon, search::Searcher& searcher,
                         const QString& language, const QString& word);
 
+// A result-list item as a screen reader should read it: a translation line as its word and
+// its kind, "kroai, Brammels" (no indent, tab or parentheses); any other item unchanged.
+QString spokenLine(const QString& line);
+
 // The kind labels that end translation lines: "(Brammels)", "(Nederlands)", "(Plaatsnaam)".
 QStringList kindLabels();
 

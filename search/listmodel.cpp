@@ -143,9 +143,19 @@ int ListModel::rowCount(const QModelIndex& parent) const
 
 QVariant ListModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= count() || role != Qt::DisplayRole)
+    if (!index.isValid() || index.row() >= count())
         return {};
-    return items_[static_cast<std::size_t>(index.row())];
+    const QString& text = items_[static_cast<std::size_t>(index.row())];
+    if (role == Qt::DisplayRole)
+        return text;
+    if (role == Qt::AccessibleTextRole && spoken_)
+        return spoken_(text);
+    return {};
+}
+
+void ListModel::setSpokenText(std::function<QString(const QString&)> spoken)
+{
+    spoken_ = std::move(spoken);
 }
 
 } // namespace search

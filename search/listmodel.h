@@ -19,7 +19,8 @@ namespace search {
 // - Switching sorted mode on sorts the present texts as if each were added anew in its
 //   present order; switching it off keeps the order; setting the present mode does
 //   nothing.
-// Views display it as a list model (Qt::DisplayRole).
+// Views display it as a list model (Qt::DisplayRole; Qt::AccessibleTextRole, what a screen
+// reader reads of an item, where setSpokenText() gives it).
 class ListModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -45,6 +46,9 @@ public:
     bool isSorted() const { return sorted_; }
     void setSorted(bool sorted);
 
+    // What a screen reader reads of each item, made from its text.
+    void setSpokenText(std::function<QString(const QString&)> spoken);
+
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
@@ -53,6 +57,7 @@ private:
 
     Collation collation_;
     std::vector<QString> items_;
+    std::function<QString(const QString&)> spoken_;
     bool sorted_ = false;
     // In sorted mode: no replace() has put a text out of order since the last sort.
     bool inOrder_ = true;

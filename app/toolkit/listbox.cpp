@@ -1,5 +1,6 @@
 #include "listbox.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -302,6 +303,13 @@ void ListBox::keyPressEvent(QKeyEvent* event)
         }
         if (row >= 0) {
             asUserInput([&] { setCurrentIndex(model()->index(row, 0, rootIndex())); });
+            // The view tells a screen reader of a new current item only; this one may have
+            // been current (unselected) already.
+            if (QAccessible::isActive()) {
+                QAccessibleEvent focus(this, QAccessible::Focus);
+                focus.setChild(row);
+                QAccessible::updateAccessibility(&focus);
+            }
             event->accept();
             return;
         }

@@ -1,8 +1,10 @@
+#include "app/toolkit/accessibility.h"
 #include "app/toolkit/listbox.h"
 #include "app_fixture.h"
 #include "search/listmodel.h"
 #include "support/pixels.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -437,6 +439,69 @@ TEST_F(MainWindow, AClickBelowTheLastEntryKeepsTheWordAndItsTranslations)
     EXPECT_EQ(found->selectedRow(), 1);
     EXPECT_EQ(results->model()->rowCount(), 2);
     EXPECT_TRUE(found->hasFocus());
+}
+
+TEST_F(MainWindow, TellsAScreenReaderWhatEachControlIsAndWhatASearchFound)
+{
+    const auto iface = [&](const char* name) {
+        return QAccessible::queryAccessibleInterface(control<QWidget>(name));
+    };
+    // Panels are named groups (the top strip a plain pane), not frames.
+    EXPECT_EQ(iface("Panel4")->role(), QAccessible::Grouping);
+    EXPECT_EQ(iface("Panel4")->text(QAccessible::Name), u"Zoekscherm"_s);
+    EXPECT_EQ(iface("Panel1")->role(), QAccessible::Grouping);
+    EXPECT_EQ(iface("Panel1")->text(QAccessible::Name), u"Resultaten"_s);
+    EXPECT_EQ(iface("Panel2")->role(), QAccessible::Pane);
+
+    // Selectors: named by their role, whatever they show; what they show is their value
+    // and their text.
+    struct Selector
+    {
+        const char* name;
+        QString role;
+        QString value;
+    };
+    const Selector selectors[] = {{"ComboBox1", u"Zoektaal"_s, u"Nederlands"_s},
+                                  {"ComboBox2", u"Doeltaal"_s, u"Brammels Dialect"_s},
+                                  {"ComboBox3", u"Soort rijm"_s, u"Exact rijm"_s}};
+    for (const Selector& s : selectors) {
+        SCOPED_TRACE(s.name);
+        QAccessibleInterface* selector = iface(s.name);
+        EXPECT_EQ(selector->role(), QAccessible::ComboBox);
+        EXPECT_EQ(selector->text(QAccessible::Name), s.role);
+        EXPECT_EQ(selector->text(QAccessible::Value), s.value);
+        ASSERT_NE(selector->textInterface(), nullptr);
+        EXPECT_EQ(selector->textInterface()->text(0, selector->textInterface()->characterCount()),
+                  s.value);
+    }
+    pickWithMouse(control<QComboBox>("ComboBox1"), 1);
+    EXPECT_EQ(iface("ComboBox1")->text(QAccessible::Name), u"Zoektaal"_s);
+    EXPECT_EQ(iface("ComboBox1")->text(QAccessible::Value), u"Brammels Dialect"_s);
+    pickWithMouse(control<QComboBox>("ComboBox1"), 0);
+
+    // A lookup: the count is announced and describes the search list; the translation lines
+    // are read as word and kind.
+    auto* words = control<QLineEdit>("Edit3");
+    words->setFocus();
+    QTest::keyClicks(words, u"kraai"_s);
+    QTest::keyClick(words, Qt::Key_Return);
+    auto* announcer = form().findChild<toolkit::Announcer*>();
+    ASSERT_NE(announcer, nullptr);
+    QAccessibleInterface* notification = QAccessible::queryAccessibleInterface(announcer);
+    EXPECT_EQ(notification->role(), QAccessible::Notification);
+    EXPECT_EQ(notification->text(QAccessible::Name), u"2 woorden gevonden"_s);
+    EXPECT_TRUE(announcer->isVisible());
+    EXPECT_EQ(announcer->size(), QSize(0, 0)); // nothing to see
+    EXPECT_EQ(iface("ListBox1")->text(QAccessible::Description), u"2 woorden gevonden"_s);
+
+    auto* found = control<toolkit::ListBox>("ListBox1");
+    found->setFocus();
+    QTest::keyClick(found, Qt::Key_Down);
+    QAccessibleInterface* results = iface("ListBox2");
+    ASSERT_EQ(results->childCount(), 2);
+    EXPECT_EQ(results->child(0)->text(QAccessible::Name), QString());
+    EXPECT_EQ(results->child(1)->text(QAccessible::Name), u"kroa, Brammels"_s);
+    EXPECT_EQ(results->text(QAccessible::Description), u"1 vertaling"_s);
 }
 
 TEST_F(InfoButton, CountsTheDialectWordsAndThePlaceNames)

@@ -162,7 +162,7 @@ TEST_F(InfoWindow, TheLinkOpensTheMakersAddressOrSaysItCouldNot)
     EXPECT_TRUE(form.isVisible());
 }
 
-TEST(HelpWindow, ShowsTheHelpTextInFourSectionsAndTakesNoInput)
+TEST(HelpWindow, ShowsTheHelpTextInFourSectionsToReadNotToChange)
 {
     TForm4 form;
     form.show();
@@ -184,12 +184,18 @@ TEST(HelpWindow, ShowsTheHelpTextInFourSectionsAndTakesNoInput)
     EXPECT_TRUE(text.contains(u"Exact rijm"_s) && text.contains(u"Klank rijm"_s));
     EXPECT_TRUE(text.contains(u"Ctrl+C"_s) && text.contains(u"Ctrl+V"_s));
 
+    // "Ok" takes the focus first; the text comes next, to be read with the arrow keys (a
+    // screen reader reads it line by line), never changed.
+    auto* ok = form.findChild<QPushButton*>(u"Button1"_s);
+    EXPECT_EQ(QApplication::focusWidget(), ok);
+    QTest::keyClick(ok, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), memo);
     EXPECT_TRUE(memo->isReadOnly());
-    EXPECT_FALSE(memo->isEnabled());
-    QTest::mouseClick(memo->viewport(), Qt::LeftButton);
-    QTest::keyClicks(QApplication::focusWidget(), u"xyz"_s);
+    QTest::keyClicks(memo, u"xyz"_s);
+    QTest::keyClick(memo, Qt::Key_Delete);
+    QTest::keyClick(memo, Qt::Key_Down);
     EXPECT_EQ(memo->toPlainText(), text);
-    EXPECT_EQ(QApplication::focusWidget(), form.findChild<QPushButton*>(u"Button1"_s));
+    EXPECT_EQ(memo->textCursor().blockNumber(), 1);
 
     QTest::mouseClick(form.findChild<QPushButton*>(u"Button1"_s), Qt::LeftButton);
     EXPECT_FALSE(form.isVisible());

@@ -92,3 +92,26 @@ TEST(Translation, ListsEveryFormOnceAfterAnEmptyItem)
 
 } // namespace
 } // namespace present
+
+namespace present {
+namespace {
+
+TEST(Translation, AResultItemIsSpokenAsItsWordAndKind)
+{
+    const std::pair<QString, QString> cases[] = {
+        {u"    kroai\t(Brammels)"_s, u"kroai, Brammels"_s},
+        {u"    kraai\t(Nederlands)"_s, u"kraai, Nederlands"_s},
+        {u"    Zullemoar\t(Plaatsnaam)"_s, u"Zullemoar, Plaatsnaam"_s},
+        {u"    \t(Brammels)"_s, u"Brammels"_s}, // an entry without a word on that side
+        {u"    goan (ook: gaan)\t(Brammels)"_s, u"goan (ook: gaan), Brammels"_s},
+        {QString(), QString()},   // the empty item between lines
+        {u"kraai"_s, u"kraai"_s}, // a search-list word is read as it is
+    };
+    for (const auto& [item, spoken] : cases)
+        EXPECT_EQ(spokenLine(item), spoken) << item.toStdString();
+    for (const QString& label : kindLabels())
+        EXPECT_EQ(spokenLine(u"    w\t"_s + label), u"w, "_s + label.mid(1, label.size() - 2));
+}
+
+} // namespace
+} // namespace present

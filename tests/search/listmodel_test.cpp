@@ -161,6 +161,15 @@ TEST_F(ListModelTest, RemovesReplacesAndClears)
     EXPECT_EQ(model.rowCount(), 0);
 }
 
+TEST_F(ListModelTest, GivesAScreenReaderTheSpokenTextWhereItIsSet)
+{
+    model.addAll({u"a"_s, u"b"_s});
+    EXPECT_FALSE(model.data(model.index(0), Qt::AccessibleTextRole).isValid());
+    model.setSpokenText([](const QString& text) -> QString { return u"<"_s + text + u">"_s; });
+    EXPECT_EQ(model.data(model.index(1), Qt::AccessibleTextRole).toString(), u"<b>"_s);
+    EXPECT_EQ(model.data(model.index(1)).toString(), u"b"_s);
+}
+
 TEST_F(ListModelTest, ReplacesAllAndRemovesDoublesOfNeighboursInOneStep)
 {
     model.addAll({u"ab"_s, u"ab"_s, u"Ab"_s, u"ab"_s, u"ab"_s, u"ab"_s});
