@@ -14,6 +14,7 @@ packages=(
   fonts-dejavu-core fonts-liberation2 # the faces the windows fall back on
   wdutch # Dutch word list, the base of the benchmark's generated lexicon
   xvfb xauth xdotool xclip x11-utils # the test of the real window
+  dbus at-spi2-core python3-pyatspi # the screen reader's view of it (AT-SPI)
   desktop-file-utils appstream dpkg-dev # validating and packaging what is installed
 
   "$@"

@@ -1,0 +1,192 @@
+"""What a screen reader reads of the program, through AT-SPI (pyatspi).
+
+Run by accessibility_test.sh inside a private D-Bus session on an Xvfb display:
+accessibility_test.py PROGRAM FOLDER. Prints a line per check and exits 1 when one fails.
+"""
+
+import signal
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+program, folder = sys.argv[1], sys.argv[2]
+failures = []
+
+
+def check(what, condition, detail=""):
+    print(("ok: " if condition else "FAILED: ") + what + ("" if condition else f" ({detail})"),
+          flush=True)
+    if not condition:
+        failures.append(what)
+
+
+events = []
+
+
+def on_event(event):
+    try:
+        events.append((event.type, event.source.getRoleName(), event.source.name, event.any_data))
+    except Exception:  # an object gone meanwhile
+        pass
+
+
+def pump(seconds):
+    """Lets the events of the next `seconds` arrive."""
+    end = time.time() + seconds
+    context = GLib.MainContext.default()
+    while time.time() < end:
+        while context.iteration(False):
+            pass
+        time.sleep(0.02)
+
+
+def key(*names):
+    subprocess.run(["xdotool", "key", "--delay", "80", *names], check=True)
+    pump(0.6)
+
+
+def descendants(node):
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is None:
+            continue
+        yield child
+        # The items of a long list are not walked.
+        if child.getRoleName() != "list":
+            yield from descendants(child)
+
+
+def find(root, role, name=None):
+    for node in descendants(root):
+        if node.getRoleName() == role and (name is None or node.name == name):
+            return node
+    return None
+
+
+def text_of(node):
+    try:
+        text = node.queryText()
+    except NotImplementedError:
+        return None
+    return text.getText(0, text.characterCount)
+
+
+def heard(kind, role, name=None):
+    return any(e[0].startswith(kind) and e[1] == role and (name is None or e[2] == name)
+               for e in events)
+
+
+def give_up(*_):
+    print("FAILED: the checks did not end within two minutes", flush=True)
+    sys.exit(1)
+
+
+signal.signal(signal.SIGALRM, give_up)
+signal.alarm(120)
+bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+time.sleep(0.5)
+app_process = subprocess.Popen([program], cwd=folder, stderr=subprocess.DEVNULL)
+try:
+    app = None
+    for _ in range(200):
+        desktop = pyatspi.Registry.getDesktop(0)
+        app = next((a for a in desktop if a is not None and a.name == "tolvenaar"), None)
+        if app is not None and find(app, "list", "Vertalingen") is not None:
+            break
+        time.sleep(0.1)
+    if app is None:
+        print("FAILED: the program is not on the AT-SPI bus")
+        sys.exit(1)
+    for kind in ["object:state-changed", "object:text-changed", "object:property-change"]:
+        pyatspi.Registry.registerEventListener(on_event, kind)
+    pump(0.5)
+
+    # No unnamed frame inside a window; the panels are named groups.
+    windows = [app.getChildAtIndex(i) for i in range(app.childCount)]
+    unnamed = [n for w in windows for n in descendants(w)
+               if n.getRoleName() == "frame" and not n.name]
+    check("no unnamed frame inside a window", not unnamed, unnamed)
+    panels = {n.name for w in windows for n in descendants(w) if n.getRoleName() == "panel"}
+    check("the panels are groups called Zoekscherm and Resultaten",
+          {"Zoekscherm", "Resultaten"} <= panels, panels)
+
+    # The selectors are named by their role; their text is what they show.
+    selectors = {n.name: text_of(n) for w in windows for n in descendants(w)
+                 if n.getRoleName() == "combo box"}
+    check("the selectors' names and values",
+          selectors == {"Zoektaal": "Nederlands", "Doeltaal": "Brammels Dialect",
+                        "Soort rijm": "Exact rijm"}, selectors)
+
+    # A lookup: the count is announced, and the search list says so in its description.
+    window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "Brammels Tolvenaar"],
+                            capture_output=True, text=True, check=True).stdout.split()[0]
+    subprocess.run(["xdotool", "mousemove", "--window", window, "116", "349", "click", "1"],
+                   check=True)
+    pump(0.5)
+    check("the word field is announced when it gets the focus",
+          heard("object:state-changed:focused", "text", "Woord om op te zoeken"))
+    events.clear()
+    subprocess.run(["xdotool", "type", "--delay", "40", "kraai"], check=True)
+    key("Return")
+    check("the count of a search is announced",
+          heard("object:state-changed:showing", "notification", "2 woorden gevonden"), events)
+    check("the search list tells that it changed",
+          heard("object:property-change:accessible-description", "list", "Gevonden woorden"))
+    found = find(app, "list", "Gevonden woorden")
+    check("the search list's description is the count",
+          found is not None and found.description == "2 woorden gevonden")
+
+    # On to the search list: Down selects and speaks the first word; its translations are
+    # read as word and kind.
+    events.clear()
+    key("Tab", "Tab", "Down")
+    check("Down in the search list speaks its first word",
+          heard("object:state-changed:focused", "list item", "kraai"), events)
+    results = find(app, "list", "Vertalingen")
+    lines = [results.getChildAtIndex(i).name for i in range(results.childCount)]
+    check("the translation lines are read as word and kind",
+          lines == ["", "kroai, Brammels", "", "kroaj, Brammels"], lines)
+    check("the result list tells that it changed",
+          heard("object:property-change:accessible-description", "list", "Vertalingen"))
+
+    # A selector changed with the arrow keys keeps its name and tells its new value.
+    events.clear()
+    key("Tab", "Tab", "Tab", "Tab", "Tab")  # the result list, "Einde", "Info", counter, Zoektaal
+    key("Down")
+    source = find(app, "combo box", "Zoektaal")
+    check("a selector changed by the arrow keys keeps its name",
+          source is not None and text_of(source) == "Brammels Dialect")
+    check("a selector's new value is told as its text",
+          heard("object:text-changed:insert", "combo box", "Zoektaal"), events)
+    check("a selector's new value is announced",
+          heard("object:state-changed:showing", "notification", "Brammels Dialect"), events)
+
+    # The help text takes the focus and is read, not edited; the info window's counts are
+    # its description.
+    key("F1")
+    key("Tab")
+    memo = next((n for w in app for n in descendants(w)
+                 if n.getRoleName() == "text" and n.name == "Toelichting"), None)
+    states = memo.getState() if memo else None
+    check("the help text has the focus, to be read line by line",
+          memo is not None and states.contains(pyatspi.STATE_FOCUSED)
+          and not states.contains(pyatspi.STATE_EDITABLE)
+          and text_of(memo).startswith("ALGEMEEN"))
+    key("Escape")
+    subprocess.run(["xdotool", "mousemove", "--window", window, "718", "427", "click", "1"],
+                   check=True)
+    pump(1)
+    info = [w for w in app if w is not None and w.name == ":: Info"]
+    check("the info window's counts are its description",
+          bool(info) and "304 Brammelse woorden" in info[0].description
+          and "59 Brammelse namen" in info[0].description,
+          [w.description for w in info])
+finally:
+    app_process.kill()
+    bus.kill()
+
+print(f"{len(failures)} checks failed" if failures else "all checks passed")
+sys.exit(1 if failures else 0)

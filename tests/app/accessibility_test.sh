@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# The real program as a screen reader meets it: started under Xvfb with a private D-Bus
+# session and the AT-SPI bus, in a folder holding the sample word list, and checked
+# through pyatspi (accessibility_test.py) while xdotool types and presses keys.
+# Usage: accessibility_test.sh PROGRAM DATA_FOLDER
+set -euo pipefail
+program=$(realpath "$1")
+data=$2
+here=$(dirname "$(realpath "$0")")
+
+work=$(mktemp -d)
+cp "$data"/* "$work"/
+display=:$((200 + RANDOM % 100))
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+export DISPLAY=$display QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+# Debian's own Python, which pyatspi belongs to. The session runs in a process group of
+# its own, ended as a whole afterwards: the buses' daemons outlive the checks otherwise.
+setsid dbus-run-session -- /usr/bin/python3 "$here/accessibility_test.py" "$program" "$work" \
+  2> >(grep -v -e 'Failed to set fd limit' -e 'Activating service' -e 'Successfully activated' >&2) &
+session=$!
+status=0
+wait "$session" || status=$?
+kill -- -"$session" 2>/dev/null || true
+exit "$status"
