@@ -3,6 +3,17 @@
 using namespace Qt::StringLiterals;
 
 namespace present {
+namespace {
+
+// A count in words: `none` for nothing, else the number followed by `one` or `many`.
+QString inWords(int count, const QString& none, const QString& one, const QString& many)
+{
+    if (count <= 0)
+        return none;
+    return QString::number(count) + (count == 1 ? one : many);
+}
+
+} // namespace
 
 QString woordenRegel(int aantalwoorden)
 {
@@ -16,20 +27,12 @@ QString plaatsnamenRegel(int index4)
 
 QString foundMessage(int count)
 {
-    if (count <= 0)
-        return u"Niets gevonden"_s;
-    if (count == 1)
-        return u"1 woord gevonden"_s;
-    return QString::number(count) + u" woorden gevonden"_s;
+    return inWords(count, u"Niets gevonden"_s, u" woord gevonden"_s, u" woorden gevonden"_s);
 }
 
 QString translationsMessage(int lines)
 {
-    if (lines <= 0)
-        return u"Geen vertalingen"_s;
-    if (lines == 1)
-        return u"1 vertaling"_s;
-    return QString::number(lines) + u" vertalingen"_s;
+    return inWords(lines, u"Geen vertalingen"_s, u" vertaling"_s, u" vertalingen"_s);
 }
 
 } // namespace present
