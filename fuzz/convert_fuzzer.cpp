@@ -22,15 +22,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     lexicon::SourceEncodingDetector detector;
     detector.feed(source);
     std::string text(source);
-    if (detector.isUtf8()) {
-        QStringDecoder utf8(QStringConverter::Utf8);
-        text = lexicon::codepage::narrow(QString(utf8.decode(QByteArrayView(source))));
+    const auto decodeWith = [&](QStringConverter::Encoding encoding) {
+        QStringDecoder decoder(encoding);
+        text = lexicon::codepage::narrow(QString(decoder.decode(QByteArrayView(source))));
+    };
+    switch (detector.encoding()) {
+    case lexicon::SourceEncoding::Windows1252:
+        break;
+    case lexicon::SourceEncoding::Utf8:
+        decodeWith(QStringConverter::Utf8);
+        break;
+    case lexicon::SourceEncoding::Utf16LittleEndian:
+        decodeWith(QStringConverter::Utf16LE);
+        break;
+    case lexicon::SourceEncoding::Utf16BigEndian:
+        decodeWith(QStringConverter::Utf16BE);
+        break;
     }
     std::vector<std::string> expected;
     lexicon::forEachLine(text, [&](std::string_view line) { expected.emplace_back(line); });
 
     std::vector<std::string> decoded;
-    const std::string_view encodedView(encoded.constData(), static_cast<std::size_t>(encoded.size()));
+    const std::string_view encodedView(encoded.constData(),
+                                       static_cast<std::size_t>(encoded.size()));
     lexicon::forEachLine(encodedView, [&](std::string_view line) {
         std::string bytes;
         if (lexicon::decodeBytes(line, bytes))

@@ -30,11 +30,22 @@ auto encodeLinesOnto(std::string& out)
 class SourceEncoder
 {
 public:
-    explicit SourceEncoder(bool utf8)
+    explicit SourceEncoder(SourceEncoding encoding)
     {
-        // The decoder drops a byte-order mark at the start by itself.
-        if (utf8)
+        // A decoder drops the byte-order mark at the start by itself.
+        switch (encoding) {
+        case SourceEncoding::Windows1252:
+            break;
+        case SourceEncoding::Utf8:
             decoder_.emplace(QStringConverter::Utf8);
+            break;
+        case SourceEncoding::Utf16LittleEndian:
+            decoder_.emplace(QStringConverter::Utf16LE);
+            break;
+        case SourceEncoding::Utf16BigEndian:
+            decoder_.emplace(QStringConverter::Utf16BE);
+            break;
+        }
     }
 
     // Encodes the lines that `piece` completes onto `out`; false once a Ctrl+Z ended the
@@ -56,11 +67,16 @@ private:
     std::string narrowed_;
 };
 
-bool detectUtf8(const QString& sourcePath)
+SourceEncoding detectEncoding(const QString& sourcePath)
 {
     SourceEncodingDetector detector;
     files::readPieces(sourcePath, [&](std::string_view piece) { return detector.feed(piece); });
-    return detector.isUtf8();
+    return detector.encoding();
+}
+
+bool startsUtf16(const unsigned char (&first)[2])
+{
+    return (first[0] == 0xFF && first[1] == 0xFE) || (first[0] == 0xFE && first[1] == 0xFF);
 }
 
 } // namespace
@@ -70,8 +86,11 @@ bool SourceEncodingDetector::feed(std::string_view piece)
     for (const char c : piece) {
         const auto b = static_cast<unsigned char>(c);
         if (seen_ < 3) {
+            if (seen_ < 2)
+                first_[seen_] = b;
             bom_ = b == static_cast<unsigned char>(kUtf8Bom[seen_]) && (seen_ == 0 || bom_);
-            if (++seen_ == 3 && bom_)
+            ++seen_;
+            if ((seen_ == 2 && startsUtf16(first_)) || (seen_ == 3 && bom_))
                 return false;
         }
         if (b == 0x1A)
@@ -99,17 +118,23 @@ bool SourceEncodingDetector::feed(std::string_view piece)
                 invalid_ = true;
             }
         }
-        if (invalid_)
+        // Invalid UTF-8 decides, once the first two bytes have shown that it is not UTF-16.
+        if (invalid_ && seen_ >= 2)
             return false;
     }
     return true;
 }
 
-bool SourceEncodingDetector::isUtf8() const
+SourceEncoding SourceEncodingDetector::encoding() const
 {
+    if (seen_ >= 2 && startsUtf16(first_))
+        return first_[0] == 0xFF ? SourceEncoding::Utf16LittleEndian
+                                 : SourceEncoding::Utf16BigEndian;
     if (seen_ >= 3 && bom_)
-        return true;
-    return above7F_ && !invalid_ && due_ == 0;
+        return SourceEncoding::Utf8;
+    if (above7F_ && !invalid_ && due_ == 0)
+        return SourceEncoding::Utf8;
+    return SourceEncoding::Windows1252;
 }
 
 QByteArray encodeSource(QByteArrayView bytes)
@@ -117,7 +142,7 @@ QByteArray encodeSource(QByteArrayView bytes)
     const std::string_view source(bytes.data(), static_cast<std::size_t>(bytes.size()));
     SourceEncodingDetector detector;
     detector.feed(source);
-    SourceEncoder encoder(detector.isUtf8());
+    SourceEncoder encoder(detector.encoding());
     std::string out;
     encoder.feed(source, out);
     encoder.finish(out);
@@ -129,7 +154,7 @@ void convertSource(const QString& sourcePath, const QString& encodedPath)
     if (!files::isFile(sourcePath))
         return;
 
-    SourceEncoder encoder(detectUtf8(sourcePath));
+    SourceEncoder encoder(detectEncoding(sourcePath));
     files::AtomicWriter writer(encodedPath);
     std::string out;
     files::readPieces(sourcePath, [&](std::string_view piece) {

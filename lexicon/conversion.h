@@ -10,18 +10,30 @@
 // Regenerates the encoded data files from their plain sources.
 namespace lexicon {
 
-// How the bytes of a plain source are read: as UTF-8 when they begin with the UTF-8
-// byte-order mark, or are valid UTF-8 throughout and hold a byte above 7F; otherwise as
-// Windows-1252. Only the bytes before a Ctrl+Z count.
+// How the bytes of a plain source are read.
+enum class SourceEncoding
+{
+    Windows1252,
+    Utf8,
+    Utf16LittleEndian,
+    Utf16BigEndian,
+};
+
+// Tells how a plain source is read: as UTF-16 when it begins with a UTF-16 byte-order
+// mark (FF FE, little-endian, or FE FF, big-endian: "Unicode" as Windows editors save
+// it); as UTF-8 when it begins with the UTF-8 byte-order mark, or is valid UTF-8
+// throughout and holds a byte above 7F; otherwise as Windows-1252. Only the bytes before
+// a Ctrl+Z count.
 class SourceEncodingDetector
 {
 public:
     // Takes the next piece of the source; false once the answer can no longer change.
     bool feed(std::string_view piece);
-    bool isUtf8() const;
+    SourceEncoding encoding() const;
 
 private:
     int seen_ = 0; // bytes taken so far, while fewer than the byte-order mark
+    unsigned char first_[2] = {0, 0};
     bool bom_ = false;
     bool above7F_ = false;
     bool invalid_ = false;

@@ -80,25 +80,29 @@ def heard(kind, role, name=None):
 
 
 def give_up(*_):
-    print("FAILED: the checks did not end within two minutes", flush=True)
+    print("FAILED: the checks did not end within two and a half minutes", flush=True)
     sys.exit(1)
 
 
 signal.signal(signal.SIGALRM, give_up)
-signal.alarm(120)
-bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
-time.sleep(0.5)
-app_process = subprocess.Popen([program], cwd=folder, stderr=subprocess.DEVNULL)
+signal.alarm(150)
+# The accessibility bus and its registry start on demand (D-Bus activation), when the
+# program asks for them.
+app_process = subprocess.Popen([program], cwd=folder, stderr=subprocess.PIPE, text=True)
 try:
     app = None
-    for _ in range(200):
+    for _ in range(600):
         desktop = pyatspi.Registry.getDesktop(0)
         app = next((a for a in desktop if a is not None and a.name == "tolvenaar"), None)
         if app is not None and find(app, "list", "Vertalingen") is not None:
             break
         time.sleep(0.1)
     if app is None:
-        print("FAILED: the program is not on the AT-SPI bus")
+        desktop = pyatspi.Registry.getDesktop(0)
+        print("FAILED: the program is not on the AT-SPI bus; there are",
+              [a.name for a in desktop if a is not None], flush=True)
+        if app_process.poll() is not None:
+            print("the program ended:", app_process.returncode, app_process.stderr.read())
         sys.exit(1)
     for kind in ["object:state-changed", "object:text-changed", "object:property-change"]:
         pyatspi.Registry.registerEventListener(on_event, kind)
@@ -186,7 +190,6 @@ try:
           [w.description for w in info])
 finally:
     app_process.kill()
-    bus.kill()
 
 print(f"{len(failures)} checks failed" if failures else "all checks passed")
 sys.exit(1 if failures else 0)

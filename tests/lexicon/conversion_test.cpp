@@ -6,6 +6,7 @@
 #include "support/fixture.h"
 
 #include <QFile>
+#include <QStringEncoder>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -24,6 +25,13 @@ const QString kPlaatsnamenBron = QString::fromLatin1(files::kPlaatsnamenBron);
 const QString kWoordenboek = QString::fromLatin1(files::kWoordenboek);
 const QString kRijmwoorden = QString::fromLatin1(files::kRijmwoorden);
 const QString kPlaatsnamen = QString::fromLatin1(files::kPlaatsnamen);
+
+// The bytes of a literal, NULs included.
+template <std::size_t N>
+QByteArray raw(const char (&bytes)[N])
+{
+    return QByteArray(bytes, N - 1);
+}
 
 TEST(EncodeSource, WritesALineOfDigitsForEverySourceLine)
 {
@@ -62,6 +70,28 @@ TEST(EncodeSource, WritesALineOfDigitsForEverySourceLine)
         {"beyond U+10FFFF", "\xF4\x90\x80\x80\n", "F4908080\r\n"},
         {"UTF-8 after a Ctrl+Z does not count", "\xE9\x1A\xC3\xA9", "E9\r\n"},
         {"every byte but the line ends", "\x01\x7F\x81\x8D\xFF\t\n", "017F818DFF09\r\n"},
+        {"UTF-16, little-endian",
+         raw("\xFF\xFE"
+             "c\0a\0f\0\xE9\0 \0\xAC\x20\n\0"),
+         "636166E92080\r\n"},
+        {"UTF-16, big-endian",
+         raw("\xFE\xFF"
+             "\0c\0a\0f\0\xE9\0 \x20\xAC\0\n"),
+         "636166E92080\r\n"},
+        {"UTF-16 lines ended by CR LF, the last without",
+         raw("\xFF\xFE"
+             "a\0\r\0\n\0b\0"),
+         "61\r\n62\r\n"},
+        {"UTF-16 outside the code page",
+         raw("\xFF\xFE"
+             "a\0\x3D\xD8\x00\xDE\n\0"),
+         "613F\r\n"},
+        {"UTF-16 with a Ctrl+Z",
+         raw("\xFE\xFF"
+             "\0a\0\n\0\x1A\0b"),
+         "61\r\n"},
+        {"FF FE not at the start", "a\xFF\xFE\n", "61FFFE\r\n"},
+        {"FF alone", "\xFF", "FF\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -124,6 +154,36 @@ TEST_F(Conversion, RegeneratesTheEncodedFilesThatHaveASource)
     EXPECT_EQ(folder.read(kRijmwoorden), "old rhymes");
     EXPECT_EQ(folder.read(kPlaatsnamen), "old places");
     EXPECT_EQ(folder.read(kWoordenboekBron), "maan > moa.\n"); // the source stays
+}
+
+TEST_F(Conversion, ReadsEachSourceSavedAsUtf16)
+{
+    // As a Windows editor saves "Unicode": a byte-order mark, then UTF-16, lines ended by
+    // CR LF; little- and big-endian.
+    for (const auto encoding : {QStringConverter::Utf16LE, QStringConverter::Utf16BE}) {
+        SCOPED_TRACE(encoding == QStringConverter::Utf16LE ? "little-endian" : "big-endian");
+        const auto utf16 = [encoding](const QString& text) -> QByteArray {
+            QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+            return encoder.encode(text);
+        };
+        folder.write(kWoordenboekBron, utf16(u"maan > moa.\r\nzee, meer > z\u00E9\u00EB.\r\n"_s));
+        folder.write(kRijmwoordenBron, utf16(u"** eerste groep\r\noa\r\n\u00E9\u00EB\r\n"_s));
+        folder.write(kPlaatsnamenBron, utf16(u"Zulmaar;Zullemoar\r\n\u20ACdorp;\u20ACdurp\r\n"_s));
+        Lexicon lexicon;
+        ASSERT_TRUE(openLexicon(lexicon, folder.dir(), [](const QString&) {}));
+
+        ASSERT_EQ(lexicon.index2(), 3);
+        EXPECT_EQ(lexicon.lijst2[1].nederlands, "maan");
+        EXPECT_EQ(lexicon.lijst2[3].nederlands, "meer");
+        EXPECT_EQ(lexicon.lijst2[3].dialect, "z\xE9\xEB");
+        ASSERT_EQ(lexicon.aantalgroepen(), 1);
+        EXPECT_EQ(lexicon.rijmgroepen.einde(1, 1), "oa");
+        EXPECT_EQ(lexicon.rijmgroepen.einde(1, 2), "\xE9\xEB");
+        ASSERT_EQ(lexicon.index4(), 2);
+        EXPECT_EQ(lexicon.lijst4[1].dialect, "Zullemoar");
+        EXPECT_EQ(lexicon.lijst4[2].nederlands, "\x80"
+                                                "dorp");
+    }
 }
 
 TEST_F(Conversion, AFolderInPlaceOfASourceIsNoSource)
