@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What `cmake --install` puts in place: the programs, the encoded word list (no plain
 # sources) in the folder the desktop entry starts the program in, the icon, and a desktop
-# entry and AppStream metadata that their validators accept.
+# entry and AppStream metadata that their validators accept; the menu entry opens the
+# user's own word list or the sample.
 # Usage: packaging_test.sh BUILD_FOLDER
 set -euo pipefail
 build=$1
@@ -26,4 +27,52 @@ appstreamcli validate --no-net "$prefix"/share/metainfo/*.metainfo.xml >/dev/nul
 
 # Started as the desktop entry starts it, the command-line front end finds the word list.
 (cd "$prefix/share/tolvenaar" && "$prefix/bin/tolvenaar-cli" info) | grep -q "Brammelse woorden"
+
+# Help and version need no display.
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/tolvenaar" --help | grep -q "^Gebruik:"
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/tolvenaar" --version |
+  grep -qx "tolvenaar [0-9.]*"
+
+# The menu entry opens the user's own word list when $XDG_DATA_HOME/tolvenaar holds one,
+# and the sample otherwise, never writing into the sample's folder. Each start, under
+# Xvfb: a word looked up, the first entry found copied with Ctrl+C.
+exec_line=$(sed -n 's/^Exec=//p' "$entry")
+[ "$exec_line" = "tolvenaar --eigen" ] || fail "the desktop entry runs: $exec_line"
+display=:$((300 + RANDOM % 100))
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null; rm -rf "$prefix"' EXIT
+export DISPLAY=$display QT_QPA_PLATFORM=xcb
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+sample_before=$(ls -l --time-style=full-iso "$prefix/share/tolvenaar")
+
+first_found() { # first_found XDG_DATA_HOME WORD: what the menu's program lists first
+  local pid window
+  (cd "$prefix/share/tolvenaar" && XDG_DATA_HOME=$1 exec "$prefix/bin/tolvenaar" --eigen 2>/dev/null) &
+  pid=$!
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name "Brammels Tolvenaar" | head -n 1)
+  sleep 0.5
+  xdotool mousemove --window "$window" 116 349 click 1
+  sleep 0.2
+  xdotool type --delay 30 "$2"
+  xdotool key Return
+  sleep 0.5
+  xdotool mousemove --window "$window" 60 119 click 1
+  sleep 0.3
+  xdotool key ctrl+c
+  sleep 0.3
+  timeout 5 xclip -o -selection clipboard || true
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+}
+own=$prefix/data-home
+mkdir -p "$own/tolvenaar"
+printf 'zonnebloem > zunnebloum.\n' >"$own/tolvenaar/brammels woordenboek.txt"
+printf '**\noum\n' >"$own/tolvenaar/rijmwoorden.txt"
+printf 'Zulmaar;Zullemoar\n' >"$own/tolvenaar/plaatsnamen.csv"
+[ "$(first_found "$own" zonneb)" = "zonnebloem" ] || fail "the menu entry did not open the user's own word list"
+[ -f "$own/tolvenaar/brammelswdb.ger" ] || fail "the user's own word list was not converted"
+[ "$(first_found "$prefix/no-data-home" kraai)" = "kraai" ] || fail "the menu entry did not open the sample"
+[ "$(ls -l --time-style=full-iso "$prefix/share/tolvenaar")" = "$sample_before" ] ||
+  fail "the sample's folder was written to"
 echo "installed and valid"
