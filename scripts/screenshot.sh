@@ -20,6 +20,7 @@ cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build_dir" --target tolvenaar >/dev/null
 program=$(realpath "$build_dir/bin/tolvenaar")
 
+source scripts/lib/xvfb.sh
 work=$(mktemp -d)
 xvfb=
 program_pid=
@@ -33,10 +34,9 @@ trap 'stop; rm -rf "$work"' EXIT
 # start SCALE FOLDER: the program under a fresh Xvfb, in FOLDER, at that scale.
 start() {
   local scale=$1 folder=$2
-  export DISPLAY=:$((90 + RANDOM % 9)) QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale
-  Xvfb "$DISPLAY" -screen 0 2000x1400x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb=$!
-  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale
+  start_xvfb 2000x1400x24
+  xvfb=$xvfb_pid
   (cd "$folder" && exec "$program" 2>/dev/null) &
   program_pid=$!
   window=$(timeout 60 xdotool search --sync --onlyvisible --name "Brammels Tolvenaar" | head -n 1)

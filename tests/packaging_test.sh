@@ -38,12 +38,11 @@ env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/tolvenaar" --v
 # Xvfb: a word looked up, the first entry found copied with Ctrl+C.
 exec_line=$(sed -n 's/^Exec=//p' "$entry")
 [ "$exec_line" = "tolvenaar --eigen" ] || fail "the desktop entry runs: $exec_line"
-display=:$((300 + RANDOM % 100))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null; rm -rf "$prefix"' EXIT
-export DISPLAY=$display QT_QPA_PLATFORM=xcb
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xvfb_pid=
+trap '[ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; rm -rf "$prefix"' EXIT
+source "$(dirname "$(realpath "$0")")/../scripts/lib/xvfb.sh"
+start_xvfb
+export QT_QPA_PLATFORM=xcb
 sample_before=$(ls -l --time-style=full-iso "$prefix/share/tolvenaar")
 
 first_found() { # first_found XDG_DATA_HOME WORD: what the menu's program lists first

@@ -10,12 +10,11 @@ here=$(dirname "$(realpath "$0")")
 
 work=$(mktemp -d)
 cp "$data"/* "$work"/
-display=:$((200 + RANDOM % 100))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
-export DISPLAY=$display QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xvfb_pid=
+trap '[ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; rm -rf "$work"' EXIT
+source "$here/../../scripts/lib/xvfb.sh"
+start_xvfb 1280x1024x24
+export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 # Debian's own Python, which pyatspi belongs to. The session runs in a process group of
 # its own, ended as a whole afterwards: the buses' daemons outlive the checks otherwise.

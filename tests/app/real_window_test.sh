@@ -14,18 +14,17 @@ data=$2
 
 work=$(mktemp -d)
 cp "$data"/* "$work"/
-display=:$((100 + RANDOM % 100))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
 pid=
+xvfb_pid=
 cleanup() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  kill "$xvfb" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
-export DISPLAY=$display QT_QPA_PLATFORM=xcb
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+source "$(dirname "$(realpath "$0")")/../../scripts/lib/xvfb.sh"
+start_xvfb
+export QT_QPA_PLATFORM=xcb
 
 (cd "$work" && exec "$program" 2>/dev/null) &
 pid=$!
