@@ -14,7 +14,7 @@ fail() { echo "$*" >&2; exit 1; }
 for f in bin/tolvenaar bin/tolvenaar-cli share/tolvenaar/brammelswdb.ger \
          share/tolvenaar/rijmwoorden.ger share/tolvenaar/plaatsnamen.ger \
          share/icons/hicolor/scalable/apps/tolvenaar.svg \
-         share/icons/hicolor/48x48/apps/tolvenaar.png; do
+         share/icons/hicolor/48x48/apps/tolvenaar.png share/doc/tolvenaar/copyright; do
   [ -f "$prefix/$f" ] || fail "not installed: $f"
 done
 ls "$prefix/share/tolvenaar" | grep -q -v -E '\.(ger|png)$' && fail "plain sources installed"
