@@ -1,11 +1,12 @@
-// Start-up costs at full size: converting the plain sources and loading the encoded files
-// of a word list with 750,000 dictionary entries, 250,000 place names and 50 rhyme groups
-// of 250 endings.
+// Start-up costs at full size, and the check for the word list's makers: converting the
+// plain sources, loading the encoded files and checking the sources of a word list with 750,000
+// dictionary entries, 250,000 place names and 50 rhyme groups of 250 endings.
 
 #include "full_word_list.h"
-#include "wordlist_generator.h"
+#include "lexicon/check.h"
 #include "lexicon/conversion.h"
 #include "lexicon/loading.h"
+#include "wordlist_generator.h"
 
 #include <benchmark/benchmark.h>
 
@@ -45,7 +46,18 @@ void BM_Load(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * list.encodedBytes);
 }
 
+// The check for the word list's makers (tolvenaar-cli controleer) over the plain sources.
+void BM_CheckWordList(benchmark::State& state)
+{
+    const bench::FullWordList& list = bench::FullWordList::instance();
+    std::size_t findings = 0;
+    for (auto _ : state)
+        findings = lexicon::checkWordList(list.dir()).size();
+    state.counters["findings"] = static_cast<double>(findings);
+}
+
 BENCHMARK(BM_ConvertSources)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_CheckWordList)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace

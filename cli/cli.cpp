@@ -1,6 +1,8 @@
 #include "cli.h"
 
+#include "lexicon/check.h"
 #include "lexicon/error.h"
+#include "lexicon/files.h"
 #include "lexicon/loading.h"
 #include "present/clipboard.h"
 #include "present/info.h"
@@ -24,6 +26,7 @@ const QString kUsageText =
     "  tolvenaar-cli [--map MAP] rijm    nederlands|brammels exact|klank EINDE\n"
     "  tolvenaar-cli [--map MAP] vertaal nederlands|brammels WOORD [--kaal]\n"
     "  tolvenaar-cli [--map MAP] info\n"
+    "  tolvenaar-cli [--map MAP] controleer\n"
     "  tolvenaar-cli --help | --version\n"_s;
 
 const QString kHelpText =
@@ -44,6 +47,11 @@ const QString kHelpText =
     "           lege regel, dan vier spaties, het woord, een tab en de soort.\n"
     "           Met --kaal alleen de woorden, zoals Ctrl+C ze kopieert.\n"
     "  info     Hoeveel Brammelse woorden en plaatsnamen de woordenlijst bevat.\n"
+    "  controleer\n"
+    "           Voor wie de woordenlijst bijhoudt: wat in de platte bronnen (of, waar\n"
+    "           een bron ontbreekt, in het .ger-bestand) anders wordt ingelezen dan\n"
+    "           waarschijnlijk bedoeld is, een regel per melding als BESTAND:REGEL:\n"
+    "           melding, met een slotregel. Er wordt niets omgezet of geschreven.\n"
     "\n"
     "Opties:\n"
     "  --map MAP  De map met de bestanden van de woordenlijst (standaard: de huidige).\n"
@@ -51,9 +59,39 @@ const QString kHelpText =
     "  --version  Het versienummer.\n"
     "\n"
     "Hoofdletters A tot Z in TEKST en EINDE worden kleine letters, zoals in het venster.\n"
-    "Afsluitwaarde: 0 gelukt (ook als er niets gevonden is), 2 verkeerd gebruik,\n"
-    "3 bestanden van de woordenlijst ontbreken, 4 een bestand kan niet gelezen of\n"
-    "omgezet worden.\n"_s;
+    "Afsluitwaarde: 0 gelukt (ook als er niets gevonden is; bij controleer: geen\n"
+    "meldingen), 1 controleer heeft meldingen, 2 verkeerd gebruik, 3 bestanden van de\n"
+    "woordenlijst ontbreken, 4 een bestand kan niet gelezen of omgezet worden.\n"_s;
+
+// The check for the word list's makers: reads, converts nothing, writes nothing.
+int check(const QDir& dir, QTextStream& out, QTextStream& err)
+{
+    const char* const required[][2] = {
+        {lexicon::files::kWoordenboekBron, lexicon::files::kWoordenboek},
+        {lexicon::files::kRijmwoordenBron, lexicon::files::kRijmwoorden},
+        {lexicon::files::kPlaatsnamenBron, lexicon::files::kPlaatsnamen},
+    };
+    bool missing = false;
+    for (const auto& [source, encoded] : required) {
+        if (!lexicon::files::isFile(dir.filePath(QString::fromLatin1(source))) &&
+            !lexicon::files::isFile(dir.filePath(QString::fromLatin1(encoded)))) {
+            err << "tolvenaar-cli: niet gevonden: " << source << " of " << encoded << '\n';
+            missing = true;
+        }
+    }
+    if (missing)
+        return kMissingData;
+    try {
+        const std::vector<lexicon::Finding> findings = lexicon::checkWordList(dir);
+        for (const lexicon::Finding& finding : findings)
+            out << finding.file << ':' << finding.line << ": " << finding.message << '\n';
+        out << lexicon::findingsSummary(findings.size()) << '\n';
+        return findings.empty() ? kOk : kFindings;
+    } catch (const lexicon::Error& e) {
+        err << e.text() << '\n';
+        return kDataError;
+    }
+}
 
 int usageError(QTextStream& err, const QString& problem)
 {
@@ -116,7 +154,7 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err)
         bare = true;
         args.removeLast();
     }
-    const qsizetype expected = command == u"info"_s                               ? 0
+    const qsizetype expected = command == u"info"_s || command == u"controleer"_s ? 0
                                : command == u"woord"_s || command == u"vertaal"_s ? 2
                                : command == u"rijm"_s                             ? 3
                                                                                   : -1;
@@ -130,6 +168,9 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err)
     std::optional<QString> soort;
     if (command == u"rijm"_s && !(soort = rhymeKind(args[1])))
         return usageError(err, u"onbekende soort rijm: "_s + args[1]);
+
+    if (command == u"controleer"_s)
+        return check(dir, out, err);
 
     // The start-up of the window: conversion, presence checks, loading.
     lexicon::Lexicon lexicon;

@@ -8,6 +8,7 @@ namespace cli {
 
 // Exit statuses.
 inline constexpr int kOk = 0;
+inline constexpr int kFindings = 1; // controleer found something to report
 inline constexpr int kUsage = 2;
 inline constexpr int kMissingData = 3;
 inline constexpr int kDataError = 4;

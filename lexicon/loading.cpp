@@ -47,7 +47,25 @@ void dropLastIf(std::string_view& text, char c)
 template <typename OnLine>
 void readEncodedFile(const QDir& dir, const char* name, OnLine&& onLine)
 {
-    const QString path = dir.filePath(QString::fromLatin1(name));
+    forEachEncodedLine(dir.filePath(QString::fromLatin1(name)), onLine);
+}
+
+template <typename OnLine>
+void loadTable(WoordLijst& table, const QDir& dir, const char* name, OnLine&& onLine)
+{
+    table.clear();
+    // Two digits a character: a file's text is at most half its size, and a table keeps no
+    // more text than its file holds. Setting that room aside keeps the text from moving
+    // while the table fills; pages never written to cost no memory.
+    const qint64 size = QFileInfo(dir.filePath(QString::fromLatin1(name))).size();
+    table.reserveText(static_cast<std::size_t>(std::max<qint64>(size, 0) / 2));
+    readEncodedFile(dir, name, onLine);
+}
+
+} // namespace
+
+void forEachEncodedLine(const QString& path, const std::function<void(std::string_view)>& onLine)
+{
     std::string decoded;
     int lineNumber = 0;
     const auto decodeLine = [&](std::string_view encoded) {
@@ -64,20 +82,6 @@ void readEncodedFile(const QDir& dir, const char* name, OnLine&& onLine)
     files::readPieces(path, [&](std::string_view piece) { return lines.feed(piece, decodeLine); });
     lines.finish(decodeLine);
 }
-
-template <typename OnLine>
-void loadTable(WoordLijst& table, const QDir& dir, const char* name, OnLine&& onLine)
-{
-    table.clear();
-    // Two digits a character: a file's text is at most half its size, and a table keeps no
-    // more text than its file holds. Setting that room aside keeps the text from moving
-    // while the table fills; pages never written to cost no memory.
-    const qint64 size = QFileInfo(dir.filePath(QString::fromLatin1(name))).size();
-    table.reserveText(static_cast<std::size_t>(std::max<qint64>(size, 0) / 2));
-    readEncodedFile(dir, name, onLine);
-}
-
-} // namespace
 
 void readPlaceLine(std::string_view line, WoordLijst& lijst4)
 {

@@ -32,6 +32,11 @@ bool openLexicon(Lexicon& lexicon, const QDir& dir, const ShowMessage& showMessa
 
 // The syntax of one decoded line of each data file.
 
+// Reads the encoded file at `path` and hands each line, decoded into the code page, to
+// onLine. Throws Error naming the file and line when a line cannot be decoded, or when the
+// file cannot be read.
+void forEachEncodedLine(const QString& path, const std::function<void(std::string_view)>& onLine);
+
 // "Dutch name;dialect name": the text before the first ';' and the text after it (the
 // whole line when it has no ';').
 void readPlaceLine(std::string_view line, WoordLijst& lijst4);

@@ -147,6 +147,43 @@ TEST_F(Cli, ReportsALineThatCannotBeDecodedWithItsFileAndLine)
                                         ".*plaatsnamen.ger, regel 2\n"));
 }
 
+TEST_F(Cli, ChecksTheWordListForItsMakersWithoutConvertingAnything)
+{
+    // The fixture's encoded dictionary holds "leeg >" (line 5) on purpose.
+    const QString encoded = lexicon::files::displayName(
+        folder.dir().filePath(QString::fromLatin1(lexicon::files::kWoordenboek)));
+    const Result fixture = run({u"controleer"_s});
+    EXPECT_EQ(fixture.status, cli::kFindings);
+    EXPECT_EQ(fixture.out,
+              encoded +
+                  u":5: de regel eindigt niet op een punt: het laatste teken, '>', valt weg\n"_s +
+                  encoded + u":5: geeft een leeg Brammels woord\n"_s + u"2 meldingen.\n"_s);
+
+    // A plain source beside its encoded file comes first.
+    folder.write(QString::fromLatin1(lexicon::files::kWoordenboekBron), "maan > moa.\n");
+    EXPECT_EQ(run({u"controleer"_s}).out, u"Geen meldingen.\n"_s);
+    EXPECT_EQ(run({u"controleer"_s}).status, cli::kOk);
+
+    const QString source = QString::fromLatin1(lexicon::files::kWoordenboekBron);
+    folder.write(source, "maan > moa\nmaan > moa\n");
+    const QByteArray encodedBefore = folder.read(QString::fromLatin1(lexicon::files::kWoordenboek));
+    const Result checked = run({u"controleer"_s});
+    EXPECT_EQ(checked.status, cli::kFindings);
+    const QString file = lexicon::files::displayName(folder.dir().filePath(source));
+    EXPECT_EQ(
+        checked.out,
+        file + u":1: de regel eindigt niet op een punt: het laatste teken, 'a', valt weg\n"_s +
+            file + u":2: de regel eindigt niet op een punt: het laatste teken, 'a', valt weg\n"_s +
+            file + u":2: dezelfde regel als regel 1\n"_s + u"3 meldingen.\n"_s);
+    EXPECT_EQ(folder.read(QString::fromLatin1(lexicon::files::kWoordenboek)), encodedBefore);
+
+    folder.dir().remove(QString::fromLatin1(lexicon::files::kPlaatsnamen));
+    const Result missing = run({u"controleer"_s});
+    EXPECT_EQ(missing.status, cli::kMissingData);
+    EXPECT_TRUE(missing.err.contains(QString::fromLatin1(lexicon::files::kPlaatsnamenBron)));
+    EXPECT_EQ(run({u"controleer"_s, u"extra"_s}).status, cli::kUsage);
+}
+
 TEST_F(Cli, ConvertsThePlainSourcesFirst)
 {
     folder.write(QString::fromLatin1(lexicon::files::kWoordenboekBron), "maan > moan.\n");
