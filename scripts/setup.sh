@@ -16,6 +16,7 @@ packages=(
   xvfb xauth xdotool xclip x11-utils # the test of the real window
   dbus at-spi2-core python3-pyatspi # the screen reader's view of it (AT-SPI)
   desktop-file-utils appstream dpkg-dev # validating and packaging what is installed
+  scdoc man-db lintian bash-completion # manual pages, checking the package, completion
 
   "$@"
 )

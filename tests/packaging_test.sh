@@ -2,7 +2,8 @@
 # What `cmake --install` puts in place: the programs, the encoded word list (no plain
 # sources) in the folder the desktop entry starts the program in, the icon, and a desktop
 # entry and AppStream metadata that their validators accept; the menu entry opens the
-# user's own word list or the sample.
+# user's own word list or the sample; the manual pages and the completion work; lintian
+# finds nothing to say against the Debian package.
 # Usage: packaging_test.sh BUILD_FOLDER
 set -euo pipefail
 build=$1
@@ -74,4 +75,26 @@ printf 'Zulmaar;Zullemoar\n' >"$own/tolvenaar/plaatsnamen.csv"
 [ "$(first_found "$prefix/no-data-home" kraai)" = "kraai" ] || fail "the menu entry did not open the sample"
 [ "$(ls -l --time-style=full-iso "$prefix/share/tolvenaar")" = "$sample_before" ] ||
   fail "the sample's folder was written to"
+# The manual pages read, the completion of tolvenaar-cli in bash.
+for page in tolvenaar tolvenaar-cli; do
+  man -l "$prefix/share/man/man1/$page.1.gz" 2>/dev/null | grep -q "^NAAM" || fail "manual page of $page"
+done
+completions() { # completions WORD...: what bash offers for the last word of the line
+  bash -c 'source "$1"; shift; complete -p tolvenaar-cli >/dev/null || exit 1
+           COMP_WORDS=(tolvenaar-cli "$@"); COMP_CWORD=$#; _tolvenaar_cli; echo "${COMPREPLY[*]}"' \
+    _ "$prefix/share/bash-completion/completions/tolvenaar-cli" "$@"
+}
+[ "$(completions "")" = "woord rijm vertaal info controleer --map --help --version" ] || fail "completion: commands"
+[ "$(completions rijm "")" = "nederlands brammels" ] || fail "completion: languages"
+[ "$(completions --map "$prefix" rijm brammels k)" = "klank" ] || fail "completion: rhyme kinds"
+[ "$(completions --map "$prefix/sh")" = "$prefix/share" ] || fail "completion: folders after --map"
+
+# The Debian package of this build, as lintian judges it: no error, no warning.
+package_dir=$prefix/package
+(cd "$build" && cpack -G DEB -B "$package_dir" >/dev/null 2>&1)
+if ! lintian --fail-on error,warning --tag-display-limit 0 "$package_dir"/tolvenaar_*.deb \
+  >"$package_dir/lintian.txt" 2>&1; then
+  grep -v "running with root privileges" "$package_dir/lintian.txt" >&2
+  fail "lintian finds errors or warnings in the package"
+fi
 echo "installed and valid"
