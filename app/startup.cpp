@@ -1,8 +1,8 @@
 #include "startup.h"
 
 #include "app/tform1.h"
-#include "app/toolkit/accessibility.h"
-#include "app/toolkit/messages.h"
+#include "toolkit/accessibility.h"
+#include "toolkit/messages.h"
 #include "dialogs/tform2.h"
 #include "dialogs/tform4.h"
 

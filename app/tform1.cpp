@@ -1,12 +1,5 @@
 #include "tform1.h"
 
-#include "app/toolkit/accessibility.h"
-#include "app/toolkit/controls.h"
-#include "app/toolkit/keypressedit.h"
-#include "app/toolkit/listbox.h"
-#include "app/toolkit/look.h"
-#include "app/toolkit/menushortcuts.h"
-#include "app/toolkit/messages.h"
 #include "dialogs/tform2.h"
 #include "dialogs/tform4.h"
 #include "lexicon/loading.h"
@@ -15,6 +8,13 @@
 #include "present/translation.h"
 #include "search/keys.h"
 #include "search/upkeep.h"
+#include "toolkit/accessibility.h"
+#include "toolkit/controls.h"
+#include "toolkit/keypressedit.h"
+#include "toolkit/listbox.h"
+#include "toolkit/look.h"
+#include "toolkit/menushortcuts.h"
+#include "toolkit/messages.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,7 +29,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTextDocumentFragment>
 
 #include <algorithm>
@@ -74,20 +73,6 @@ Widget* make(QWidget* parent, const QString& name, const QString& accessibleName
     widget->setAccessibleName(accessibleName);
     widget->setGeometry(place);
     return widget;
-}
-
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QPoint place,
-                  const QFont& font)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setFont(font);
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, toolkit::grayText());
-    label->setPalette(p);
-    label->move(place);
-    label->adjustSize();
-    return label;
 }
 
 QFrame* makePanel(QWidget* parent, const QString& name, QRect place)
@@ -139,9 +124,7 @@ void refill(QComboBox* selector, const QString& first, const QString& second)
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+TForm1::TForm1(QWidget* parent) : QWidget(parent, toolkit::windowFlags())
 {
     setObjectName(u"Form1"_s);
     setWindowTitle(u"Brammels Tolvenaar – woordenlijst en rijmzoeker"_s);
@@ -162,8 +145,8 @@ void TForm1::createControls()
     announcer_ = new toolkit::Announcer(this);
     Panel2 = makePanel(this, u"Panel2"_s, {0, 0, 809, 2});
     toolkit::makeGroup(Panel2);
-    Label2 =
-        makeLabel(this, u"Label2"_s, u"Brammels Tolvenaar    "_s, {8, 8}, toolkit::segoeUi(27));
+    Label2 = toolkit::makeLabel(this, u"Label2"_s, u"Brammels Tolvenaar    "_s, {8, 8},
+                                toolkit::segoeUi(27));
     Label2->resize(363, 37);
 
     Button11 =
@@ -173,24 +156,26 @@ void TForm1::createControls()
     // The search panel.
     Panel4 = makePanel(this, u"Panel4"_s, {8, 49, 356, 400});
     toolkit::makeGroup(Panel4, u"Zoekscherm"_s);
-    Label6 = makeLabel(Panel4, u"Label6"_s, u"Zoekscherm"_s, {10, 12}, toolkit::segoeUi(12));
-    Label1 =
-        makeLabel(Panel4, u"Label1"_s, u" U zoekt het woord ..."_s, {8, 270}, toolkit::segoeUi(12));
+    Label6 =
+        toolkit::makeLabel(Panel4, u"Label6"_s, u"Zoekscherm"_s, {10, 12}, toolkit::segoeUi(12));
+    Label1 = toolkit::makeLabel(Panel4, u"Label1"_s, u" U zoekt het woord ..."_s, {8, 270},
+                                toolkit::segoeUi(12));
     Edit3 = make<toolkit::KeyPressEdit>(Panel4, u"Edit3"_s, u"Woord om op te zoeken"_s,
                                         {8, 289, 255, 23});
     whiteWithGreyText(Edit3);
     Edit3->setMaxLength(std::numeric_limits<int>::max()); // no limit, as a plain edit field
     Button9 = toolkit::makeButton(Panel4, u"Button9"_s, u"Zoek"_s, u"Zoek het woord"_s,
                                   {269, 288, 75, 23});
-    Label8 = makeLabel(Panel4, u"Label8"_s, u" U zoekt een woord rijmend op ..."_s, {8, 321},
-                       toolkit::segoeUi(12));
+    Label8 = toolkit::makeLabel(Panel4, u"Label8"_s, u" U zoekt een woord rijmend op ..."_s,
+                                {8, 321}, toolkit::segoeUi(12));
     Edit4 = make<toolkit::KeyPressEdit>(Panel4, u"Edit4"_s, u"Rijmklank om op te zoeken"_s,
                                         {8, 340, 255, 23});
     whiteWithGreyText(Edit4);
     Edit4->setMaxLength(std::numeric_limits<int>::max());
     Button2 = toolkit::makeButton(Panel4, u"Button2"_s, u"Zoek"_s, u"Zoek rijmwoorden"_s,
                                   {269, 338, 75, 23});
-    Label11 = makeLabel(Panel4, u"Label11"_s, u"Soort rijm"_s, {54, 369}, toolkit::segoeUi(12));
+    Label11 =
+        toolkit::makeLabel(Panel4, u"Label11"_s, u"Soort rijm"_s, {54, 369}, toolkit::segoeUi(12));
     ComboBox3 = makeSelector(Panel4, u"ComboBox3"_s, u"Soort rijm"_s, {120, 367, 143, 23});
     ComboBox3->addItems({u"Exact rijm"_s, u"Klank rijm"_s});
     ComboBox3->setCurrentIndex(0);
@@ -199,7 +184,8 @@ void TForm1::createControls()
     // The result panel.
     Panel1 = makePanel(this, u"Panel1"_s, {370, 49, 428, 400});
     toolkit::makeGroup(Panel1, u"Resultaten"_s);
-    Label10 = makeLabel(Panel1, u"Label10"_s, u"Resultaten"_s, {9, 12}, toolkit::segoeUi(12));
+    Label10 =
+        toolkit::makeLabel(Panel1, u"Label10"_s, u"Resultaten"_s, {9, 12}, toolkit::segoeUi(12));
 
     // Controls of the window itself, drawn above the panels.
     Edit6 = make<QLineEdit>(this, u"Edit6"_s, u"Aantal gevonden woorden"_s, {312, 60, 42, 21});
@@ -306,11 +292,7 @@ void TForm1::setVisible(bool visible)
         showing_ = false;
         if (closeRequested_)
             return;
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect frame = geometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft());
-        }
+        toolkit::centreOnScreen(this);
     }
     QWidget::setVisible(visible);
 }

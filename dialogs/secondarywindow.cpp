@@ -1,17 +1,14 @@
 #include "secondarywindow.h"
 
-#include "app/toolkit/controls.h"
-#include "app/toolkit/look.h"
+#include "toolkit/controls.h"
+#include "toolkit/look.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 SecondaryWindow::SecondaryWindow(const QString& caption, QSize clientSize, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QWidget(parent, toolkit::windowFlags())
 {
     setWindowTitle(caption);
     setFixedSize(clientSize);
@@ -33,16 +30,11 @@ void SecondaryWindow::showInFront()
 
 QLabel* SecondaryWindow::addLabel(const QString& name, const QString& text, QPoint place)
 {
-    auto* label = new QLabel(text, this);
-    label->setObjectName(name);
-    label->setFont(toolkit::segoeUi(11));
+    QLabel* label = toolkit::makeLabel(this, name, text, place, toolkit::segoeUi(11));
     QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, toolkit::grayText());
     p.setColor(QPalette::Window, Qt::white);
     label->setPalette(p);
     label->setAutoFillBackground(true); // a white ground, also over the picture
-    label->move(place);
-    label->adjustSize();
     return label;
 }
 
@@ -67,11 +59,7 @@ void SecondaryWindow::fitWithinWindow(QLabel* label) const
 void SecondaryWindow::showEvent(QShowEvent* event)
 {
     if (!centred_) {
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft());
-        }
+        toolkit::centreOnScreen(this);
         centred_ = true;
     }
     QWidget::showEvent(event);

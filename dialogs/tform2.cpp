@@ -1,7 +1,7 @@
 #include "tform2.h"
 
-#include "app/toolkit/look.h"
-#include "app/toolkit/messages.h"
+#include "toolkit/look.h"
+#include "toolkit/messages.h"
 #include "backgroundpicture.h"
 #include "present/info.h"
 

@@ -1,7 +1,7 @@
 #include "tform4.h"
 
-#include "app/toolkit/look.h"
-#include "app/toolkit/messages.h"
+#include "toolkit/look.h"
+#include "toolkit/messages.h"
 #include "helptext.h"
 
 #include <QPlainTextEdit>

@@ -2,7 +2,7 @@
 
 #include "app/startup.h"
 #include "app/tform1.h"
-#include "app/toolkit/messages.h"
+#include "toolkit/messages.h"
 #include "dialogs/tform2.h"
 #include "dialogs/tform4.h"
 #include "lexicon/files.h"

@@ -1,6 +1,6 @@
 // The command-line front end answers as the window does, on the same word list.
 
-#include "app/toolkit/listbox.h"
+#include "toolkit/listbox.h"
 #include "app_fixture.h"
 #include "cli/cli.h"
 

@@ -1,5 +1,5 @@
-#include "app/toolkit/accessibility.h"
-#include "app/toolkit/listbox.h"
+#include "toolkit/accessibility.h"
+#include "toolkit/listbox.h"
 #include "app_fixture.h"
 #include "search/listmodel.h"
 #include "support/pixels.h"

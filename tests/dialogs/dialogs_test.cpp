@@ -1,4 +1,4 @@
-#include "app/toolkit/messages.h"
+#include "toolkit/messages.h"
 #include "dialogs/tform2.h"
 #include "dialogs/tform4.h"
 #include "support/pixels.h"

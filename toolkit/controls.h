@@ -4,6 +4,7 @@
 #include <QString>
 
 class QComboBox;
+class QFont;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -15,6 +16,19 @@ namespace toolkit {
 // Space does.
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,
                         const QString& accessibleName, QRect place);
+
+// A label showing `text` at `place` in `font`, in the grey of captions, as large as its
+// text.
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QPoint place,
+                  const QFont& font);
+
+// The flags of the program's windows: a title bar with the window menu and the close box
+// only.
+Qt::WindowFlags windowFlags();
+
+// Moves `window` so that it stands (with its frame) in the middle of the primary screen's
+// work area.
+void centreOnScreen(QWidget* window);
 
 // Moves `label` up or down so that its text stands on the line of the text that
 // `selector`, its neighbour in the same parent, shows.

@@ -1,8 +1,8 @@
 #include "messages.h"
 
-#include <QGuiApplication>
+#include "controls.h"
+
 #include <QMessageBox>
-#include <QScreen>
 
 using namespace Qt::StringLiterals;
 
@@ -20,11 +20,7 @@ void showBox(const QString& caption, const QString& text, QMessageBox::Icon icon
     }
     QMessageBox box(icon, caption, text, QMessageBox::Ok);
     box.adjustSize();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = box.frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        box.move(frame.topLeft());
-    }
+    centreOnScreen(&box);
     box.exec();
 }
 

@@ -1,7 +1,7 @@
-#include "app/toolkit/keypressedit.h"
-#include "app/toolkit/listbox.h"
-#include "app/toolkit/look.h"
-#include "app/toolkit/messages.h"
+#include "toolkit/keypressedit.h"
+#include "toolkit/listbox.h"
+#include "toolkit/look.h"
+#include "toolkit/messages.h"
 #include "search/listmodel.h"
 #include "support/pixels.h"
 

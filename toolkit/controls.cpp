@@ -1,8 +1,12 @@
 #include "controls.h"
 
+#include "look.h"
+
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
@@ -19,6 +23,35 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
     // that is all the property does (no window here has a default button).
     button->setAutoDefault(true);
     return button;
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QPoint place,
+                  const QFont& font)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, grayText());
+    label->setPalette(p);
+    label->move(place);
+    label->adjustSize();
+    return label;
+}
+
+Qt::WindowFlags windowFlags()
+{
+    return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+           Qt::WindowCloseButtonHint;
+}
+
+void centreOnScreen(QWidget* window)
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = window->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window->move(frame.topLeft());
+    }
 }
 
 void alignWithTextOf(QLabel* label, const QComboBox* selector)
