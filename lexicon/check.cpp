@@ -55,7 +55,7 @@ Text readSource(const QString& path)
     const std::string bytes = readAll(path);
     SourceEncodingDetector detector;
     detector.feed(bytes);
-    QStringConverter::Encoding encoding;
+    QStringConverter::Encoding encoding = QStringConverter::Utf8;
     switch (detector.encoding()) {
     case SourceEncoding::Windows1252:
         text.lines = splitLines(bytes);
