@@ -383,7 +383,7 @@ void TForm1::Button9Click()
     Edit4->repaint();
     Edit3->setText(search::kleineletters(Edit3->text()));
     listBox2Items_.clear();
-    searcher_.lookUpWords(ComboBox1->currentText(), Edit3->text(), listBox1Items_);
+    searcher_.lookUpWords(sourceLanguage(), Edit3->text(), listBox1Items_);
     Edit6->setText(search::teller(listBox1Items_));
     tellWhatWasFound();
 }
@@ -394,10 +394,22 @@ void TForm1::Button2Click()
     Edit3->repaint();
     Edit4->setText(search::kleineletters(Edit4->text()));
     listBox2Items_.clear();
-    searcher_.findRhymes(ComboBox1->currentText(), ComboBox3->currentText(), Edit4->text(),
-                         listBox1Items_);
+    searcher_.findRhymes(sourceLanguage(), rhymeKind(), Edit4->text(), listBox1Items_);
     Edit6->setText(search::teller(listBox1Items_));
     tellWhatWasFound();
+}
+
+search::Languages TForm1::sourceLanguage() const
+{
+    // Each language name is looked for on its own in the selector's text.
+    const QString text = ComboBox1->currentText();
+    return {.nederlands = text.contains(u"Nederlands"_s), .brammels = text.contains(u"Brammels"_s)};
+}
+
+search::RhymeKind TForm1::rhymeKind() const
+{
+    return ComboBox3->currentText().contains(u"Exact"_s) ? search::RhymeKind::Exact
+                                                         : search::RhymeKind::Sound;
 }
 
 void TForm1::tellWhatWasFound()
@@ -423,8 +435,8 @@ void TForm1::ListBox1Click()
     const int selected = ListBox1->selectedRow();
     if (selected < 0)
         return;
-    const QStringList items = present::vertalingen(lexicon_, searcher_, ComboBox1->currentText(),
-                                                   listBox1Items_.item(selected));
+    const QStringList items =
+        present::vertalingen(lexicon_, searcher_, sourceLanguage(), listBox1Items_.item(selected));
     const auto lines = std::count_if(items.begin(), items.end(),
                                      [](const QString& item) { return !item.isEmpty(); });
     listBox2Items_.addAll(items);

@@ -73,6 +73,10 @@ private:
     void showOtherLanguage(const QComboBox* picked, QComboBox* other);
     void setTabOrder();
     void connectHandlers();
+    // The choices of the selectors, as the core takes them: the source language (the
+    // selector's text holding "Nederlands", "Brammels") and the rhyme kind ("Exact" or not).
+    search::Languages sourceLanguage() const;
+    search::RhymeKind rhymeKind() const;
     // Tells a screen reader how many words the search found.
     void tellWhatWasFound();
 

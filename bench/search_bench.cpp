@@ -17,10 +17,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kNederlands = u"Nederlands"_s;
-const QString kBrammels = u"Brammels Dialect"_s;
-const QString kExact = u"Exact rijm"_s;
-const QString kKlank = u"Klank rijm"_s;
+constexpr search::Languages kNederlands = search::kNederlands;
+constexpr search::Languages kBrammels = search::kBrammels;
+constexpr search::RhymeKind kExact = search::RhymeKind::Exact;
+constexpr search::RhymeKind kKlank = search::RhymeKind::Sound;
 
 // The searcher of the full word list, its indexes made.
 search::Searcher& fullSearcher()
@@ -62,7 +62,7 @@ void report(benchmark::State& state, const search::ListModel& list, const QStrin
     state.SetLabel('"' + typed.toStdString() + '"');
 }
 
-void BM_LookUpWords(benchmark::State& state, const QString& language, QString typed)
+void BM_LookUpWords(benchmark::State& state, search::Languages language, QString typed)
 {
     if (typed.isEmpty())
         typed = commonestFirstLetter();
@@ -73,7 +73,7 @@ void BM_LookUpWords(benchmark::State& state, const QString& language, QString ty
     report(state, list, typed);
 }
 
-void BM_FindRhymes(benchmark::State& state, const QString& language, const QString& kind,
+void BM_FindRhymes(benchmark::State& state, search::Languages language, search::RhymeKind kind,
                    QString typed)
 {
     if (typed.isEmpty())
@@ -141,7 +141,7 @@ void BM_Small_LookUpWords(benchmark::State& state, bool literal)
     oracle::OracleList expected;
     for (auto _ : state) {
         if (literal)
-            oracle::lookUpWords(smallLexicon(), kNederlands, u"aa"_s, expected);
+            oracle::lookUpWords(smallLexicon(), u"Nederlands"_s, u"aa"_s, expected);
         else
             searcher.lookUpWords(kNederlands, u"aa"_s, list);
     }
@@ -155,7 +155,8 @@ void BM_Small_FindRhymes(benchmark::State& state, bool literal)
     oracle::OracleList expected;
     for (auto _ : state) {
         if (literal)
-            oracle::findRhymes(smallLexicon(), kBrammels, kKlank, u"oa"_s, expected);
+            oracle::findRhymes(smallLexicon(), u"Brammels Dialect"_s, u"Klank rijm"_s, u"oa"_s,
+                               expected);
         else
             searcher.findRhymes(kBrammels, kKlank, u"oa"_s, list);
     }
@@ -173,7 +174,7 @@ namespace {
 
 // The translation view on the full word list: the result list's items for a selected
 // word, and the list filled with them, as ListBox1Click does.
-void BM_Translate(benchmark::State& state, const QString& language, bool dialectSide)
+void BM_Translate(benchmark::State& state, search::Languages language, bool dialectSide)
 {
     const lexicon::Lexicon& lexicon = bench::FullWordList::instance().lexicon();
     const lexicon::TWoordPaar middle = lexicon.lijst2[lexicon.index2() / 2];

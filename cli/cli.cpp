@@ -99,21 +99,21 @@ int usageError(QTextStream& err, const QString& problem)
     return kUsage;
 }
 
-std::optional<QString> language(const QString& word)
+std::optional<search::Languages> language(const QString& word)
 {
     if (word == u"nederlands"_s)
-        return u"Nederlands"_s;
+        return search::kNederlands;
     if (word == u"brammels"_s)
-        return u"Brammels Dialect"_s;
+        return search::kBrammels;
     return std::nullopt;
 }
 
-std::optional<QString> rhymeKind(const QString& word)
+std::optional<search::RhymeKind> rhymeKind(const QString& word)
 {
     if (word == u"exact"_s)
-        return u"Exact rijm"_s;
+        return search::RhymeKind::Exact;
     if (word == u"klank"_s)
-        return u"Klank rijm"_s;
+        return search::RhymeKind::Sound;
     return std::nullopt;
 }
 
@@ -162,10 +162,10 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err)
         return usageError(err, u"onbekende opdracht: "_s + command);
     if (args.size() != expected)
         return usageError(err, u"verkeerd aantal argumenten voor "_s + command);
-    std::optional<QString> taal;
+    std::optional<search::Languages> taal;
     if (expected > 0 && !(taal = language(args[0])))
         return usageError(err, u"onbekende taal: "_s + args[0]);
-    std::optional<QString> soort;
+    std::optional<search::RhymeKind> soort;
     if (command == u"rijm"_s && !(soort = rhymeKind(args[1])))
         return usageError(err, u"onbekende soort rijm: "_s + args[1]);
 

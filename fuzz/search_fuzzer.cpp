@@ -30,9 +30,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     parts[3] = input;
 
     lexicon::Lexicon lx;
-    lexicon::forEachLine(parts[0], [&](std::string_view l) { lexicon::readDictionaryLine(l, lx.lijst2); });
-    lexicon::forEachLine(parts[1], [&](std::string_view l) { lexicon::readPlaceLine(l, lx.lijst4); });
-    lexicon::forEachLine(parts[2], [&](std::string_view l) { lexicon::readRhymeLine(l, lx.rijmgroepen); });
+    lexicon::forEachLine(parts[0],
+                         [&](std::string_view l) { lexicon::readDictionaryLine(l, lx.lijst2); });
+    lexicon::forEachLine(parts[1],
+                         [&](std::string_view l) { lexicon::readPlaceLine(l, lx.lijst4); });
+    lexicon::forEachLine(parts[2],
+                         [&](std::string_view l) { lexicon::readRhymeLine(l, lx.rijmgroepen); });
     if (lx.index2() > 60 || lx.index4() > 30)
         return 0; // the literal steps are slow; small lists find the faults as well
 
@@ -44,14 +47,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (line.empty() || ++searches > 8)
             return;
         const auto choice = static_cast<unsigned char>(line[0]);
+        // The oracle takes the selectors' captions, the searcher the choices they stand for.
         const QString language = choice & 1 ? u"Brammels Dialect"_s : u"Nederlands"_s;
         const QString kind = choice & 2 ? u"Klank rijm"_s : u"Exact rijm"_s;
-        const QString typed = QString::fromUtf8(line.data() + 1, static_cast<qsizetype>(line.size() - 1));
+        const search::Languages languages = choice & 1 ? search::kBrammels : search::kNederlands;
+        const search::RhymeKind rhymeKind =
+            choice & 2 ? search::RhymeKind::Sound : search::RhymeKind::Exact;
+        const QString typed =
+            QString::fromUtf8(line.data() + 1, static_cast<qsizetype>(line.size() - 1));
         if (choice & 4) {
-            searcher.findRhymes(language, kind, typed, list);
+            searcher.findRhymes(languages, rhymeKind, typed, list);
             oracle::findRhymes(lx, language, kind, typed, expected);
         } else {
-            searcher.lookUpWords(language, typed, list);
+            searcher.lookUpWords(languages, typed, list);
             oracle::lookUpWords(lx, language, typed, expected);
         }
         QStringList items;

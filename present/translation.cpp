@@ -77,7 +77,7 @@ QStringList kindLabels()
 }
 
 QStringList vertalingen(const lexicon::Lexicon& lexicon, search::Searcher& searcher,
-                        const QString& language, const QString& word)
+                        search::Languages language, const QString& word)
 {
     using Table = search::Searcher::Table;
     using Side = search::PrefixIndex::Side;
@@ -87,14 +87,14 @@ QStringList vertalingen(const lexicon::Lexicon& lexicon, search::Searcher& searc
 
     // The four passes, each in table order over the entries that are the word.
     ResultItems items;
-    if (language.contains(u"Nederlands"_s)) {
+    if (language.nederlands) {
         searcher.forEachEntryEqualTo(Table::Dictionary, Side::Nederlands, *w, [&](int i) {
             items.addDictionaryLine(lexicon.lijst2[i].dialect, kBrammelsLabel);
         });
         searcher.forEachEntryEqualTo(Table::Places, Side::Nederlands, *w,
                                      [&](int i) { items.addPlaceLine(lexicon.lijst4[i].dialect); });
     }
-    if (language.contains(u"Brammels"_s)) {
+    if (language.brammels) {
         searcher.forEachEntryEqualTo(Table::Dictionary, Side::Dialect, *w, [&](int i) {
             items.addDictionaryLine(lexicon.lijst2[i].nederlands, kNederlandsLabel);
         });

@@ -137,7 +137,7 @@ const PrefixIndex& Searcher::indexOf(Table table, PrefixIndex::Side side)
                : index(dialectPlaces_, lexicon_.lijst4, Side::Dialect, Case::Folded);
 }
 
-void Searcher::lookUpWords(const QString& language, const QString& typed, ListModel& list)
+void Searcher::lookUpWords(Languages language, const QString& typed, ListModel& list)
 {
     using Side = PrefixIndex::Side;
     using Case = PrefixIndex::Case;
@@ -151,7 +151,7 @@ void Searcher::lookUpWords(const QString& language, const QString& typed, ListMo
     // The passes by language. Every add goes to a sorted list and ontdubbelen follows, so
     // the list holds each word found once, in order, however often it was found.
     Found found;
-    if (searchable && language.contains(u"Nederlands"_s)) {
+    if (searchable && language.nederlands) {
         const PrefixIndex& words =
             index(dutchWords_, lexicon_.lijst2, Side::Nederlands, Case::Counts);
         words.forEachBeginningWith(*t, [&](int i) { found.add(words.side(i)); });
@@ -159,7 +159,7 @@ void Searcher::lookUpWords(const QString& language, const QString& typed, ListMo
             index(dutchPlaces_, lexicon_.lijst4, Side::Nederlands, Case::Folded);
         places.forEachBeginningWith(folded, [&](int i) { found.add(places.side(i)); });
     }
-    if (searchable && language.contains(u"Brammels"_s)) {
+    if (searchable && language.brammels) {
         const PrefixIndex& words =
             index(dialectWords_, lexicon_.lijst2, Side::Dialect, Case::Counts);
         words.forEachBeginningWith(*t, [&](int i) { found.add(words.side(i)); });
@@ -194,16 +194,15 @@ int Searcher::groupHolding(std::string_view ending) const
     return 0;
 }
 
-void Searcher::findRhymes(const QString& language, const QString& kind, const QString& typed,
-                          ListModel& list)
+void Searcher::findRhymes(Languages language, RhymeKind kind, const QString& typed, ListModel& list)
 {
     list.clear();
     const std::optional<std::string> t = toCodePage(typed);
-    const std::size_t n = kind.contains(u"Exact"_s) ? 0 : 2;
+    const std::size_t n = kind == RhymeKind::Exact ? 0 : 2;
 
     Found found;
     if (t && !t->empty()) {
-        if (language.contains(u"Brammels"_s)) {
+        if (language.brammels) {
             const int g = groupHolding(*t);
             if (g != 0 && n != 0) {
                 addGroupMatches(lexicon_.lijst2, lexicon_.rijmgroepen, g, found);
@@ -212,7 +211,7 @@ void Searcher::findRhymes(const QString& language, const QString& kind, const QS
                     addEndMatches(lexicon_.lijst2, dialect, *t, m, found);
             }
         }
-        if (language.contains(u"Nederlands"_s)) {
+        if (language.nederlands) {
             for (std::size_t m = n + 1; m-- > 0;) {
                 addEndMatches(lexicon_.lijst2, dutch, *t, m, found);
                 addEndMatches(lexicon_.lijst4, dutch, *t, m, found);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "choices.h"
 #include "collation.h"
 #include "lexicon/tables.h"
 #include "listmodel.h"
@@ -24,20 +25,19 @@ public:
     void reset();
 
     // The word lookup on the search list: sorted mode on, emptied, then every word that
-    // begins with `typed` — with `language` holding "Nederlands" the Dutch dictionary words
-    // and Dutch place names (place names compared with a to z folded), with "Brammels" the
-    // dialect dictionary words — cleared of doubles (ontdubbelen); then, whatever the
-    // language, every place whose dialect name begins with `typed` (folded), doubles kept.
-    void lookUpWords(const QString& language, const QString& typed, ListModel& list);
+    // begins with `typed` — in Dutch the Dutch dictionary words and Dutch place names
+    // (place names compared with a to z folded), in Brammels the dialect dictionary words —
+    // cleared of doubles (ontdubbelen); then, whatever the language, every place whose
+    // dialect name begins with `typed` (folded), doubles kept.
+    void lookUpWords(Languages language, const QString& typed, ListModel& list);
 
     // The rhyme search on the search list: emptied, then every word that ends on `typed`,
-    // on the side `language` names ("Brammels": dialect dictionary words; "Nederlands":
-    // Dutch dictionary words and place names); with `kind` not holding "Exact", sound
-    // rhyme: up to two more letters after the ending, or on the dialect side the endings
-    // of the highest-numbered rhyme group that holds `typed`. Words in which a vowel ending
-    // follows a vowel are left out. Then ontdubbelen and the rhyme order.
-    void findRhymes(const QString& language, const QString& kind, const QString& typed,
-                    ListModel& list);
+    // on the side of `language` (Brammels: dialect dictionary words; Dutch: Dutch
+    // dictionary words and place names); a sound rhyme takes up to two more letters after
+    // the ending, or on the dialect side the endings of the highest-numbered rhyme group
+    // that holds `typed`. Words in which a vowel ending follows a vowel are left out. Then
+    // ontdubbelen and the rhyme order.
+    void findRhymes(Languages language, RhymeKind kind, const QString& typed, ListModel& list);
 
     enum class Table
     {

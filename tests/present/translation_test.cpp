@@ -9,8 +9,8 @@ using testsupport::cp1252;
 namespace present {
 namespace {
 
-const QString kNederlands = u"Nederlands"_s;
-const QString kBrammels = u"Brammels Dialect"_s;
+using search::kBrammels;
+using search::kNederlands;
 
 QString line(const QString& word, const QString& label)
 {
@@ -44,7 +44,7 @@ TEST(Translation, ListsEveryFormOnceAfterAnEmptyItem)
     struct Case
     {
         const char* name;
-        QString language;
+        search::Languages language;
         QString word;
         QStringList items;
     };

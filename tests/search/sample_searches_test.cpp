@@ -23,22 +23,22 @@ TEST(SampleWordList, AnswersEveryKindOfSearch)
     {
         const char* what;
         bool rhyme;
-        QString language;
-        QString kind;
+        Languages language;
+        RhymeKind kind;
         QString typed;
         QString oneOfThem;
     };
     const Case cases[] = {
-        {"Dutch word lookup", false, u"Nederlands"_s, {}, u"kr"_s, u"kraai"_s},
-        {"Dutch lookup of a place", false, u"Nederlands"_s, {}, u"zul"_s, u"Zulmaar"_s},
-        {"dialect word lookup", false, u"Brammels Dialect"_s, {}, u"kro"_s, u"kroai"_s},
-        {"dialect exact rhyme", true, u"Brammels Dialect"_s, u"Exact rijm"_s, u"oa"_s, u"moa"_s},
-        {"dialect sound rhyme through a group", true, u"Brammels Dialect"_s, u"Klank rijm"_s,
-         u"ôt"_s, u"brôd"_s},
-        {"dialect sound rhyme without a group", true, u"Brammels Dialect"_s, u"Klank rijm"_s,
-         u"ke"_s, u"mèske"_s},
-        {"Dutch exact rhyme", true, u"Nederlands"_s, u"Exact rijm"_s, u"ing"_s, u"ring"_s},
-        {"Dutch sound rhyme", true, u"Nederlands"_s, u"Klank rijm"_s, u"aan"_s, u"maan"_s},
+        {"Dutch word lookup", false, kNederlands, {}, u"kr"_s, u"kraai"_s},
+        {"Dutch lookup of a place", false, kNederlands, {}, u"zul"_s, u"Zulmaar"_s},
+        {"dialect word lookup", false, kBrammels, {}, u"kro"_s, u"kroai"_s},
+        {"dialect exact rhyme", true, kBrammels, RhymeKind::Exact, u"oa"_s, u"moa"_s},
+        {"dialect sound rhyme through a group", true, kBrammels, RhymeKind::Sound, u"ôt"_s,
+         u"brôd"_s},
+        {"dialect sound rhyme without a group", true, kBrammels, RhymeKind::Sound, u"ke"_s,
+         u"mèske"_s},
+        {"Dutch exact rhyme", true, kNederlands, RhymeKind::Exact, u"ing"_s, u"ring"_s},
+        {"Dutch sound rhyme", true, kNederlands, RhymeKind::Sound, u"aan"_s, u"maan"_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

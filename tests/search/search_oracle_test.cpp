@@ -119,8 +119,11 @@ std::string describe(const lexicon::Lexicon& lx)
 
 TEST(SearchOracle, EveryLookupAndRhymeSearchGivesTheListOfTheLiteralSteps)
 {
+    // The literal steps take the selectors' captions, the searcher what they stand for.
     const QString languages[] = {u"Nederlands"_s, u"Brammels Dialect"_s};
+    const Languages languageChoices[] = {kNederlands, kBrammels};
     const QString kinds[] = {u"Exact rijm"_s, u"Klank rijm"_s};
+    const RhymeKind kindChoices[] = {RhymeKind::Exact, RhymeKind::Sound};
     RandomLexicon random(20261215);
     for (int round = 0; round < 600; ++round) {
         const lexicon::Lexicon lx = random.make();
@@ -132,14 +135,16 @@ TEST(SearchOracle, EveryLookupAndRhymeSearchGivesTheListOfTheLiteralSteps)
         // A run of searches on the same list, as a user makes them.
         for (int q = 0; q < 12; ++q) {
             const QString t = random.typed();
-            const QString& language = languages[random.pick(0, 1)];
+            const int l = random.pick(0, 1);
+            const QString& language = languages[l];
             const bool rhyme = random.pick(0, 1);
-            const QString& kind = kinds[random.pick(0, 1)];
+            const int k = random.pick(0, 1);
+            const QString& kind = kinds[k];
             if (rhyme) {
-                searcher.findRhymes(language, kind, t, list);
+                searcher.findRhymes(languageChoices[l], kindChoices[k], t, list);
                 oracle::findRhymes(lx, language, kind, t, expected);
             } else {
-                searcher.lookUpWords(language, t, list);
+                searcher.lookUpWords(languageChoices[l], t, list);
                 oracle::lookUpWords(lx, language, t, expected);
             }
             QStringList items;

@@ -44,10 +44,8 @@ QStringList itemsOf(const ListModel& list)
     return items;
 }
 
-const QString kNederlands = u"Nederlands"_s;
-const QString kBrammels = u"Brammels Dialect"_s;
-const QString kExact = u"Exact rijm"_s;
-const QString kKlank = u"Klank rijm"_s;
+constexpr RhymeKind kExact = RhymeKind::Exact;
+constexpr RhymeKind kKlank = RhymeKind::Sound;
 
 // The dialect words of the worked example, in their order.
 Pairs workedExample()
@@ -63,8 +61,8 @@ struct RhymeCase
 {
     const char* name;
     lexicon::Lexicon lexicon;
-    QString language;
-    QString kind;
+    Languages language;
+    RhymeKind kind;
     QString typed;
     QStringList expected;
 };
@@ -178,7 +176,7 @@ TEST(RhymeSearch, FindsTheWordsEndingOnTheTypedEnding)
 struct LookupCase
 {
     const char* name;
-    QString language;
+    Languages language;
     QString typed;
     QStringList expected;
 };
