@@ -1,10 +1,11 @@
 #include "startup.h"
 
 #include "app/tform1.h"
-#include "toolkit/accessibility.h"
-#include "toolkit/messages.h"
 #include "dialogs/tform2.h"
 #include "dialogs/tform4.h"
+#include "toolkit/accessibility.h"
+#include "toolkit/controls.h"
+#include "toolkit/messages.h"
 
 #include <QApplication>
 
@@ -22,11 +23,23 @@ Windows createWindows()
     return windows;
 }
 
+bool showMainWindow(TForm1& form)
+{
+    // The show handler comes first; a failure inside it is shown in the error box, and the
+    // window appears all the same, with what was loaded.
+    bool loaded = true;
+    toolkit::runGuarded([&] { loaded = form.FormShow(); });
+    if (!loaded)
+        return false;
+    toolkit::centreOnScreen(&form);
+    form.show();
+    return true;
+}
+
 int runTolvenaar(QApplication& app)
 {
     const Windows windows = createWindows();
-    windows.form1->show();
-    if (windows.form1->endedForMissingDataFile())
+    if (!showMainWindow(*windows.form1))
         return 1;
     return app.exec();
 }

@@ -19,6 +19,12 @@ struct Windows
 // Sets the application title and creates the windows.
 Windows createWindows();
 
+// Shows the main window as start-up does: runs its show handler first (conversion and
+// loading of the current folder's word list), then centres the window on the screen and
+// shows it. When a data file is missing, the handler has shown its message and the window
+// is not shown: returns false.
+bool showMainWindow(TForm1& form);
+
 // Runs the program in `app`: creates the windows, shows the main window (which converts
 // and loads the word list of the current folder) and runs the message loop until the main
 // window closes. Returns the exit status: 0, or 1 when a data file was missing.

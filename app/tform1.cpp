@@ -283,20 +283,6 @@ void TForm1::setSecondaryWindows(TForm2* info, TForm4* help)
     MainMenu1->addWindow(help);
 }
 
-void TForm1::setVisible(bool visible)
-{
-    if (visible && !isVisible() && !showing_) {
-        showing_ = true;
-        closeRequested_ = false;
-        toolkit::runGuarded([this] { FormShow(); });
-        showing_ = false;
-        if (closeRequested_)
-            return;
-        toolkit::centreOnScreen(this);
-    }
-    QWidget::setVisible(visible);
-}
-
 void TForm1::FormCreate()
 {
     refill(ComboBox1, kNederlands, kBrammelsDialect);
@@ -307,13 +293,13 @@ void TForm1::FormCreate()
     Button2->setGeometry(Button2->x(), Edit4->y() - 1, Button2->width(), Edit4->height() + 1);
 }
 
-void TForm1::FormShow()
+bool TForm1::FormShow()
 {
     searcher_.reset();
-    if (!lexicon::openLexicon(lexicon_, QDir::current(), toolkit::showMessage)) {
-        endedForMissingDataFile_ = true;
-        Close();
-    }
+    const QStringList missing = lexicon::openLexicon(lexicon_, QDir::current());
+    for (const QString& message : missing)
+        toolkit::showMessage(message);
+    return missing.isEmpty();
 }
 
 void TForm1::ComboBox1Change()
@@ -341,7 +327,7 @@ void TForm1::showOtherLanguage(const QComboBox* picked, QComboBox* other)
 
 void TForm1::Button3Click()
 {
-    Close();
+    close();
 }
 
 void TForm1::Button11Click()
@@ -467,14 +453,6 @@ void TForm1::Rechts1Click()
     }
     if (!text.isEmpty())
         QGuiApplication::clipboard()->setText(text);
-}
-
-void TForm1::Close()
-{
-    if (showing_)
-        closeRequested_ = true;
-    else
-        close();
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

@@ -35,17 +35,14 @@ public:
     // The windows "Info" and "?" show; they are created after this one.
     void setSecondaryWindows(TForm2* info, TForm4* help);
 
-    // True when the window closed itself at start-up because a data file was missing.
-    bool endedForMissingDataFile() const { return endedForMissingDataFile_; }
-
-    // Showing the window runs FormShow first, before it becomes visible.
-    void setVisible(bool visible) override;
-
     const lexicon::Lexicon& lexicon() const { return lexicon_; }
 
     // The handlers.
     void FormCreate();
-    void FormShow();
+    // The show handler, run by start-up before the window is shown: converts and loads the
+    // word list of the current folder; shows the message of each missing data file and
+    // returns false then (the window is not to be shown).
+    bool FormShow();
     void ComboBox1Change();
     void ComboBox2Change();
     void Button3Click();
@@ -58,10 +55,6 @@ public:
     void ListBox1Click();
     void Rechts1Click();
     void Button4Click();
-
-    // Closes the main window, which ends the program. Asked for while the window is being
-    // shown, it keeps the window from appearing at all.
-    void Close();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -116,8 +109,4 @@ private:
 
     TForm2* form2_ = nullptr;
     TForm4* form4_ = nullptr;
-
-    bool showing_ = false;
-    bool closeRequested_ = false;
-    bool endedForMissingDataFile_ = false;
 };

@@ -20,7 +20,7 @@ void BM_WindowWordLookup(benchmark::State& state, const QString& typed)
 {
     QDir::setCurrent(bench::FullWordList::instance().dir().path());
     const Windows windows = createWindows();
-    windows.form1->show();
+    showMainWindow(*windows.form1);
     auto* field = windows.form1->findChild<QLineEdit*>(u"Edit3"_s);
     auto* list = windows.form1->findChild<QListView*>(u"ListBox1"_s);
     field->setFocus();

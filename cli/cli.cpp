@@ -175,9 +175,10 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err)
     // The start-up of the window: conversion, presence checks, loading.
     lexicon::Lexicon lexicon;
     try {
-        const bool loaded = lexicon::openLexicon(
-            lexicon, dir, [&](const QString& message) { err << message << '\n'; });
-        if (!loaded)
+        const QStringList missing = lexicon::openLexicon(lexicon, dir);
+        for (const QString& message : missing)
+            err << message << '\n';
+        if (!missing.isEmpty())
             return kMissingData;
     } catch (const lexicon::Error& e) {
         err << e.text() << '\n';

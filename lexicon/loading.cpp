@@ -135,7 +135,7 @@ void readDictionaryLine(std::string_view line, WoordLijst& lijst2)
     } while (cutAtComma || contains(rest, ","));
 }
 
-bool checkPresence(const QDir& dir, const ShowMessage& showMessage)
+QStringList missingDataFiles(const QDir& dir)
 {
     struct Required
     {
@@ -147,15 +147,12 @@ bool checkPresence(const QDir& dir, const ShowMessage& showMessage)
         {files::kRijmwoorden, u"Rijmwoorden niet gevonden !"_s},
         {files::kPlaatsnamen, u"Plaatsnamen bestand niet gevonden !"_s},
     }};
-
-    bool allPresent = true;
+    QStringList messages;
     for (const Required& file : required) {
-        if (!files::isFile(dir.filePath(QString::fromLatin1(file.name)))) {
-            showMessage(file.message);
-            allPresent = false;
-        }
+        if (!files::isFile(dir.filePath(QString::fromLatin1(file.name))))
+            messages.append(file.message);
     }
-    return allPresent;
+    return messages;
 }
 
 void load(Lexicon& lexicon, const QDir& dir)
@@ -171,13 +168,13 @@ void load(Lexicon& lexicon, const QDir& dir)
               [&](std::string_view line) { readDictionaryLine(line, lexicon.lijst2); });
 }
 
-bool openLexicon(Lexicon& lexicon, const QDir& dir, const ShowMessage& showMessage)
+QStringList openLexicon(Lexicon& lexicon, const QDir& dir)
 {
     convertSources(dir);
-    if (!checkPresence(dir, showMessage))
-        return false;
-    load(lexicon, dir);
-    return true;
+    QStringList missing = missingDataFiles(dir);
+    if (missing.isEmpty())
+        load(lexicon, dir);
+    return missing;
 }
 
 } // namespace lexicon

@@ -4,19 +4,16 @@
 
 #include <QDir>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <string_view>
 
 namespace lexicon {
 
-// Shows a message to the user and returns once it has been read (the window's message box,
-// or standard error).
-using ShowMessage = std::function<void(const QString&)>;
-
-// The presence checks: for each of the three data files missing from `dir`, in the order
-// dictionary, rhyme groups, place names, shows its message. True when none is missing.
-bool checkPresence(const QDir& dir, const ShowMessage& showMessage);
+// The presence checks: the message of each of the three data files missing from `dir`, in
+// the order dictionary, rhyme groups, place names; none when all are there.
+QStringList missingDataFiles(const QDir& dir);
 
 // Reads the three data files of `dir` into `lexicon`: the place names, then the rhyme
 // groups, then the dictionary, each table emptied first. Throws Error (with file and line)
@@ -25,10 +22,10 @@ bool checkPresence(const QDir& dir, const ShowMessage& showMessage);
 void load(Lexicon& lexicon, const QDir& dir);
 
 // What the program does when it starts: regenerates the encoded files from their plain
-// sources, checks that the data files are there and loads them. Returns false when a data
-// file is missing (its message shown; nothing read). Throws Error as convertSources and
-// load do.
-bool openLexicon(Lexicon& lexicon, const QDir& dir, const ShowMessage& showMessage);
+// sources, checks that the data files are there and loads them. Returns the messages of
+// the missing data files (nothing is read then), for the caller to show; none when the
+// word list is loaded. Throws Error as convertSources and load do.
+[[nodiscard]] QStringList openLexicon(Lexicon& lexicon, const QDir& dir);
 
 // The syntax of one decoded line of each data file.
 

@@ -2,11 +2,11 @@
 
 #include "app/startup.h"
 #include "app/tform1.h"
-#include "toolkit/messages.h"
 #include "dialogs/tform2.h"
 #include "dialogs/tform4.h"
 #include "lexicon/files.h"
 #include "support/fixture.h"
+#include "toolkit/messages.h"
 
 #include <QDir>
 #include <QTest>
@@ -53,7 +53,7 @@ protected:
     TForm1& start()
     {
         windows = createWindows();
-        windows.form1->show();
+        showMainWindow(*windows.form1);
         windows.form1->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(windows.form1.get()));
         return *windows.form1;

@@ -170,7 +170,7 @@ TEST_F(Conversion, ReadsEachSourceSavedAsUtf16)
         folder.write(kRijmwoordenBron, utf16(u"** eerste groep\r\noa\r\n\u00E9\u00EB\r\n"_s));
         folder.write(kPlaatsnamenBron, utf16(u"Zulmaar;Zullemoar\r\n\u20ACdorp;\u20ACdurp\r\n"_s));
         Lexicon lexicon;
-        ASSERT_TRUE(openLexicon(lexicon, folder.dir(), [](const QString&) {}));
+        ASSERT_TRUE(openLexicon(lexicon, folder.dir()).isEmpty());
 
         ASSERT_EQ(lexicon.index2(), 3);
         EXPECT_EQ(lexicon.lijst2[1].nederlands, "maan");
@@ -215,7 +215,7 @@ TEST_F(Conversion, ConvertedFilesLoadBackToEveryCharacterOfTheCodePage)
         writeSources();
         folder.write(kPlaatsnamenBron, source);
         Lexicon lexicon;
-        ASSERT_TRUE(openLexicon(lexicon, folder.dir(), [](const QString&) {}));
+        ASSERT_TRUE(openLexicon(lexicon, folder.dir()).isEmpty());
         ASSERT_EQ(lexicon.index4(), static_cast<int>(names.size()));
         for (int i = 1; i <= lexicon.index4(); ++i)
             EXPECT_EQ(lexicon.lijst4[i].dialect, names[static_cast<std::size_t>(i - 1)]);

@@ -250,10 +250,9 @@ TEST_F(Loading, ReportsEachMissingFileInOrderAndReadsNothing)
         TempFolder dir;
         for (const char* name : c.present)
             dir.write(QString::fromLatin1(name), encodedFile({"**"}));
-        std::vector<QString> shown;
         Lexicon lex;
-        EXPECT_FALSE(openLexicon(lex, dir.dir(), [&](const QString& m) { shown.push_back(m); }));
-        EXPECT_EQ(shown, c.messages);
+        const QStringList missing = openLexicon(lex, dir.dir());
+        EXPECT_EQ(std::vector<QString>(missing.begin(), missing.end()), c.messages);
         EXPECT_EQ(lex.index2() + lex.index4() + lex.aantalgroepen(), 0);
     }
 }
@@ -263,9 +262,7 @@ TEST_F(Loading, AFolderInPlaceOfADataFileCountsAsMissing)
     writeAll();
     folder.dir().remove(QString::fromLatin1(files::kRijmwoorden));
     folder.dir().mkdir(QString::fromLatin1(files::kRijmwoorden));
-    std::vector<QString> shown;
-    EXPECT_FALSE(openLexicon(lexicon, folder.dir(), [&](const QString& m) { shown.push_back(m); }));
-    EXPECT_EQ(shown, std::vector<QString>{u"Rijmwoorden niet gevonden !"_s});
+    EXPECT_EQ(openLexicon(lexicon, folder.dir()), QStringList{u"Rijmwoorden niet gevonden !"_s});
     EXPECT_EQ(lexicon.index4(), 0);
 }
 

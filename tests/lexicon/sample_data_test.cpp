@@ -47,9 +47,7 @@ TEST(SampleWordList, EncodedFilesMatchTheirSourcesAndLoadToTheReadmesCounts)
     }
 
     Lexicon lexicon;
-    std::vector<QString> shown;
-    ASSERT_TRUE(openLexicon(lexicon, folder.dir(), [&](const QString& m) { shown.push_back(m); }));
-    EXPECT_TRUE(shown.empty());
+    ASSERT_TRUE(openLexicon(lexicon, folder.dir()).isEmpty());
 
     for (const char* name : {files::kWoordenboek, files::kRijmwoorden, files::kPlaatsnamen}) {
         const QString fileName = QString::fromLatin1(name);

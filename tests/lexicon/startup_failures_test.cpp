@@ -43,7 +43,7 @@ TEST(StartupFailures, EveryFailingFileOperationLeavesTheFilesSoundAndIsReported)
     for (const auto& f : files)
         reference.write(QString::fromLatin1(f.source), f.plain);
     Lexicon full;
-    ASSERT_TRUE(openLexicon(full, reference.dir(), [](const QString&) {}));
+    ASSERT_TRUE(openLexicon(full, reference.dir()).isEmpty());
 
     bool completed = false;
     for (int n = 1; !completed; ++n) {
@@ -60,7 +60,7 @@ TEST(StartupFailures, EveryFailingFileOperationLeavesTheFilesSoundAndIsReported)
         {
             testsupport::FailFileOperation failure(n);
             try {
-                ASSERT_TRUE(openLexicon(lexicon, folder.dir(), [](const QString&) {}));
+                ASSERT_TRUE(openLexicon(lexicon, folder.dir()).isEmpty());
                 completed = true;
             } catch (const Error& e) {
                 EXPECT_TRUE(e.message().contains(u"(injected)"_s)) << e.text().toStdString();
