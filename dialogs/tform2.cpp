@@ -1,9 +1,9 @@
 #include "tform2.h"
 
-#include "toolkit/look.h"
-#include "toolkit/messages.h"
 #include "backgroundpicture.h"
 #include "present/info.h"
+#include "toolkit/look.h"
+#include "toolkit/messages.h"
 
 #include <QDesktopServices>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "tform4.h"
 
+#include "helptext.h"
 #include "toolkit/look.h"
 #include "toolkit/messages.h"
-#include "helptext.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 // The command-line front end answers as the window does, on the same word list.
 
-#include "toolkit/listbox.h"
 #include "app_fixture.h"
 #include "cli/cli.h"
+#include "toolkit/listbox.h"
 
 #include <QComboBox>
 #include <QLineEdit>

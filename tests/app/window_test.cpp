@@ -1,8 +1,8 @@
-#include "toolkit/accessibility.h"
-#include "toolkit/listbox.h"
 #include "app_fixture.h"
 #include "search/listmodel.h"
 #include "support/pixels.h"
+#include "toolkit/accessibility.h"
+#include "toolkit/listbox.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -1,7 +1,7 @@
-#include "toolkit/messages.h"
 #include "dialogs/tform2.h"
 #include "dialogs/tform4.h"
 #include "support/pixels.h"
+#include "toolkit/messages.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

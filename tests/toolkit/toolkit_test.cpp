@@ -1,9 +1,9 @@
+#include "search/listmodel.h"
+#include "support/pixels.h"
 #include "toolkit/keypressedit.h"
 #include "toolkit/listbox.h"
 #include "toolkit/look.h"
 #include "toolkit/messages.h"
-#include "search/listmodel.h"
-#include "support/pixels.h"
 
 #include <QLineEdit>
 #include <QPushButton>
