@@ -39,15 +39,12 @@ StartArguments usageError(const QString& problem)
 
 bool holdsAWordList(const QString& folder)
 {
-    const char* const names[] = {
-        lexicon::files::kWoordenboek,     lexicon::files::kRijmwoorden,
-        lexicon::files::kPlaatsnamen,     lexicon::files::kWoordenboekBron,
-        lexicon::files::kRijmwoordenBron, lexicon::files::kPlaatsnamenBron,
-    };
     const QDir dir(folder);
-    for (const char* name : names) {
-        if (QFileInfo(dir.filePath(QString::fromLatin1(name))).isFile())
-            return true;
+    for (const auto& [encoded, source] : lexicon::files::kDataFiles) {
+        for (const char* name : {encoded, source}) {
+            if (lexicon::files::isFile(dir.filePath(QString::fromLatin1(name))))
+                return true;
+        }
     }
     return false;
 }

@@ -66,13 +66,8 @@ const QString kHelpText =
 // The check for the word list's makers: reads, converts nothing, writes nothing.
 int check(const QDir& dir, QTextStream& out, QTextStream& err)
 {
-    const char* const required[][2] = {
-        {lexicon::files::kWoordenboekBron, lexicon::files::kWoordenboek},
-        {lexicon::files::kRijmwoordenBron, lexicon::files::kRijmwoorden},
-        {lexicon::files::kPlaatsnamenBron, lexicon::files::kPlaatsnamen},
-    };
     bool missing = false;
-    for (const auto& [source, encoded] : required) {
+    for (const auto& [encoded, source] : lexicon::files::kDataFiles) {
         if (!lexicon::files::isFile(dir.filePath(QString::fromLatin1(source))) &&
             !lexicon::files::isFile(dir.filePath(QString::fromLatin1(encoded)))) {
             err << "tolvenaar-cli: niet gevonden: " << source << " of " << encoded << '\n';

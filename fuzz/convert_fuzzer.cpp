@@ -22,22 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     lexicon::SourceEncodingDetector detector;
     detector.feed(source);
     std::string text(source);
-    const auto decodeWith = [&](QStringConverter::Encoding encoding) {
-        QStringDecoder decoder(encoding);
+    if (const auto encoding = lexicon::decoderEncoding(detector.encoding())) {
+        QStringDecoder decoder(*encoding);
         text = lexicon::codepage::narrow(QString(decoder.decode(QByteArrayView(source))));
-    };
-    switch (detector.encoding()) {
-    case lexicon::SourceEncoding::Windows1252:
-        break;
-    case lexicon::SourceEncoding::Utf8:
-        decodeWith(QStringConverter::Utf8);
-        break;
-    case lexicon::SourceEncoding::Utf16LittleEndian:
-        decodeWith(QStringConverter::Utf16LE);
-        break;
-    case lexicon::SourceEncoding::Utf16BigEndian:
-        decodeWith(QStringConverter::Utf16BE);
-        break;
     }
     std::vector<std::string> expected;
     lexicon::forEachLine(text, [&](std::string_view line) { expected.emplace_back(line); });

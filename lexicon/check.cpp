@@ -11,7 +11,6 @@
 #include <QStringDecoder>
 
 #include <algorithm>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -55,22 +54,12 @@ Text readSource(const QString& path)
     const std::string bytes = readAll(path);
     SourceEncodingDetector detector;
     detector.feed(bytes);
-    QStringConverter::Encoding encoding = QStringConverter::Utf8;
-    switch (detector.encoding()) {
-    case SourceEncoding::Windows1252:
+    const auto encoding = decoderEncoding(detector.encoding());
+    if (!encoding) {
         text.lines = splitLines(bytes);
         return text;
-    case SourceEncoding::Utf8:
-        encoding = QStringConverter::Utf8;
-        break;
-    case SourceEncoding::Utf16LittleEndian:
-        encoding = QStringConverter::Utf16LE;
-        break;
-    case SourceEncoding::Utf16BigEndian:
-        encoding = QStringConverter::Utf16BE;
-        break;
     }
-    QStringDecoder decoder(encoding);
+    QStringDecoder decoder(*encoding);
     const QString decoded = decoder.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
     int line = 1;
     for (const QChar c : decoded) {
@@ -97,21 +86,40 @@ QString inQuotes(std::string_view text)
     return u'\'' + codepage::widen(text) + u'\'';
 }
 
+// The checks of one file; each adds its findings to `findings` in line order of its own.
 class Checker
 {
 public:
-    explicit Checker(std::vector<Finding>& findings) : findings_(findings) {}
+    Checker(const Text& text, std::vector<Finding>& findings)
+        : text_(text), findings_(findings), firstGroup_(firstGroupLine(text))
+    {}
 
-    void dictionary(const Text& text)
+    // What any file can hold: empty lines (an empty entry: `emptyLine` says which),
+    // blanks at the end, characters the code page lacks. In the rhyme groups only the
+    // endings count, and blanks in them have their own finding.
+    void anyFile(bool rhymeGroups, const QString& emptyLine)
+    {
+        forEachLine([&](int number, std::string_view line) {
+            if (rhymeGroups && (number <= firstGroup_ || line.starts_with("**")))
+                return;
+            if (line.empty())
+                add(number, u"lege regel: wordt "_s + emptyLine);
+            else if (!rhymeGroups && line.back() == ' ')
+                add(number, u"spaties aan het eind van de regel"_s);
+            if (text_.unmappable.contains(number))
+                add(number, u"teken dat de codetabel niet kent: wordt '?'"_s);
+        });
+    }
+
+    void dictionary()
     {
         std::unordered_map<std::string_view, int> seen;
-        forEachLine(text, [&](int number, std::string_view line) {
-            if (line.find('>') == std::string_view::npos || line.empty())
+        forEachLine([&](int number, std::string_view line) {
+            if (line.find('>') == std::string_view::npos)
                 return;
             if (line.back() != '.')
-                add(text, number,
-                    u"de regel eindigt niet op een punt: het laatste teken, "_s +
-                        inQuotes(line.substr(line.size() - 1)) + u", valt weg"_s);
+                add(number, u"de regel eindigt niet op een punt: het laatste teken, "_s +
+                                inQuotes(line.substr(line.size() - 1)) + u", valt weg"_s);
             WoordLijst entries;
             readDictionaryLine(line, entries);
             bool emptyDutch = false;
@@ -121,16 +129,18 @@ public:
                 emptyDialect = emptyDialect || entries[i].dialect.empty();
             }
             if (emptyDutch)
-                add(text, number, u"geeft een leeg Nederlands woord"_s);
+                add(number, u"geeft een leeg Nederlands woord"_s);
             if (emptyDialect)
-                add(text, number, u"geeft een leeg Brammels woord"_s);
+                add(number, u"geeft een leeg Brammels woord"_s);
             if (const auto [at, added] = seen.emplace(line, number); !added)
-                add(text, number, u"dezelfde regel als regel "_s + QString::number(at->second));
+                add(number, u"dezelfde regel als regel "_s + QString::number(at->second));
         });
     }
 
-    void rhymeGroups(const Text& text)
+    void rhymeGroups()
     {
+        for (int number = 1; number < firstGroup_; ++number)
+            add(number, u"staat voor de eerste '**': wordt overgeslagen"_s);
         // Where each ending stands last, and the group it stands in there.
         struct Place
         {
@@ -138,84 +148,65 @@ public:
             int line;
         };
         std::unordered_map<std::string, Place> last;
-        int group = 0;
-        const auto walk = [&](const auto& onEnding) {
-            group = 0;
-            forEachLine(text, [&](int number, std::string_view line) {
-                if (line.starts_with("**"))
-                    ++group;
-                else if (group > 0)
-                    onEnding(number, line, std::string(line.substr(0, kEindeBreedte)));
-            });
-        };
-        walk([&](int number, std::string_view, std::string ending) {
+        forEachEnding([&](int group, int number, std::string_view, std::string ending) {
             last[std::move(ending)] = {group, number};
         });
-        const int firstGroup = firstGroupLine(text);
-        for (int number = 1; number < firstGroup; ++number)
-            add(text, number, u"staat voor de eerste '**': wordt overgeslagen"_s);
-        walk([&](int number, std::string_view line, const std::string& ending) {
+        forEachEnding([&](int, int number, std::string_view line, const std::string& ending) {
             if (line.size() > kEindeBreedte)
-                add(text, number, u"uitgang langer dan tien tekens: wordt "_s + inQuotes(ending));
+                add(number, u"uitgang langer dan tien tekens: wordt "_s + inQuotes(ending));
             if (line.find(' ') != std::string_view::npos)
-                add(text, number, u"spatie in de uitgang"_s);
+                add(number, u"spatie in de uitgang"_s);
             if (const Place& at = last.at(ending); at.line != number && !line.empty())
-                add(text, number,
-                    u"uitgang "_s + inQuotes(ending) + u" staat ook in groep "_s +
-                        QString::number(at.group) + u" (regel "_s + QString::number(at.line) +
-                        u"): alleen die telt"_s);
+                add(number, u"uitgang "_s + inQuotes(ending) + u" staat ook in groep "_s +
+                                QString::number(at.group) + u" (regel "_s +
+                                QString::number(at.line) + u"): alleen die telt"_s);
         });
     }
 
-    void places(const Text& text)
+    void places()
     {
-        forEachLine(text, [&](int number, std::string_view line) {
+        forEachLine([&](int number, std::string_view line) {
             if (!line.empty() && line.find(';') == std::string_view::npos)
-                add(text, number, u"geen ';': de plaats krijgt geen Brammelse naam"_s);
+                add(number, u"geen ';': de plaats krijgt geen Brammelse naam"_s);
         });
-    }
-
-    // What any file can hold: empty lines (an empty entry: `emptyLine` says which),
-    // blanks at the end, characters the code page lacks. In the rhyme groups only the
-    // endings count, and blanks in them have their own finding.
-    void anyFile(const Text& text, int number, std::string_view line, int firstGroup,
-                 const QString& emptyLine)
-    {
-        const bool rhymes = firstGroup > 0;
-        if (rhymes && (number <= firstGroup || line.starts_with("**")))
-            return;
-        if (line.empty())
-            add(text, number, u"lege regel: wordt "_s + emptyLine);
-        else if (!rhymes && line.back() == ' ')
-            add(text, number, u"spaties aan het eind van de regel"_s);
-        if (text.unmappable.contains(number))
-            add(text, number, u"teken dat de codetabel niet kent: wordt '?'"_s);
-    }
-
-    template <typename OnLine>
-    static void forEachLine(const Text& text, OnLine&& onLine)
-    {
-        for (std::size_t i = 0; i < text.lines.size(); ++i)
-            onLine(static_cast<int>(i) + 1, std::string_view(text.lines[i]));
-    }
-
-    // The number of the first "**" line, or one past the last line.
-    static int firstGroupLine(const Text& text)
-    {
-        for (std::size_t i = 0; i < text.lines.size(); ++i) {
-            if (text.lines[i].starts_with("**"))
-                return static_cast<int>(i) + 1;
-        }
-        return static_cast<int>(text.lines.size()) + 1;
-    }
-
-    void add(const Text& text, int line, const QString& message)
-    {
-        findings_.push_back({text.file, line, message});
     }
 
 private:
+    // The number of the first "**" line, or one past the last line.
+    static int firstGroupLine(const Text& text)
+    {
+        const auto first =
+            std::find_if(text.lines.begin(), text.lines.end(),
+                         [](const std::string& line) { return line.starts_with("**"); });
+        return static_cast<int>(first - text.lines.begin()) + 1;
+    }
+
+    template <typename OnLine>
+    void forEachLine(OnLine&& onLine) const
+    {
+        for (std::size_t i = 0; i < text_.lines.size(); ++i)
+            onLine(static_cast<int>(i) + 1, std::string_view(text_.lines[i]));
+    }
+
+    // Calls onEnding(group, line number, line, ending as loading keeps it) for every line of
+    // a rhyme group after its "**" line.
+    template <typename OnEnding>
+    void forEachEnding(OnEnding&& onEnding) const
+    {
+        int group = 0;
+        forEachLine([&](int number, std::string_view line) {
+            if (line.starts_with("**"))
+                ++group;
+            else if (group > 0)
+                onEnding(group, number, line, std::string(line.substr(0, kEindeBreedte)));
+        });
+    }
+
+    void add(int line, const QString& message) { findings_.push_back({text_.file, line, message}); }
+
+    const Text& text_;
     std::vector<Finding>& findings_;
+    const int firstGroup_;
 };
 
 } // namespace
@@ -226,7 +217,7 @@ std::vector<Finding> checkWordList(const QDir& dir)
     {
         const char* source;
         const char* encoded;
-        void (Checker::*check)(const Text&);
+        void (Checker::*check)();
         bool rhymeGroups;
         const char16_t* emptyLine;
     };
@@ -249,23 +240,14 @@ std::vector<Finding> checkWordList(const QDir& dir)
             text = readEncoded(encoded);
         else
             continue;
-        // Each file's findings in line order: the checks of a kind run over the whole file,
-        // so they are gathered apart and merged by line.
-        std::vector<Finding> general;
-        Checker generalChecker(general);
-        const int firstGroup = file.rhymeGroups ? Checker::firstGroupLine(text) : 0;
-        const QString emptyLine = QString::fromUtf16(file.emptyLine);
-        Checker::forEachLine(text, [&](int number, std::string_view line) {
-            generalChecker.anyFile(text, number, line, firstGroup, emptyLine);
-        });
-        std::vector<Finding> specific;
-        Checker specificChecker(specific);
-        (specificChecker.*file.check)(text);
-        std::stable_sort(specific.begin(), specific.end(),
+        // The checks run one after another over the file; their findings are put in line
+        // order, a line's in the order of the checks.
+        const auto from = static_cast<std::ptrdiff_t>(findings.size());
+        Checker checker(text, findings);
+        checker.anyFile(file.rhymeGroups, QString::fromUtf16(file.emptyLine));
+        (checker.*file.check)();
+        std::stable_sort(findings.begin() + from, findings.end(),
                          [](const Finding& a, const Finding& b) { return a.line < b.line; });
-        std::merge(general.begin(), general.end(), specific.begin(), specific.end(),
-                   std::back_inserter(findings),
-                   [](const Finding& a, const Finding& b) { return a.line < b.line; });
     }
     return findings;
 }

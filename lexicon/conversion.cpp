@@ -33,19 +33,8 @@ public:
     explicit SourceEncoder(SourceEncoding encoding)
     {
         // A decoder drops the byte-order mark at the start by itself.
-        switch (encoding) {
-        case SourceEncoding::Windows1252:
-            break;
-        case SourceEncoding::Utf8:
-            decoder_.emplace(QStringConverter::Utf8);
-            break;
-        case SourceEncoding::Utf16LittleEndian:
-            decoder_.emplace(QStringConverter::Utf16LE);
-            break;
-        case SourceEncoding::Utf16BigEndian:
-            decoder_.emplace(QStringConverter::Utf16BE);
-            break;
-        }
+        if (const auto decoded = decoderEncoding(encoding))
+            decoder_.emplace(*decoded);
     }
 
     // Encodes the lines that `piece` completes onto `out`; false once a Ctrl+Z ended the
@@ -137,6 +126,21 @@ SourceEncoding SourceEncodingDetector::encoding() const
     return SourceEncoding::Windows1252;
 }
 
+std::optional<QStringConverter::Encoding> decoderEncoding(SourceEncoding encoding)
+{
+    switch (encoding) {
+    case SourceEncoding::Windows1252:
+        break;
+    case SourceEncoding::Utf8:
+        return QStringConverter::Utf8;
+    case SourceEncoding::Utf16LittleEndian:
+        return QStringConverter::Utf16LE;
+    case SourceEncoding::Utf16BigEndian:
+        return QStringConverter::Utf16BE;
+    }
+    return std::nullopt;
+}
+
 QByteArray encodeSource(QByteArrayView bytes)
 {
     const std::string_view source(bytes.data(), static_cast<std::size_t>(bytes.size()));
@@ -172,19 +176,9 @@ void convertSource(const QString& sourcePath, const QString& encodedPath)
 
 void convertSources(const QDir& dir)
 {
-    struct Conversion
-    {
-        const char* source;
-        const char* encoded;
-    };
-    static constexpr std::array<Conversion, 3> kConversions = {{
-        {files::kWoordenboekBron, files::kWoordenboek},
-        {files::kRijmwoordenBron, files::kRijmwoorden},
-        {files::kPlaatsnamenBron, files::kPlaatsnamen},
-    }};
-    for (const Conversion& c : kConversions) {
-        convertSource(dir.filePath(QString::fromLatin1(c.source)),
-                      dir.filePath(QString::fromLatin1(c.encoded)));
+    for (const files::DataFile& file : files::kDataFiles) {
+        convertSource(dir.filePath(QString::fromLatin1(file.source)),
+                      dir.filePath(QString::fromLatin1(file.encoded)));
     }
 }
 

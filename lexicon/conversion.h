@@ -4,7 +4,9 @@
 #include <QByteArrayView>
 #include <QDir>
 #include <QString>
+#include <QStringConverter>
 
+#include <optional>
 #include <string_view>
 
 // Regenerates the encoded data files from their plain sources.
@@ -44,6 +46,10 @@ private:
     unsigned char low_ = 0x80;
     unsigned char high_ = 0xBF;
 };
+
+// The encoding a decoder reads a source in; none for Windows-1252, whose bytes are the code
+// page's own.
+std::optional<QStringConverter::Encoding> decoderEncoding(SourceEncoding encoding);
 
 // The encoded file for the bytes of a plain source: one line of digits, ended by a
 // carriage return and a line feed, for every line of the source (textlines.h), read as

@@ -3,6 +3,7 @@
 #include <QSaveFile>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <string_view>
 
@@ -18,6 +19,18 @@ inline constexpr char kPlaatsnamen[] = "plaatsnamen.ger";
 inline constexpr char kWoordenboekBron[] = "brammels woordenboek.txt";
 inline constexpr char kRijmwoordenBron[] = "rijmwoorden.txt";
 inline constexpr char kPlaatsnamenBron[] = "plaatsnamen.csv";
+
+// Each data file with its plain source, in the order dictionary, rhyme groups, place names.
+struct DataFile
+{
+    const char* encoded;
+    const char* source;
+};
+inline constexpr std::array<DataFile, 3> kDataFiles = {{
+    {kWoordenboek, kWoordenboekBron},
+    {kRijmwoorden, kRijmwoordenBron},
+    {kPlaatsnamen, kPlaatsnamenBron},
+}};
 
 // `path` as shown in messages.
 QString displayName(const QString& path);
