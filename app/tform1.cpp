@@ -422,7 +422,7 @@ void TForm1::ListBox1Click()
     if (selected < 0)
         return;
     const QStringList items =
-        present::vertalingen(lexicon_, searcher_, sourceLanguage(), listBox1Items_.item(selected));
+        present::vertalingen(searcher_, sourceLanguage(), listBox1Items_.item(selected));
     const auto lines = std::count_if(items.begin(), items.end(),
                                      [](const QString& item) { return !item.isEmpty(); });
     listBox2Items_.addAll(items);

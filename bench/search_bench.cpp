@@ -183,7 +183,7 @@ void BM_Translate(benchmark::State& state, search::Languages language, bool dial
     search::ListModel results;
     for (auto _ : state) {
         results.clear();
-        results.addAll(present::vertalingen(lexicon, searcher, language, word));
+        results.addAll(present::vertalingen(searcher, language, word));
     }
     state.counters["items"] = results.count();
     state.SetLabel('"' + word.toStdString() + '"');

@@ -190,7 +190,7 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err)
         searcher.findRhymes(*taal, *soort, search::kleineletters(args[2]), list);
         printList(list, out);
     } else if (command == u"vertaal"_s) {
-        for (const QString& item : present::vertalingen(lexicon, searcher, *taal, args[1])) {
+        for (const QString& item : present::vertalingen(searcher, *taal, args[1])) {
             if (!bare)
                 out << item << '\n';
             else if (const QString word = present::kaalWoord(item); !word.isEmpty())

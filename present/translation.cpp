@@ -76,9 +76,9 @@ QStringList kindLabels()
     return {kBrammelsLabel, kNederlandsLabel, kPlaatsnaamLabel};
 }
 
-QStringList vertalingen(const lexicon::Lexicon& lexicon, search::Searcher& searcher,
-                        search::Languages language, const QString& word)
+QStringList vertalingen(search::Searcher& searcher, search::Languages language, const QString& word)
 {
+    const lexicon::Lexicon& lexicon = searcher.lexicon();
     using Table = search::Searcher::Table;
     using Side = search::PrefixIndex::Side;
     const std::optional<std::string> w = search::toCodePage(word);

@@ -16,9 +16,9 @@ namespace present {
 // side, a tab and "(Brammels)", "(Nederlands)" or "(Plaatsnaam)" — comes after an empty
 // item and is listed once; a place that matches again still adds its empty item. An
 // empty word gives no items.
-// The searcher's indexes find the entries; it must be the searcher of `lexicon`.
-QStringList vertalingen(const lexicon::Lexicon& lexicon, search::Searcher& searcher,
-                        search::Languages language, const QString& word);
+// The searcher's indexes find the entries in its lexicon.
+QStringList vertalingen(search::Searcher& searcher, search::Languages language,
+                        const QString& word);
 
 // A result-list item as a screen reader should read it: a translation line as its word and
 // its kind, "kroai, Brammels" (no indent, tab or parentheses); any other item unchanged.

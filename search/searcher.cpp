@@ -107,40 +107,30 @@ Searcher::~Searcher() = default;
 
 void Searcher::reset()
 {
-    dutchWords_.reset();
-    dialectWords_.reset();
-    dutchPlaces_.reset();
-    dialectPlaces_.reset();
-}
-
-const PrefixIndex& Searcher::index(std::unique_ptr<PrefixIndex>& slot, const WoordLijst& table,
-                                   PrefixIndex::Side side, PrefixIndex::Case letterCase)
-{
-    if (!slot)
-        slot = std::make_unique<PrefixIndex>(table, side, letterCase);
-    return *slot;
+    for (auto& sides : indexes_) {
+        for (auto& index : sides)
+            index.reset();
+    }
 }
 
 const PrefixIndex& Searcher::indexOf(Table table, PrefixIndex::Side side)
 {
-    using Side = PrefixIndex::Side;
-    using Case = PrefixIndex::Case;
-    // The place names are indexed with a to z folded, as the word lookup wants; an exact
-    // text stands in the same group of entries all the same.
-    if (table == Table::Dictionary) {
-        return side == Side::Nederlands
-                   ? index(dutchWords_, lexicon_.lijst2, Side::Nederlands, Case::Counts)
-                   : index(dialectWords_, lexicon_.lijst2, Side::Dialect, Case::Counts);
+    std::unique_ptr<PrefixIndex>& index =
+        indexes_[static_cast<std::size_t>(table)][static_cast<std::size_t>(side)];
+    if (!index) {
+        // The place names are indexed with a to z folded, as the word lookup wants; an
+        // exact text stands in the same group of entries all the same.
+        index =
+            table == Table::Dictionary
+                ? std::make_unique<PrefixIndex>(lexicon_.lijst2, side, PrefixIndex::Case::Counts)
+                : std::make_unique<PrefixIndex>(lexicon_.lijst4, side, PrefixIndex::Case::Folded);
     }
-    return side == Side::Nederlands
-               ? index(dutchPlaces_, lexicon_.lijst4, Side::Nederlands, Case::Folded)
-               : index(dialectPlaces_, lexicon_.lijst4, Side::Dialect, Case::Folded);
+    return *index;
 }
 
 void Searcher::lookUpWords(Languages language, const QString& typed, ListModel& list)
 {
     using Side = PrefixIndex::Side;
-    using Case = PrefixIndex::Case;
     list.setSorted(true);
     list.clear();
 
@@ -152,16 +142,13 @@ void Searcher::lookUpWords(Languages language, const QString& typed, ListModel& 
     // the list holds each word found once, in order, however often it was found.
     Found found;
     if (searchable && language.nederlands) {
-        const PrefixIndex& words =
-            index(dutchWords_, lexicon_.lijst2, Side::Nederlands, Case::Counts);
+        const PrefixIndex& words = indexOf(Table::Dictionary, Side::Nederlands);
         words.forEachBeginningWith(*t, [&](int i) { found.add(words.side(i)); });
-        const PrefixIndex& places =
-            index(dutchPlaces_, lexicon_.lijst4, Side::Nederlands, Case::Folded);
+        const PrefixIndex& places = indexOf(Table::Places, Side::Nederlands);
         places.forEachBeginningWith(folded, [&](int i) { found.add(places.side(i)); });
     }
     if (searchable && language.brammels) {
-        const PrefixIndex& words =
-            index(dialectWords_, lexicon_.lijst2, Side::Dialect, Case::Counts);
+        const PrefixIndex& words = indexOf(Table::Dictionary, Side::Dialect);
         words.forEachBeginningWith(*t, [&](int i) { found.add(words.side(i)); });
     }
     list.addAll(found.inOrder(collation_));
@@ -170,8 +157,7 @@ void Searcher::lookUpWords(Languages language, const QString& typed, ListModel& 
     // The dialect place names, whatever the language, each time they are found.
     if (searchable) {
         std::vector<std::string_view> places;
-        const PrefixIndex& index =
-            this->index(dialectPlaces_, lexicon_.lijst4, Side::Dialect, Case::Folded);
+        const PrefixIndex& index = indexOf(Table::Places, Side::Dialect);
         index.forEachBeginningWith(folded, [&](int i) { places.push_back(index.side(i)); });
         collation_.sort(places);
         QStringList texts;

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <array>
 #include <memory>
 
 namespace search {
@@ -20,6 +21,9 @@ class Searcher
 public:
     explicit Searcher(const lexicon::Lexicon& lexicon);
     ~Searcher();
+
+    // The lexicon searched.
+    const lexicon::Lexicon& lexicon() const { return lexicon_; }
 
     // Forgets the indexes; for when the lexicon has been loaded anew.
     void reset();
@@ -51,17 +55,14 @@ public:
                              OnMatch&& onMatch);
 
 private:
+    // The index of one side of one table, made on first use and kept until reset().
     const PrefixIndex& indexOf(Table table, PrefixIndex::Side side);
-    const PrefixIndex& index(std::unique_ptr<PrefixIndex>& slot, const lexicon::WoordLijst& table,
-                             PrefixIndex::Side side, PrefixIndex::Case letterCase);
     int groupHolding(std::string_view ending) const;
 
     const lexicon::Lexicon& lexicon_;
     Collation collation_;
-    std::unique_ptr<PrefixIndex> dutchWords_;
-    std::unique_ptr<PrefixIndex> dialectWords_;
-    std::unique_ptr<PrefixIndex> dutchPlaces_;
-    std::unique_ptr<PrefixIndex> dialectPlaces_;
+    // By table, then side: [Dictionary][Nederlands], [Dictionary][Dialect], [Places]...
+    std::array<std::array<std::unique_ptr<PrefixIndex>, 2>, 2> indexes_;
 };
 
 template <typename OnMatch>

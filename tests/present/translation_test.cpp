@@ -86,7 +86,7 @@ TEST(Translation, ListsEveryFormOnceAfterAnEmptyItem)
     search::Searcher searcher(lx);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(vertalingen(lx, searcher, c.language, c.word), c.items);
+        EXPECT_EQ(vertalingen(searcher, c.language, c.word), c.items);
     }
 }
 
