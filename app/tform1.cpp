@@ -3,7 +3,7 @@
 #include "dialogs/tform2.h"
 #include "dialogs/tform4.h"
 #include "lexicon/loading.h"
-#include "present/clipboard.h"
+#include "present/copy.h"
 #include "present/info.h"
 #include "present/translation.h"
 #include "search/keys.h"
@@ -38,8 +38,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kNederlands = u"Nederlands"_s;
-const QString kBrammelsDialect = u"Brammels Dialect"_s;
+const QString kDutchCaption = u"Nederlands"_s;
+const QString kDialectCaption = u"Brammels Dialect"_s;
 
 const QColor kCream(255, 251, 240);
 const QColor kPanelGrey(248, 248, 248);
@@ -133,7 +133,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, toolkit::windowFlags())
     fill(this, kCream);
 
     createControls();
-    setTabOrder();
+    chainTabOrder();
     connectHandlers();
     toolkit::runGuarded([this] { FormCreate(); });
 }
@@ -245,7 +245,7 @@ void TForm1::createControls()
     connect(help, &QAction::triggered, this, toolkit::guarded([this] { Button11Click(); }));
 }
 
-void TForm1::setTabOrder()
+void TForm1::chainTabOrder()
 {
     const QWidget* order[] = {ListBox1,  ListBox2, Button3, Button4,   Edit6, ComboBox1,
                               ComboBox2, Button9,  Button2, ComboBox3, Edit3, Edit4};
@@ -285,8 +285,8 @@ void TForm1::setSecondaryWindows(TForm2* info, TForm4* help)
 
 void TForm1::FormCreate()
 {
-    refill(ComboBox1, kNederlands, kBrammelsDialect);
-    refill(ComboBox2, kBrammelsDialect, kNederlands);
+    refill(ComboBox1, kDutchCaption, kDialectCaption);
+    refill(ComboBox2, kDialectCaption, kDutchCaption);
 
     // Each search button starts a pixel above its entry field and ends level with it.
     Button9->setGeometry(Button9->x(), Edit3->y() - 1, Button9->width(), Edit3->height() + 1);
@@ -319,10 +319,10 @@ void TForm1::showOtherLanguage(const QComboBox* picked, QComboBox* other)
     ListBox1->setAccessibleDescription({});
     ListBox2->setAccessibleDescription({});
     // Two separate tests, as each language name is looked for on its own.
-    if (picked->currentText().contains(kNederlands))
-        refill(other, kBrammelsDialect, kNederlands);
-    if (picked->currentText().contains(kBrammelsDialect))
-        refill(other, kNederlands, kBrammelsDialect);
+    if (picked->currentText().contains(kDutchCaption))
+        refill(other, kDialectCaption, kDutchCaption);
+    if (picked->currentText().contains(kDialectCaption))
+        refill(other, kDutchCaption, kDialectCaption);
 }
 
 void TForm1::Button3Click()
@@ -340,7 +340,7 @@ void TForm1::Button4Click()
 {
     aantalwoorden_ = lexicon_.aantalwoorden();
     if (form2_) {
-        form2_->setAantallen(aantalwoorden_, lexicon_.index4());
+        form2_->setCounts(aantalwoorden_, lexicon_.index4());
         form2_->showInFront();
     }
 }
@@ -367,10 +367,10 @@ void TForm1::Button9Click()
 {
     Edit4->clear();
     Edit4->repaint();
-    Edit3->setText(search::kleineletters(Edit3->text()));
+    Edit3->setText(search::lowerCased(Edit3->text()));
     listBox2Items_.clear();
     searcher_.lookUpWords(sourceLanguage(), Edit3->text(), listBox1Items_);
-    Edit6->setText(search::teller(listBox1Items_));
+    Edit6->setText(search::counterText(listBox1Items_));
     tellWhatWasFound();
 }
 
@@ -378,10 +378,10 @@ void TForm1::Button2Click()
 {
     Edit3->clear();
     Edit3->repaint();
-    Edit4->setText(search::kleineletters(Edit4->text()));
+    Edit4->setText(search::lowerCased(Edit4->text()));
     listBox2Items_.clear();
     searcher_.findRhymes(sourceLanguage(), rhymeKind(), Edit4->text(), listBox1Items_);
-    Edit6->setText(search::teller(listBox1Items_));
+    Edit6->setText(search::counterText(listBox1Items_));
     tellWhatWasFound();
 }
 
@@ -389,7 +389,7 @@ search::Languages TForm1::sourceLanguage() const
 {
     // Each language name is looked for on its own in the selector's text.
     const QString text = ComboBox1->currentText();
-    return {.nederlands = text.contains(u"Nederlands"_s), .brammels = text.contains(u"Brammels"_s)};
+    return {.dutch = text.contains(u"Nederlands"_s), .dialect = text.contains(u"Brammels"_s)};
 }
 
 search::RhymeKind TForm1::rhymeKind() const
@@ -411,7 +411,7 @@ void TForm1::tellWhatWasFound()
 
 void TForm1::Button10Click()
 {
-    search::rijmvolgorde(listBox1Items_);
+    search::putInRhymeOrder(listBox1Items_);
 }
 
 void TForm1::ListBox1Click()
@@ -422,7 +422,7 @@ void TForm1::ListBox1Click()
     if (selected < 0)
         return;
     const QStringList items =
-        present::vertalingen(searcher_, sourceLanguage(), listBox1Items_.item(selected));
+        present::translations(searcher_, sourceLanguage(), listBox1Items_.item(selected));
     const auto lines = std::count_if(items.begin(), items.end(),
                                      [](const QString& item) { return !item.isEmpty(); });
     listBox2Items_.addAll(items);
@@ -437,7 +437,7 @@ void TForm1::Rechts1Click()
     QString text;
     if (ListBox2->hasFocus()) {
         if (const int selected = ListBox2->selectedRow(); selected >= 0)
-            text = present::kaalWoord(listBox2Items_.item(selected));
+            text = present::bareWord(listBox2Items_.item(selected));
     }
     if (ListBox1->hasFocus()) {
         if (const int selected = ListBox1->selectedRow(); selected >= 0)

@@ -38,23 +38,48 @@ public:
     const lexicon::Lexicon& lexicon() const { return lexicon_; }
 
     // The handlers.
-    void FormCreate();
+    void FormCreate(); // fills the language selectors, lines the search buttons up
     // The show handler, run by start-up before the window is shown: converts and loads the
     // word list of the current folder; shows the message of each missing data file and
     // returns false then (the window is not to be shown).
     bool FormShow();
-    void ComboBox1Change();
-    void ComboBox2Change();
-    void Button3Click();
-    void Button11Click();
-    void Edit3KeyPress(QChar& key);
-    void Edit4KeyPress(QChar& key);
-    void Button9Click();
-    void Button2Click();
-    void Button10Click();
-    void ListBox1Click();
-    void Rechts1Click();
-    void Button4Click();
+    void ComboBox1Change();         // source language chosen: the target selector shows the other
+    void ComboBox2Change();         // target language chosen: the source selector shows the other
+    void Button3Click();            // "Einde": ends the program
+    void Button11Click();           // "?": opens the help window
+    void Edit3KeyPress(QChar& key); // word field: small letters; Enter looks the word up
+    void Edit4KeyPress(QChar& key); // ending field: small letters; Enter finds rhymes
+    void Button9Click();            // "Zoek" beside the word field: the word lookup
+    void Button2Click();            // "Zoek" beside the ending field: the rhyme search
+    void Button10Click();           // "sort2" (hidden): puts the search list in rhyme order
+    void ListBox1Click();           // a word chosen in the search list: its translations
+    void Rechts1Click();            // Ctrl+C: copies the word of the selected line
+    void Button4Click();            // "Info": counts the words and opens the info window
+
+    // The controls by their role, for tests and tools that drive the window.
+    QComboBox* sourceLanguageSelector() const { return ComboBox1; }
+    QComboBox* targetLanguageSelector() const { return ComboBox2; }
+    QComboBox* rhymeKindSelector() const { return ComboBox3; }
+    toolkit::KeyPressEdit* wordField() const { return Edit3; }
+    toolkit::KeyPressEdit* endingField() const { return Edit4; }
+    QLineEdit* counter() const { return Edit6; }
+    toolkit::ListBox* searchList() const { return ListBox1; }
+    toolkit::ListBox* resultList() const { return ListBox2; }
+    QPushButton* lookUpButton() const { return Button9; }
+    QPushButton* rhymeButton() const { return Button2; }
+    QPushButton* rhymeOrderButton() const { return Button10; }
+    QPushButton* infoButton() const { return Button4; }
+    QPushButton* quitButton() const { return Button3; }
+    QPushButton* helpButton() const { return Button11; }
+    QAction* copyCommand() const { return Rechts1; }
+    QFrame* topLine() const { return Panel2; }
+    QFrame* searchPanel() const { return Panel4; }
+    QFrame* resultPanel() const { return Panel1; }
+    QLabel* searchPanelCaption() const { return Label6; }
+    QLabel* resultPanelCaption() const { return Label10; }
+    QLabel* wordFieldCaption() const { return Label1; }
+    QLabel* endingFieldCaption() const { return Label8; }
+    QLabel* rhymeKindCaption() const { return Label11; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -64,7 +89,8 @@ private:
     // Empties both lists and refills `other` with the language `picked` does not show
     // first.
     void showOtherLanguage(const QComboBox* picked, QComboBox* other);
-    void setTabOrder();
+    // The order Tab goes through the controls.
+    void chainTabOrder();
     void connectHandlers();
     // The choices of the selectors, as the core takes them: the source language (the
     // selector's text holding "Nederlands", "Brammels") and the rhyme kind ("Exact" or not).
@@ -77,35 +103,35 @@ private:
     int aantalwoorden_ = 0; // counted afresh by "Info"
     search::Searcher searcher_{lexicon_};
 
-    search::ListModel listBox1Items_;
-    search::ListModel listBox2Items_;
+    search::ListModel listBox1Items_; // the search list's entries
+    search::ListModel listBox2Items_; // the result list's lines
 
-    QFrame* Panel2 = nullptr;
-    QLabel* Label2 = nullptr;
-    QPushButton* Button11 = nullptr;
-    QFrame* Panel4 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLineEdit* Edit6 = nullptr;
-    QComboBox* ComboBox1 = nullptr;
-    toolkit::ListBox* ListBox1 = nullptr;
-    QLabel* Label1 = nullptr;
-    toolkit::KeyPressEdit* Edit3 = nullptr;
-    QPushButton* Button9 = nullptr;
-    QLabel* Label8 = nullptr;
-    toolkit::KeyPressEdit* Edit4 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QLabel* Label11 = nullptr;
-    QComboBox* ComboBox3 = nullptr;
-    QFrame* Panel1 = nullptr;
-    QLabel* Label10 = nullptr;
-    QComboBox* ComboBox2 = nullptr;
-    toolkit::ListBox* ListBox2 = nullptr;
-    QPushButton* Button4 = nullptr;
-    QPushButton* Button3 = nullptr;
-    QPushButton* Button10 = nullptr;
-    QAction* Rechts1 = nullptr;
-    toolkit::MenuShortcuts* MainMenu1 = nullptr;
-    toolkit::Announcer* announcer_ = nullptr;
+    QFrame* Panel2 = nullptr;                    // the line along the top
+    QLabel* Label2 = nullptr;                    // the title, "Brammels Tolvenaar"
+    QPushButton* Button11 = nullptr;             // "?": the help
+    QFrame* Panel4 = nullptr;                    // the search panel
+    QLabel* Label6 = nullptr;                    // its caption, "Zoekscherm"
+    QLineEdit* Edit6 = nullptr;                  // the counter of words found, "[N]"
+    QComboBox* ComboBox1 = nullptr;              // the source language
+    toolkit::ListBox* ListBox1 = nullptr;        // the search list: the words found
+    QLabel* Label1 = nullptr;                    // the word field's caption
+    toolkit::KeyPressEdit* Edit3 = nullptr;      // the word field: what to look up
+    QPushButton* Button9 = nullptr;              // "Zoek": the word lookup
+    QLabel* Label8 = nullptr;                    // the ending field's caption
+    toolkit::KeyPressEdit* Edit4 = nullptr;      // the ending field: what to rhyme on
+    QPushButton* Button2 = nullptr;              // "Zoek": the rhyme search
+    QLabel* Label11 = nullptr;                   // the rhyme kind's caption, "Soort rijm"
+    QComboBox* ComboBox3 = nullptr;              // the rhyme kind: exact or by sound
+    QFrame* Panel1 = nullptr;                    // the result panel
+    QLabel* Label10 = nullptr;                   // its caption, "Resultaten"
+    QComboBox* ComboBox2 = nullptr;              // the target language
+    toolkit::ListBox* ListBox2 = nullptr;        // the result list: the translations
+    QPushButton* Button4 = nullptr;              // "Info"
+    QPushButton* Button3 = nullptr;              // "Einde"
+    QPushButton* Button10 = nullptr;             // "sort2", hidden: the rhyme order
+    QAction* Rechts1 = nullptr;                  // the copy command, Ctrl+C
+    toolkit::MenuShortcuts* MainMenu1 = nullptr; // makes Ctrl+C pre-empt a focused field
+    toolkit::Announcer* announcer_ = nullptr;    // says what a search found
 
     TForm2* form2_ = nullptr;
     TForm4* form4_ = nullptr;

@@ -21,8 +21,8 @@ FullWordList::FullWordList()
 {
     writePlainWordList(tmp_.path(), QString::fromLatin1(kDutchWords), {});
     lexicon::convertSources(dir());
-    for (const char* name : {lexicon::files::kWoordenboek, lexicon::files::kRijmwoorden,
-                             lexicon::files::kPlaatsnamen}) {
+    for (const char* name : {lexicon::files::kDictionaryFile, lexicon::files::kRhymeFile,
+                             lexicon::files::kPlacesFile}) {
         QFile file(dir().filePath(QString::fromLatin1(name)));
         if (!file.open(QIODevice::ReadOnly))
             throw std::runtime_error("cannot read the generated word list");

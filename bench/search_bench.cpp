@@ -17,10 +17,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr search::Languages kNederlands = search::kNederlands;
-constexpr search::Languages kBrammels = search::kBrammels;
+using search::kDialect;
+using search::kDutch;
 constexpr search::RhymeKind kExact = search::RhymeKind::Exact;
-constexpr search::RhymeKind kKlank = search::RhymeKind::Sound;
+constexpr search::RhymeKind kSound = search::RhymeKind::Sound;
 
 // The searcher of the full word list, its indexes made.
 search::Searcher& fullSearcher()
@@ -28,8 +28,8 @@ search::Searcher& fullSearcher()
     static search::Searcher searcher(bench::FullWordList::instance().lexicon());
     static const bool indexed = [] {
         search::ListModel list;
-        searcher.lookUpWords(kNederlands, u"zzzz"_s, list);
-        searcher.lookUpWords(kBrammels, u"zzzz"_s, list);
+        searcher.lookUpWords(kDutch, u"zzzz"_s, list);
+        searcher.lookUpWords(kDialect, u"zzzz"_s, list);
         return true;
     }();
     Q_UNUSED(indexed);
@@ -39,7 +39,7 @@ search::Searcher& fullSearcher()
 // The letter most Dutch dictionary words begin with: the largest one-letter lookup.
 QString commonestFirstLetter()
 {
-    const lexicon::WoordLijst& words = bench::FullWordList::instance().lexicon().lijst2;
+    const lexicon::WordTable& words = bench::FullWordList::instance().lexicon().lijst2;
     std::array<int, 256> counts{};
     for (int i = 1; i <= words.count(); ++i) {
         if (!words[i].nederlands.empty())
@@ -52,8 +52,8 @@ QString commonestFirstLetter()
 // An ending of the highest rhyme group, which the group lookup finds.
 QString endingOfLastGroup()
 {
-    const lexicon::RijmGroepen& groups = bench::FullWordList::instance().lexicon().rijmgroepen;
-    return lexicon::codepage::widen(groups.einde(groups.count(), 1));
+    const lexicon::RhymeGroups& groups = bench::FullWordList::instance().lexicon().rijmgroepen;
+    return lexicon::codepage::widen(groups.ending(groups.count(), 1));
 }
 
 void report(benchmark::State& state, const search::ListModel& list, const QString& typed)
@@ -91,31 +91,30 @@ void BM_BuildIndexes(benchmark::State& state)
     search::ListModel list;
     for (auto _ : state) {
         search::Searcher searcher(lexicon);
-        searcher.lookUpWords(kNederlands, u"zzzz"_s, list); // makes all four indexes
+        searcher.lookUpWords(kDutch, u"zzzz"_s, list); // makes all four indexes
     }
 }
 
 BENCHMARK(BM_BuildIndexes)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LookUpWords, three_letters, kNederlands, u"kra"_s)
+BENCHMARK_CAPTURE(BM_LookUpWords, three_letters, kDutch, u"kra"_s)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LookUpWords, three_letters_dialect, kDialect, u"kro"_s)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LookUpWords, three_letters_dialect, kBrammels, u"kro"_s)
+BENCHMARK_CAPTURE(BM_LookUpWords, three_letters_largest, kDutch, u"ver"_s)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LookUpWords, three_letters_largest, kNederlands, u"ver"_s)
+BENCHMARK_CAPTURE(BM_LookUpWords, one_letter_largest, kDutch, QString())
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LookUpWords, one_letter_largest, kNederlands, QString())
+BENCHMARK_CAPTURE(BM_FindRhymes, exact, kDialect, kExact, u"oa"_s)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FindRhymes, exact_dutch, kDutch, kExact, u"ing"_s)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_FindRhymes, exact, kBrammels, kExact, u"oa"_s)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_FindRhymes, exact_dutch, kNederlands, kExact, u"ing"_s)
+BENCHMARK_CAPTURE(BM_FindRhymes, sound_no_group, kDialect, kSound, u"oap"_s)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_FindRhymes, sound_no_group, kBrammels, kKlank, u"oap"_s)
+BENCHMARK_CAPTURE(BM_FindRhymes, sound_no_group_dutch, kDutch, kSound, u"ing"_s)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_FindRhymes, sound_no_group_dutch, kNederlands, kKlank, u"ing"_s)
+BENCHMARK_CAPTURE(BM_FindRhymes, sound_group_of_250, kDialect, kSound, QString())
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_FindRhymes, sound_group_of_250, kBrammels, kKlank, QString())
+BENCHMARK_CAPTURE(BM_FindRhymes, exact_one_vowel, kDialect, kExact, u"e"_s)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_FindRhymes, exact_one_vowel, kBrammels, kExact, u"e"_s)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_FindRhymes, sound_one_vowel, kBrammels, kKlank, u"e"_s)
+BENCHMARK_CAPTURE(BM_FindRhymes, sound_one_vowel, kDialect, kSound, u"e"_s)
     ->Unit(benchmark::kMillisecond);
 
 // The same searches on the first 20,000 dictionary entries (and a third as many place
@@ -143,7 +142,7 @@ void BM_Small_LookUpWords(benchmark::State& state, bool literal)
         if (literal)
             oracle::lookUpWords(smallLexicon(), u"Nederlands"_s, u"aa"_s, expected);
         else
-            searcher.lookUpWords(kNederlands, u"aa"_s, list);
+            searcher.lookUpWords(kDutch, u"aa"_s, list);
     }
     state.counters["found"] = literal ? expected.items.size() : list.count();
 }
@@ -158,7 +157,7 @@ void BM_Small_FindRhymes(benchmark::State& state, bool literal)
             oracle::findRhymes(smallLexicon(), u"Brammels Dialect"_s, u"Klank rijm"_s, u"oa"_s,
                                expected);
         else
-            searcher.findRhymes(kBrammels, kKlank, u"oa"_s, list);
+            searcher.findRhymes(kDialect, kSound, u"oa"_s, list);
     }
     state.counters["found"] = literal ? expected.items.size() : list.count();
 }
@@ -183,13 +182,13 @@ void BM_Translate(benchmark::State& state, search::Languages language, bool dial
     search::ListModel results;
     for (auto _ : state) {
         results.clear();
-        results.addAll(present::vertalingen(searcher, language, word));
+        results.addAll(present::translations(searcher, language, word));
     }
     state.counters["items"] = results.count();
     state.SetLabel('"' + word.toStdString() + '"');
 }
 
-BENCHMARK_CAPTURE(BM_Translate, dutch_word, kNederlands, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Translate, dialect_word, kBrammels, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Translate, dutch_word, kDutch, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Translate, dialect_word, kDialect, true)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -158,11 +158,11 @@ void writePlainWordList(const QString& dir, const QString& dutchWords, const Wor
     const std::vector<std::string> words = readWords(dutchWords);
     WordSource source(words);
     const QDir folder(dir);
-    writeFile(folder.filePath(QString::fromLatin1(lexicon::files::kWoordenboekBron)),
+    writeFile(folder.filePath(QString::fromLatin1(lexicon::files::kDictionarySource)),
               dictionary(source, size.dictionaryEntries));
-    writeFile(folder.filePath(QString::fromLatin1(lexicon::files::kPlaatsnamenBron)),
+    writeFile(folder.filePath(QString::fromLatin1(lexicon::files::kPlacesSource)),
               placeNames(source, size.placeNames));
-    writeFile(folder.filePath(QString::fromLatin1(lexicon::files::kRijmwoordenBron)),
+    writeFile(folder.filePath(QString::fromLatin1(lexicon::files::kRhymeSource)),
               rhymeGroups(source, size));
 }
 

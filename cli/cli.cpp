@@ -4,7 +4,7 @@
 #include "lexicon/error.h"
 #include "lexicon/files.h"
 #include "lexicon/loading.h"
-#include "present/clipboard.h"
+#include "present/copy.h"
 #include "present/info.h"
 #include "present/translation.h"
 #include "search/keys.h"
@@ -97,9 +97,9 @@ int usageError(QTextStream& err, const QString& problem)
 std::optional<search::Languages> language(const QString& word)
 {
     if (word == u"nederlands"_s)
-        return search::kNederlands;
+        return search::kDutch;
     if (word == u"brammels"_s)
-        return search::kBrammels;
+        return search::kDialect;
     return std::nullopt;
 }
 
@@ -157,11 +157,11 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err)
         return usageError(err, u"onbekende opdracht: "_s + command);
     if (args.size() != expected)
         return usageError(err, u"verkeerd aantal argumenten voor "_s + command);
-    std::optional<search::Languages> taal;
-    if (expected > 0 && !(taal = language(args[0])))
+    std::optional<search::Languages> languages;
+    if (expected > 0 && !(languages = language(args[0])))
         return usageError(err, u"onbekende taal: "_s + args[0]);
-    std::optional<search::RhymeKind> soort;
-    if (command == u"rijm"_s && !(soort = rhymeKind(args[1])))
+    std::optional<search::RhymeKind> kind;
+    if (command == u"rijm"_s && !(kind = rhymeKind(args[1])))
         return usageError(err, u"onbekende soort rijm: "_s + args[1]);
 
     if (command == u"controleer"_s)
@@ -184,21 +184,21 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err)
     search::ListModel list;
     if (command == u"woord"_s) {
         list.setSorted(true);
-        searcher.lookUpWords(*taal, search::kleineletters(args[1]), list);
+        searcher.lookUpWords(*languages, search::lowerCased(args[1]), list);
         printList(list, out);
     } else if (command == u"rijm"_s) {
-        searcher.findRhymes(*taal, *soort, search::kleineletters(args[2]), list);
+        searcher.findRhymes(*languages, *kind, search::lowerCased(args[2]), list);
         printList(list, out);
     } else if (command == u"vertaal"_s) {
-        for (const QString& item : present::vertalingen(searcher, *taal, args[1])) {
+        for (const QString& item : present::translations(searcher, *languages, args[1])) {
             if (!bare)
                 out << item << '\n';
-            else if (const QString word = present::kaalWoord(item); !word.isEmpty())
+            else if (const QString word = present::bareWord(item); !word.isEmpty())
                 out << word << '\n';
         }
     } else {
-        out << present::woordenRegel(lexicon.aantalwoorden()) << '\n'
-            << present::plaatsnamenRegel(lexicon.index4()) << '\n';
+        out << present::wordCountLine(lexicon.aantalwoorden()) << '\n'
+            << present::placeCountLine(lexicon.index4()) << '\n';
     }
     return kOk;
 }

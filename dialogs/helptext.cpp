@@ -2,7 +2,7 @@
 
 using namespace Qt::StringLiterals;
 
-QString toelichting()
+QString helpText()
 {
     return u"ALGEMEEN\n"
            "Deze woordenlijst is gratis. Ze is gemaakt om de taal en de cultuur\n"

@@ -3,4 +3,4 @@
 #include <QString>
 
 // The text of the help window: Dutch, 34 lines broken by hand, in four sections.
-QString toelichting();
+QString helpText();

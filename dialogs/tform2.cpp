@@ -26,7 +26,7 @@ TForm2::TForm2(QWidget* parent) : SecondaryWindow(u":: Info"_s, QSize(297, 393),
 {
     setObjectName(u"Form2"_s);
 
-    auto* Image1 = new BackgroundPicture(this);
+    Image1 = new BackgroundPicture(this);
     Image1->setObjectName(u"Image1"_s);
     Image1->setGeometry(8, 8, 281, 401);
 
@@ -40,8 +40,8 @@ TForm2::TForm2(QWidget* parent) : SecondaryWindow(u":: Info"_s, QSize(297, 393),
     title(u"Label8"_s, u"Tolvenaar "_s, {19, 48});
     addLabel(u"Label2"_s, u"Woordenlijst Nederlands – Brammels"_s, {20, 86});
     // One line in two parts: the first ends where the second begins.
-    addLabel(u"Label9"_s, u"met daarbij"_s, {19, 110});
-    addLabel(u"Label3"_s, u"een rijmzoeker voor dichters"_s, {76, 110});
+    Label9 = addLabel(u"Label9"_s, u"met daarbij"_s, {19, 110});
+    Label3 = addLabel(u"Label3"_s, u"een rijmzoeker voor dichters"_s, {76, 110});
     QLabel* Label12 =
         addLabel(u"Label12"_s,
                  u"Samengesteld door liefhebbers van de streektaal, voor iedereen die in het "
@@ -63,7 +63,7 @@ TForm2::TForm2(QWidget* parent) : SecondaryWindow(u":: Info"_s, QSize(297, 393),
     connect(Button2, &QPushButton::clicked, this, guarded([this] { Button2Click(); }));
 }
 
-QString TForm2::webAdres()
+QString TForm2::webAddress()
 {
     return QStringLiteral(TOLVENAAR_WEBSITE);
 }
@@ -71,7 +71,7 @@ QString TForm2::webAdres()
 QString TForm2::shownAddress()
 {
     // The address as people write it: without the scheme and a final slash.
-    QString shown = QUrl(webAdres()).toDisplayString(QUrl::RemoveScheme);
+    QString shown = QUrl(webAddress()).toDisplayString(QUrl::RemoveScheme);
     if (shown.startsWith(u"//"_s))
         shown.remove(0, 2);
     if (shown.endsWith(u'/'))
@@ -79,7 +79,7 @@ QString TForm2::shownAddress()
     return shown;
 }
 
-void TForm2::setAantallen(int aantalwoorden, int index4)
+void TForm2::setCounts(int aantalwoorden, int index4)
 {
     aantalwoorden_ = aantalwoorden;
     index4_ = index4;
@@ -94,9 +94,9 @@ void TForm2::showEvent(QShowEvent* event)
 
 void TForm2::FormShow()
 {
-    Label5->setText(present::woordenRegel(aantalwoorden_));
+    Label5->setText(present::wordCountLine(aantalwoorden_));
     fitWithinWindow(Label5);
-    Label10->setText(present::plaatsnamenRegel(index4_));
+    Label10->setText(present::placeCountLine(index4_));
     fitWithinWindow(Label10);
     // Read by a screen reader when the window opens.
     setAccessibleDescription(Label7->text() + u' ' + Label5->text() + u"; "_s + Label10->text());
@@ -109,8 +109,9 @@ void TForm2::Button1Click()
 
 void TForm2::Button2Click()
 {
-    const bool opened = urlOpener() ? urlOpener()(webAdres())
-                                    : QDesktopServices::openUrl(QUrl(webAdres(), QUrl::StrictMode));
+    const bool opened = urlOpener()
+                            ? urlOpener()(webAddress())
+                            : QDesktopServices::openUrl(QUrl(webAddress(), QUrl::StrictMode));
     if (!opened)
         toolkit::messageBox(u"Could not find associated program"_s, u"Fout"_s);
 }

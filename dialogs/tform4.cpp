@@ -22,7 +22,7 @@ TForm4::TForm4(QWidget* parent) : SecondaryWindow(u":: Toelichting"_s, QSize(482
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->setFont(toolkit::segoeUi(11));
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo1->setPlainText(toelichting());
+    Memo1->setPlainText(helpText());
     Memo1->setReadOnly(true);
     Memo1->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     QPalette p = Memo1->palette();

@@ -13,12 +13,16 @@ class TForm4 : public SecondaryWindow
 public:
     explicit TForm4(QWidget* parent = nullptr);
 
-    void Button1Click();
+    void Button1Click(); // "Ok": hides the window
+
+    // The controls by their role, for tests and tools that drive the window.
+    QPlainTextEdit* helpTextView() const { return Memo1; }
+    QPushButton* okButton() const { return Button1; }
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QPlainTextEdit* Memo1 = nullptr;
-    QPushButton* Button1 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr; // the help text, read-only
+    QPushButton* Button1 = nullptr;  // "Ok"
 };

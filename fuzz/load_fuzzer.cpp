@@ -18,7 +18,8 @@ namespace {
 void write(const QString& path, QByteArrayView bytes)
 {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes.data(), bytes.size()) != bytes.size())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bytes.data(), bytes.size()) != bytes.size())
         std::abort();
 }
 
@@ -30,8 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QDir dir(folder.path());
     if (size == 0)
         return 0;
-    const char* names[] = {lexicon::files::kWoordenboek, lexicon::files::kRijmwoorden,
-                           lexicon::files::kPlaatsnamen};
+    const char* names[] = {lexicon::files::kDictionaryFile, lexicon::files::kRhymeFile,
+                           lexicon::files::kPlacesFile};
     const std::size_t chosen = data[0] % 3;
     const QByteArrayView good[] = {"6D61616E203E206D6F612E\r\n", "2A2A\r\n6F61\r\n", "613B62\r\n"};
     for (std::size_t i = 0; i < 3; ++i) {

@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // The oracle takes the selectors' captions, the searcher the choices they stand for.
         const QString language = choice & 1 ? u"Brammels Dialect"_s : u"Nederlands"_s;
         const QString kind = choice & 2 ? u"Klank rijm"_s : u"Exact rijm"_s;
-        const search::Languages languages = choice & 1 ? search::kBrammels : search::kNederlands;
+        const search::Languages languages = choice & 1 ? search::kDialect : search::kDutch;
         const search::RhymeKind rhymeKind =
             choice & 2 ? search::RhymeKind::Sound : search::RhymeKind::Exact;
         const QString typed =

@@ -120,7 +120,7 @@ public:
             if (line.back() != '.')
                 add(number, u"de regel eindigt niet op een punt: het laatste teken, "_s +
                                 inQuotes(line.substr(line.size() - 1)) + u", valt weg"_s);
-            WoordLijst entries;
+            WordTable entries;
             readDictionaryLine(line, entries);
             bool emptyDutch = false;
             bool emptyDialect = false;
@@ -152,7 +152,7 @@ public:
             last[std::move(ending)] = {group, number};
         });
         forEachEnding([&](int, int number, std::string_view line, const std::string& ending) {
-            if (line.size() > kEindeBreedte)
+            if (line.size() > kEndingWidth)
                 add(number, u"uitgang langer dan tien tekens: wordt "_s + inQuotes(ending));
             if (line.find(' ') != std::string_view::npos)
                 add(number, u"spatie in de uitgang"_s);
@@ -198,7 +198,7 @@ private:
             if (line.starts_with("**"))
                 ++group;
             else if (group > 0)
-                onEnding(group, number, line, std::string(line.substr(0, kEindeBreedte)));
+                onEnding(group, number, line, std::string(line.substr(0, kEndingWidth)));
         });
     }
 
@@ -222,12 +222,10 @@ std::vector<Finding> checkWordList(const QDir& dir)
         const char16_t* emptyLine;
     };
     static const File kFiles[] = {
-        {files::kWoordenboekBron, files::kWoordenboek, &Checker::dictionary, false,
+        {files::kDictionarySource, files::kDictionaryFile, &Checker::dictionary, false,
          u"een leeg woord"},
-        {files::kRijmwoordenBron, files::kRijmwoorden, &Checker::rhymeGroups, true,
-         u"een lege uitgang"},
-        {files::kPlaatsnamenBron, files::kPlaatsnamen, &Checker::places, false,
-         u"een lege plaatsnaam"},
+        {files::kRhymeSource, files::kRhymeFile, &Checker::rhymeGroups, true, u"een lege uitgang"},
+        {files::kPlacesSource, files::kPlacesFile, &Checker::places, false, u"een lege plaatsnaam"},
     };
     std::vector<Finding> findings;
     for (const File& file : kFiles) {

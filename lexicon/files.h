@@ -11,14 +11,14 @@
 namespace lexicon::files {
 
 // The data files, relative to the folder the program works in.
-inline constexpr char kWoordenboek[] = "brammelswdb.ger";
-inline constexpr char kRijmwoorden[] = "rijmwoorden.ger";
-inline constexpr char kPlaatsnamen[] = "plaatsnamen.ger";
+inline constexpr char kDictionaryFile[] = "brammelswdb.ger";
+inline constexpr char kRhymeFile[] = "rijmwoorden.ger";
+inline constexpr char kPlacesFile[] = "plaatsnamen.ger";
 
 // Their plain sources.
-inline constexpr char kWoordenboekBron[] = "brammels woordenboek.txt";
-inline constexpr char kRijmwoordenBron[] = "rijmwoorden.txt";
-inline constexpr char kPlaatsnamenBron[] = "plaatsnamen.csv";
+inline constexpr char kDictionarySource[] = "brammels woordenboek.txt";
+inline constexpr char kRhymeSource[] = "rijmwoorden.txt";
+inline constexpr char kPlacesSource[] = "plaatsnamen.csv";
 
 // Each data file with its plain source, in the order dictionary, rhyme groups, place names.
 struct DataFile
@@ -27,9 +27,9 @@ struct DataFile
     const char* source;
 };
 inline constexpr std::array<DataFile, 3> kDataFiles = {{
-    {kWoordenboek, kWoordenboekBron},
-    {kRijmwoorden, kRijmwoordenBron},
-    {kPlaatsnamen, kPlaatsnamenBron},
+    {kDictionaryFile, kDictionarySource},
+    {kRhymeFile, kRhymeSource},
+    {kPlacesFile, kPlacesSource},
 }};
 
 // `path` as shown in messages.

@@ -51,7 +51,7 @@ void readEncodedFile(const QDir& dir, const char* name, OnLine&& onLine)
 }
 
 template <typename OnLine>
-void loadTable(WoordLijst& table, const QDir& dir, const char* name, OnLine&& onLine)
+void loadTable(WordTable& table, const QDir& dir, const char* name, OnLine&& onLine)
 {
     table.clear();
     // Two digits a character: a file's text is at most half its size, and a table keeps no
@@ -83,7 +83,7 @@ void forEachEncodedLine(const QString& path, const std::function<void(std::strin
     lines.finish(decodeLine);
 }
 
-void readPlaceLine(std::string_view line, WoordLijst& lijst4)
+void readPlaceLine(std::string_view line, WordTable& lijst4)
 {
     const auto semicolon = line.find(';');
     if (semicolon == npos)
@@ -92,15 +92,15 @@ void readPlaceLine(std::string_view line, WoordLijst& lijst4)
         lijst4.append(line.substr(0, semicolon), line.substr(semicolon + 1));
 }
 
-void readRhymeLine(std::string_view line, RijmGroepen& rijmgroepen)
+void readRhymeLine(std::string_view line, RhymeGroups& rijmgroepen)
 {
     if (line.starts_with("**"))
-        rijmgroepen.openGroep();
+        rijmgroepen.openGroup();
     else if (rijmgroepen.count() > 0)
-        rijmgroepen.appendEinde(line);
+        rijmgroepen.appendEnding(line);
 }
 
-void readDictionaryLine(std::string_view line, WoordLijst& lijst2)
+void readDictionaryLine(std::string_view line, WordTable& lijst2)
 {
     static constexpr std::array<std::string_view, 4> kRemarkMarkers = {
         " z. ook:", "z. ook:", " ook:", ": "};
@@ -143,9 +143,9 @@ QStringList missingDataFiles(const QDir& dir)
         QString message;
     };
     const std::array<Required, 3> required = {{
-        {files::kWoordenboek, u"Brammels woordenboek niet gevonden !"_s},
-        {files::kRijmwoorden, u"Rijmwoorden niet gevonden !"_s},
-        {files::kPlaatsnamen, u"Plaatsnamen bestand niet gevonden !"_s},
+        {files::kDictionaryFile, u"Brammels woordenboek niet gevonden !"_s},
+        {files::kRhymeFile, u"Rijmwoorden niet gevonden !"_s},
+        {files::kPlacesFile, u"Plaatsnamen bestand niet gevonden !"_s},
     }};
     QStringList messages;
     for (const Required& file : required) {
@@ -157,14 +157,14 @@ QStringList missingDataFiles(const QDir& dir)
 
 void load(Lexicon& lexicon, const QDir& dir)
 {
-    loadTable(lexicon.lijst4, dir, files::kPlaatsnamen,
+    loadTable(lexicon.lijst4, dir, files::kPlacesFile,
               [&](std::string_view line) { readPlaceLine(line, lexicon.lijst4); });
 
     lexicon.rijmgroepen.clear();
-    readEncodedFile(dir, files::kRijmwoorden,
+    readEncodedFile(dir, files::kRhymeFile,
                     [&](std::string_view line) { readRhymeLine(line, lexicon.rijmgroepen); });
 
-    loadTable(lexicon.lijst2, dir, files::kWoordenboek,
+    loadTable(lexicon.lijst2, dir, files::kDictionaryFile,
               [&](std::string_view line) { readDictionaryLine(line, lexicon.lijst2); });
 }
 

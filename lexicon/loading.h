@@ -36,14 +36,14 @@ void forEachEncodedLine(const QString& path, const std::function<void(std::strin
 
 // "Dutch name;dialect name": the text before the first ';' and the text after it (the
 // whole line when it has no ';').
-void readPlaceLine(std::string_view line, WoordLijst& lijst4);
+void readPlaceLine(std::string_view line, WordTable& lijst4);
 
 // "Dutch words > dialect form": one entry for each Dutch word, remarks cut off, French and
 // German words left out; all with the dialect side.
-void readDictionaryLine(std::string_view line, WoordLijst& lijst2);
+void readDictionaryLine(std::string_view line, WordTable& lijst2);
 
 // A line that begins with "**" opens the next group; any other line fills the next slot of
 // the group opened last. Lines before the first group are passed over.
-void readRhymeLine(std::string_view line, RijmGroepen& rijmgroepen);
+void readRhymeLine(std::string_view line, RhymeGroups& rijmgroepen);
 
 } // namespace lexicon

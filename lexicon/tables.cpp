@@ -19,13 +19,13 @@ namespace {
 
 } // namespace
 
-void WoordLijst::clear()
+void WordTable::clear()
 {
     text_.clear();
     entries_.clear();
 }
 
-std::uint32_t WoordLijst::store(std::string_view text)
+std::uint32_t WordTable::store(std::string_view text)
 {
     if (text_.size() + text.size() > std::numeric_limits<std::uint32_t>::max())
         throwTooLarge();
@@ -34,12 +34,12 @@ std::uint32_t WoordLijst::store(std::string_view text)
     return begin;
 }
 
-void WoordLijst::append(std::string_view nederlands, std::string_view dialect)
+void WordTable::append(std::string_view nederlands, std::string_view dialect)
 {
     if (entries_.size() >= static_cast<std::size_t>(std::numeric_limits<int>::max()))
         throwTooLarge();
-    nederlands = nederlands.substr(0, kWoordBreedte);
-    dialect = dialect.substr(0, kWoordBreedte);
+    nederlands = nederlands.substr(0, kWordWidth);
+    dialect = dialect.substr(0, kWordWidth);
 
     Entry e{};
     e.nederlandsBegin = store(nederlands);
@@ -55,33 +55,33 @@ void WoordLijst::append(std::string_view nederlands, std::string_view dialect)
     entries_.push_back(e);
 }
 
-std::size_t WoordLijst::memoryUsage() const
+std::size_t WordTable::memoryUsage() const
 {
     return sizeof(*this) + text_.capacity() + entries_.capacity() * sizeof(Entry);
 }
 
-int RijmGroepen::slotCount(int groep) const
+int RhymeGroups::slotCount(int group) const
 {
-    assert(groep >= 1 && groep <= count());
-    return static_cast<int>(groups_[static_cast<std::size_t>(groep - 1)].size());
+    assert(group >= 1 && group <= count());
+    return static_cast<int>(groups_[static_cast<std::size_t>(group - 1)].size());
 }
 
-std::string_view RijmGroepen::einde(int groep, int slot) const
+std::string_view RhymeGroups::ending(int group, int slot) const
 {
-    assert(groep >= 1 && groep <= count() && slot >= 1);
-    const auto& slots = groups_[static_cast<std::size_t>(groep - 1)];
+    assert(group >= 1 && group <= count() && slot >= 1);
+    const auto& slots = groups_[static_cast<std::size_t>(group - 1)];
     if (static_cast<std::size_t>(slot) > slots.size())
         return {};
     return slots[static_cast<std::size_t>(slot - 1)];
 }
 
-void RijmGroepen::appendEinde(std::string_view einde)
+void RhymeGroups::appendEnding(std::string_view ending)
 {
     assert(!groups_.empty());
-    groups_.back().emplace_back(einde.substr(0, kEindeBreedte));
+    groups_.back().emplace_back(ending.substr(0, kEndingWidth));
 }
 
-std::size_t RijmGroepen::memoryUsage() const
+std::size_t RhymeGroups::memoryUsage() const
 {
     std::size_t bytes = sizeof(*this) + groups_.capacity() * sizeof(std::vector<std::string>);
     for (const auto& slots : groups_) {

@@ -12,8 +12,8 @@
 // and only read afterwards.
 namespace lexicon {
 
-inline constexpr std::size_t kWoordBreedte = 100; // characters kept of either side of an entry
-inline constexpr std::size_t kEindeBreedte = 10;  // characters kept of a rhyme ending
+inline constexpr std::size_t kWordWidth = 100;  // characters kept of either side of an entry
+inline constexpr std::size_t kEndingWidth = 10; // characters kept of a rhyme ending
 
 // One entry of the dictionary or of the place names. The views point into the table that
 // holds the entry and stay valid while that table is not changed.
@@ -25,16 +25,16 @@ struct TWoordPaar
 
 // A table of word pairs with positions from 1 to count(), in the order they were added.
 // All texts live in one buffer, so an entry costs a few bytes beyond its text.
-class WoordLijst
+class WordTable
 {
 public:
     int count() const { return static_cast<int>(entries_.size()); }
 
-    // The entry at `positie`, 1 to count().
-    TWoordPaar operator[](int positie) const
+    // The entry at `position`, 1 to count().
+    TWoordPaar operator[](int position) const
     {
-        assert(positie >= 1 && positie <= count());
-        const Entry& e = entries_[static_cast<std::size_t>(positie - 1)];
+        assert(position >= 1 && position <= count());
+        const Entry& e = entries_[static_cast<std::size_t>(position - 1)];
         return {text(e.nederlandsBegin, e.nederlandsLength), text(e.dialectBegin, e.dialectLength)};
     }
 
@@ -42,7 +42,7 @@ public:
     // Sets room aside for this many bytes of text.
     void reserveText(std::size_t bytes) { text_.reserve(bytes); }
 
-    // Appends an entry; each side keeps its first kWoordBreedte characters. The views must
+    // Appends an entry; each side keeps its first kWordWidth characters. The views must
     // not point into this table.
     void append(std::string_view nederlands, std::string_view dialect);
 
@@ -69,21 +69,21 @@ private:
 };
 
 // The rhyme groups, numbered from 1 to count(). A group's slots are numbered from 1; each
-// holds an ending of at most kEindeBreedte characters or is empty. Slots past slotCount()
+// holds an ending of at most kEndingWidth characters or is empty. Slots past slotCount()
 // are empty, so readers need not look beyond it.
-class RijmGroepen
+class RhymeGroups
 {
 public:
     int count() const { return static_cast<int>(groups_.size()); }
-    int slotCount(int groep) const;
-    std::string_view einde(int groep, int slot) const;
+    int slotCount(int group) const;
+    std::string_view ending(int group, int slot) const;
 
     void clear() { groups_.clear(); }
     // Opens the next group; the endings that follow fill its slots from slot 1.
-    void openGroep() { groups_.emplace_back(); }
-    // Fills the next slot of the group opened last; keeps the first kEindeBreedte
+    void openGroup() { groups_.emplace_back(); }
+    // Fills the next slot of the group opened last; keeps the first kEndingWidth
     // characters. Requires an open group.
-    void appendEinde(std::string_view einde);
+    void appendEnding(std::string_view ending);
 
     std::size_t memoryUsage() const;
 
@@ -94,9 +94,9 @@ private:
 // The three tables that the program reads after loading.
 struct Lexicon
 {
-    WoordLijst lijst2;       // the dictionary
-    WoordLijst lijst4;       // the place names
-    RijmGroepen rijmgroepen; // the rhyme groups
+    WordTable lijst2;        // the dictionary
+    WordTable lijst4;        // the place names
+    RhymeGroups rijmgroepen; // the rhyme groups
 
     int index2() const { return lijst2.count(); }
     // The dictionary entries with a dialect side: the number of dialect words.

@@ -15,12 +15,12 @@ QString inWords(int count, const QString& none, const QString& one, const QStrin
 
 } // namespace
 
-QString woordenRegel(int aantalwoorden)
+QString wordCountLine(int aantalwoorden)
 {
     return u"- "_s + QString::number(aantalwoorden) + u" Brammelse woorden"_s;
 }
 
-QString plaatsnamenRegel(int index4)
+QString placeCountLine(int index4)
 {
     return u"- "_s + QString::number(index4) + u" Brammelse namen van steden, dorpen en wijken"_s;
 }

@@ -6,8 +6,8 @@ namespace present {
 
 // The info window's two count lines: "- N Brammelse woorden" and
 // "- N Brammelse namen van steden, dorpen en wijken".
-QString woordenRegel(int aantalwoorden);
-QString plaatsnamenRegel(int index4);
+QString wordCountLine(int aantalwoorden);
+QString placeCountLine(int index4);
 
 // What a search found, in words, for a screen reader to say: "Niets gevonden",
 // "1 woord gevonden", "N woorden gevonden".

@@ -76,7 +76,8 @@ QStringList kindLabels()
     return {kBrammelsLabel, kNederlandsLabel, kPlaatsnaamLabel};
 }
 
-QStringList vertalingen(search::Searcher& searcher, search::Languages language, const QString& word)
+QStringList translations(search::Searcher& searcher, search::Languages language,
+                         const QString& word)
 {
     const lexicon::Lexicon& lexicon = searcher.lexicon();
     using Table = search::Searcher::Table;
@@ -87,14 +88,14 @@ QStringList vertalingen(search::Searcher& searcher, search::Languages language, 
 
     // The four passes, each in table order over the entries that are the word.
     ResultItems items;
-    if (language.nederlands) {
-        searcher.forEachEntryEqualTo(Table::Dictionary, Side::Nederlands, *w, [&](int i) {
+    if (language.dutch) {
+        searcher.forEachEntryEqualTo(Table::Dictionary, Side::Dutch, *w, [&](int i) {
             items.addDictionaryLine(lexicon.lijst2[i].dialect, kBrammelsLabel);
         });
-        searcher.forEachEntryEqualTo(Table::Places, Side::Nederlands, *w,
+        searcher.forEachEntryEqualTo(Table::Places, Side::Dutch, *w,
                                      [&](int i) { items.addPlaceLine(lexicon.lijst4[i].dialect); });
     }
-    if (language.brammels) {
+    if (language.dialect) {
         searcher.forEachEntryEqualTo(Table::Dictionary, Side::Dialect, *w, [&](int i) {
             items.addDictionaryLine(lexicon.lijst2[i].nederlands, kNederlandsLabel);
         });

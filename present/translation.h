@@ -17,8 +17,8 @@ namespace present {
 // item and is listed once; a place that matches again still adds its empty item. An
 // empty word gives no items.
 // The searcher's indexes find the entries in its lexicon.
-QStringList vertalingen(search::Searcher& searcher, search::Languages language,
-                        const QString& word);
+QStringList translations(search::Searcher& searcher, search::Languages language,
+                         const QString& word);
 
 // A result-list item as a screen reader should read it: a translation line as its word and
 // its kind, "kroai, Brammels" (no indent, tab or parentheses); any other item unchanged.

@@ -7,12 +7,12 @@ namespace search {
 // side, or (never from the window, whose source selector shows one language) both.
 struct Languages
 {
-    bool nederlands = false;
-    bool brammels = false;
+    bool dutch = false;
+    bool dialect = false;
 };
 
-inline constexpr Languages kNederlands{.nederlands = true};
-inline constexpr Languages kBrammels{.brammels = true};
+inline constexpr Languages kDutch{.dutch = true};
+inline constexpr Languages kDialect{.dialect = true};
 
 // The kind of rhyme: exact (the words that end on the ending), or by sound (up to two more
 // letters after it, or through the dialect's rhyme groups).

@@ -14,7 +14,7 @@ inline QChar kleineletter(QChar c)
 
 // The text of an entry field as the searches take it: every capital from A to Z made its
 // small letter, nothing else changed.
-inline QString kleineletters(QString text)
+inline QString lowerCased(QString text)
 {
     for (QChar& c : text)
         c = kleineletter(c);

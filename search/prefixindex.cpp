@@ -2,7 +2,7 @@
 
 namespace search {
 
-PrefixIndex::PrefixIndex(const lexicon::WoordLijst& table, Side side, Case letterCase)
+PrefixIndex::PrefixIndex(const lexicon::WordTable& table, Side side, Case letterCase)
     : table_(table), side_(side), case_(letterCase)
 {
     // A counting sort by bucket: positions stay in table order within a bucket.
@@ -24,7 +24,7 @@ PrefixIndex::PrefixIndex(const lexicon::WoordLijst& table, Side side, Case lette
 std::string_view PrefixIndex::side(int position) const
 {
     const lexicon::TWoordPaar entry = table_[position];
-    return side_ == Side::Nederlands ? entry.nederlands : entry.dialect;
+    return side_ == Side::Dutch ? entry.nederlands : entry.dialect;
 }
 
 std::size_t PrefixIndex::bucketOf(std::string_view text) const

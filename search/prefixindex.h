@@ -15,7 +15,7 @@ class PrefixIndex
 public:
     enum class Side
     {
-        Nederlands,
+        Dutch,
         Dialect
     };
     enum class Case
@@ -24,7 +24,7 @@ public:
         Folded // compared as hoofdletters makes them
     };
 
-    PrefixIndex(const lexicon::WoordLijst& table, Side side, Case letterCase);
+    PrefixIndex(const lexicon::WordTable& table, Side side, Case letterCase);
 
     // Calls onMatch(position) for each entry (positions from 1) whose side begins with
     // `prefix`, which must not be empty (and be folded when the index is).
@@ -47,7 +47,7 @@ private:
     std::size_t bucketOf(std::string_view text) const;
     bool beginsWith(std::string_view text, std::string_view prefix) const;
 
-    const lexicon::WoordLijst& table_;
+    const lexicon::WordTable& table_;
     Side side_;
     Case case_;
     std::vector<std::uint32_t> bucketStart_; // kBuckets + 1 offsets into positions_

@@ -17,7 +17,7 @@ using namespace Qt::StringLiterals;
 namespace search {
 namespace {
 
-using lexicon::WoordLijst;
+using lexicon::WordTable;
 
 // The words found, as they stand in the tables.
 class Found
@@ -45,7 +45,7 @@ private:
 // Every word of one side of `table` that end-matches `ending` with m extra characters
 // and passes the vowel rule.
 template <typename Side>
-void addEndMatches(const WoordLijst& table, Side side, std::string_view ending, std::size_t m,
+void addEndMatches(const WordTable& table, Side side, std::string_view ending, std::size_t m,
                    Found& found)
 {
     for (int i = 1; i <= table.count(); ++i) {
@@ -57,16 +57,16 @@ void addEndMatches(const WoordLijst& table, Side side, std::string_view ending, 
 
 // Every dialect word of `table` that ends on one of the endings of group g and passes the
 // vowel rule for it.
-void addGroupMatches(const WoordLijst& table, const lexicon::RijmGroepen& groups, int g,
+void addGroupMatches(const WordTable& table, const lexicon::RhymeGroups& groups, int g,
                      Found& found)
 {
     // The endings by length, the lengths that occur, and the last characters: a word
     // whose last character ends no ending is passed over at once.
-    std::array<std::unordered_set<std::string_view>, lexicon::kEindeBreedte + 1> endings;
+    std::array<std::unordered_set<std::string_view>, lexicon::kEndingWidth + 1> endings;
     std::vector<std::size_t> lengths;
     std::array<bool, 256> lastCharacters{};
     for (int s = 1; s <= groups.slotCount(g); ++s) {
-        const std::string_view e = groups.einde(g, s);
+        const std::string_view e = groups.ending(g, s);
         if (e.empty())
             continue;
         if (endings[e.size()].empty())
@@ -141,13 +141,13 @@ void Searcher::lookUpWords(Languages language, const QString& typed, ListModel& 
     // The passes by language. Every add goes to a sorted list and ontdubbelen follows, so
     // the list holds each word found once, in order, however often it was found.
     Found found;
-    if (searchable && language.nederlands) {
-        const PrefixIndex& words = indexOf(Table::Dictionary, Side::Nederlands);
+    if (searchable && language.dutch) {
+        const PrefixIndex& words = indexOf(Table::Dictionary, Side::Dutch);
         words.forEachBeginningWith(*t, [&](int i) { found.add(words.side(i)); });
-        const PrefixIndex& places = indexOf(Table::Places, Side::Nederlands);
+        const PrefixIndex& places = indexOf(Table::Places, Side::Dutch);
         places.forEachBeginningWith(folded, [&](int i) { found.add(places.side(i)); });
     }
-    if (searchable && language.brammels) {
+    if (searchable && language.dialect) {
         const PrefixIndex& words = indexOf(Table::Dictionary, Side::Dialect);
         words.forEachBeginningWith(*t, [&](int i) { found.add(words.side(i)); });
     }
@@ -170,10 +170,10 @@ void Searcher::lookUpWords(Languages language, const QString& typed, ListModel& 
 
 int Searcher::groupHolding(std::string_view ending) const
 {
-    const lexicon::RijmGroepen& groups = lexicon_.rijmgroepen;
+    const lexicon::RhymeGroups& groups = lexicon_.rijmgroepen;
     for (int g = groups.count(); g >= 1; --g) {
         for (int s = 1; s <= groups.slotCount(g); ++s) {
-            if (groups.einde(g, s) == ending)
+            if (groups.ending(g, s) == ending)
                 return g;
         }
     }
@@ -188,7 +188,7 @@ void Searcher::findRhymes(Languages language, RhymeKind kind, const QString& typ
 
     Found found;
     if (t && !t->empty()) {
-        if (language.brammels) {
+        if (language.dialect) {
             const int g = groupHolding(*t);
             if (g != 0 && n != 0) {
                 addGroupMatches(lexicon_.lijst2, lexicon_.rijmgroepen, g, found);
@@ -197,7 +197,7 @@ void Searcher::findRhymes(Languages language, RhymeKind kind, const QString& typ
                     addEndMatches(lexicon_.lijst2, dialect, *t, m, found);
             }
         }
-        if (language.nederlands) {
+        if (language.dutch) {
             for (std::size_t m = n + 1; m-- > 0;) {
                 addEndMatches(lexicon_.lijst2, dutch, *t, m, found);
                 addEndMatches(lexicon_.lijst4, dutch, *t, m, found);
@@ -206,7 +206,7 @@ void Searcher::findRhymes(Languages language, RhymeKind kind, const QString& typ
     }
     list.addAll(found.inOrder(collation_));
     ontdubbelen(list);
-    rijmvolgorde(list);
+    putInRhymeOrder(list);
 }
 
 } // namespace search

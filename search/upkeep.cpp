@@ -22,7 +22,7 @@ void omkeren(ListModel& list)
     });
 }
 
-void rijmvolgorde(ListModel& list)
+void putInRhymeOrder(ListModel& list)
 {
     list.setSorted(true);
     omkeren(list);
@@ -32,7 +32,7 @@ void rijmvolgorde(ListModel& list)
     list.setSorted(false);
 }
 
-QString teller(const ListModel& list)
+QString counterText(const ListModel& list)
 {
     return u"["_s + QString::number(list.count()) + u"]"_s;
 }

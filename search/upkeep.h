@@ -17,9 +17,9 @@ void omkeren(ListModel& list);
 // The rhyme order: sorted mode on, omkeren, sorted mode off, sorted mode on, omkeren,
 // sorted mode off. The entries end up ordered by their spelling read backwards, so that
 // words that end alike stand together; sorted mode is left off.
-void rijmvolgorde(ListModel& list);
+void putInRhymeOrder(ListModel& list);
 
 // The counter's text: "[", the number of entries, "]".
-QString teller(const ListModel& list);
+QString counterText(const ListModel& list);
 
 } // namespace search

@@ -6,6 +6,8 @@
 #include "dialogs/tform4.h"
 #include "lexicon/files.h"
 #include "support/fixture.h"
+#include "toolkit/keypressedit.h"
+#include "toolkit/listbox.h"
 #include "toolkit/messages.h"
 
 #include <QDir>
@@ -29,9 +31,9 @@ protected:
 
     AppFixture() : previousFolder_(QDir::currentPath())
     {
-        writeEncoded(lexicon::files::kWoordenboek, {"maan > moa.", "kraai, kraaien > kroa."});
-        writeEncoded(lexicon::files::kRijmwoorden, {"**", "oa"});
-        writeEncoded(lexicon::files::kPlaatsnamen, {"Zulmaar;Zullemoar"});
+        writeEncoded(lexicon::files::kDictionaryFile, {"maan > moa.", "kraai, kraaien > kroa."});
+        writeEncoded(lexicon::files::kRhymeFile, {"**", "oa"});
+        writeEncoded(lexicon::files::kPlacesFile, {"Zulmaar;Zullemoar"});
         QDir::setCurrent(folder.dir().path());
         toolkit::setBoxHandlerForTesting([this](const QString& caption, const QString& text) {
             boxes.push_back({caption, text});
@@ -59,13 +61,7 @@ protected:
         return *windows.form1;
     }
 
-    template <typename T>
-    T* control(const char* name) const
-    {
-        T* found = windows.form1->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
+    TForm1& form() const { return *windows.form1; }
 
     testsupport::TempFolder folder;
     std::vector<Box> boxes;

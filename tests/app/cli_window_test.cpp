@@ -41,38 +41,37 @@ protected:
 
     // Picks the language and rhyme kind with the keyboard, types `text` into a field and
     // presses Enter.
-    void search(int languageRow, const char* field, const QString& text, int kindRow = 0)
+    void search(int languageRow, QLineEdit* field, const QString& text, int kindRow = 0)
     {
-        for (auto [name, row] : {std::pair{"ComboBox1", languageRow}, {"ComboBox3", kindRow}}) {
-            auto* selector = control<QComboBox>(name);
+        for (auto [selector, row] : {std::pair{form().sourceLanguageSelector(), languageRow},
+                                     {form().rhymeKindSelector(), kindRow}}) {
             selector->setFocus();
             QTest::keyClick(selector, row == 0 ? Qt::Key_Home : Qt::Key_End);
         }
-        auto* edit = control<QLineEdit>(field);
-        edit->setFocus();
-        edit->clear();
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Return);
+        field->setFocus();
+        field->clear();
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
     }
 };
 
 TEST_F(CliAndWindow, GiveTheSameLists)
 {
-    auto* found = control<toolkit::ListBox>("ListBox1");
-    auto* results = control<toolkit::ListBox>("ListBox2");
+    auto* found = form().searchList();
+    auto* results = form().resultList();
 
-    search(0, "Edit3", u"KRA"_s);
+    search(0, form().wordField(), u"KRA"_s);
     EXPECT_EQ(itemsOf(found), cliLines({u"woord"_s, u"nederlands"_s, u"KRA"_s}));
     ASSERT_GT(found->model()->rowCount(), 0);
     QTest::mouseClick(found->viewport(), Qt::LeftButton, {},
                       found->visualRect(found->model()->index(0, 0)).center());
     EXPECT_EQ(itemsOf(results), cliLines({u"vertaal"_s, u"nederlands"_s, u"kraai"_s}));
 
-    search(1, "Edit3", u"k"_s);
+    search(1, form().wordField(), u"k"_s);
     EXPECT_EQ(itemsOf(found), cliLines({u"woord"_s, u"brammels"_s, u"k"_s}));
-    search(1, "Edit4", u"oa"_s, 0);
+    search(1, form().endingField(), u"oa"_s, 0);
     EXPECT_EQ(itemsOf(found), cliLines({u"rijm"_s, u"brammels"_s, u"exact"_s, u"oa"_s}));
-    search(0, "Edit4", u"aa"_s, 1);
+    search(0, form().endingField(), u"aa"_s, 1);
     EXPECT_EQ(itemsOf(found), cliLines({u"rijm"_s, u"nederlands"_s, u"klank"_s, u"aa"_s}));
     EXPECT_GT(found->model()->rowCount(), 0);
 }

@@ -27,15 +27,15 @@ TEST_F(HostileInput, PastedTextOfAnyKindEndsInAListAndACount)
         {"a NUL character", u"o"_s + QChar(0) + u"a"_s},
         {"right-to-left text", u"\u05E9\u05DC\u05D5\u05DD oa"_s},
     };
-    auto* counter = control<QLineEdit>("Edit6");
+    auto* counter = form().counter();
     for (const Case& c : cases) {
-        for (const char* field : {"Edit3", "Edit4"}) {
+        for (QLineEdit* edit : {form().wordField(), form().endingField()}) {
             for (int language = 0; language < 2; ++language) {
                 for (int kind = 0; kind < 2; ++kind) {
-                    SCOPED_TRACE(std::string(c.name) + " in " + field);
-                    control<QComboBox>("ComboBox1")->setCurrentIndex(language);
-                    control<QComboBox>("ComboBox3")->setCurrentIndex(kind);
-                    auto* edit = control<QLineEdit>(field);
+                    SCOPED_TRACE(std::string(c.name) + " in " +
+                                 edit->accessibleName().toStdString());
+                    form().sourceLanguageSelector()->setCurrentIndex(language);
+                    form().rhymeKindSelector()->setCurrentIndex(kind);
                     edit->clear();
                     edit->setFocus();
                     QGuiApplication::clipboard()->setText(c.text);

@@ -21,7 +21,7 @@ protected:
     AtEveryScale()
     {
         start();
-        windows.form2->setAantallen(9'999'999, 9'999'999);
+        windows.form2->setCounts(9'999'999, 9'999'999);
         windows.form2->showInFront();
         windows.form4->showInFront();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(windows.form2));

@@ -14,7 +14,7 @@ using Startup = AppFixture;
 
 TEST_F(Startup, ConvertsThePlainSourcesBeforeLoading)
 {
-    folder.write(QString::fromLatin1(lexicon::files::kWoordenboekBron),
+    folder.write(QString::fromLatin1(lexicon::files::kDictionarySource),
                  "een > ein.\ntwee > twie.\ndrie > drie.\n");
     TForm1& form = start();
     EXPECT_EQ(form.lexicon().index2(), 3);
@@ -25,8 +25,8 @@ TEST_F(Startup, ConvertsThePlainSourcesBeforeLoading)
 
 TEST_F(Startup, AMissingDataFileIsReportedAndEndsTheProgramWithStatusOne)
 {
-    folder.dir().remove(QString::fromLatin1(lexicon::files::kRijmwoorden));
-    folder.dir().remove(QString::fromLatin1(lexicon::files::kPlaatsnamen));
+    folder.dir().remove(QString::fromLatin1(lexicon::files::kRhymeFile));
+    folder.dir().remove(QString::fromLatin1(lexicon::files::kPlacesFile));
 
     EXPECT_EQ(runTolvenaar(*qApp), 1);
     ASSERT_EQ(boxes.size(), 2u);
@@ -37,7 +37,7 @@ TEST_F(Startup, AMissingDataFileIsReportedAndEndsTheProgramWithStatusOne)
 
 TEST_F(Startup, AFailureWhileLoadingIsShownAndTheWindowStaysUsable)
 {
-    folder.write(QString::fromLatin1(lexicon::files::kWoordenboek),
+    folder.write(QString::fromLatin1(lexicon::files::kDictionaryFile),
                  testsupport::encodedFile({"maan > moa."}) + "6D6X\r\n");
     TForm1& form = start();
 
@@ -51,10 +51,10 @@ TEST_F(Startup, AFailureWhileLoadingIsShownAndTheWindowStaysUsable)
     EXPECT_EQ(form.lexicon().index4(), 1);
 
     // The window goes on answering the user.
-    auto* source = control<QComboBox>("ComboBox1");
+    auto* source = form.sourceLanguageSelector();
     source->setFocus();
     QTest::keyClick(source, Qt::Key_Down);
-    EXPECT_EQ(control<QComboBox>("ComboBox2")->currentText(), u"Nederlands"_s);
+    EXPECT_EQ(form.targetLanguageSelector()->currentText(), u"Nederlands"_s);
 }
 
 } // namespace

@@ -33,8 +33,6 @@ class MainWindow : public AppFixture
 protected:
     MainWindow() { start(); }
 
-    TForm1& form() { return *windows.form1; }
-
     // Picks item `row` of a selector the way a user does: opens its list and clicks.
     static void pickWithMouse(QComboBox* selector, int row)
     {
@@ -65,58 +63,75 @@ TEST_F(MainWindow, HasTheFixedSizeAndTheControlsOfTheDesign)
 
     struct Place
     {
-        const char* name;
+        const QWidget* control;
         QRect geometry;
     };
+    const TForm1& f = form();
     const Place places[] = {
-        {"Panel4", {8, 49, 356, 400}},      {"Panel1", {370, 49, 428, 400}},
-        {"ComboBox1", {18, 84, 336, 23}},   {"ListBox1", {18, 111, 336, 197}},
-        {"Edit3", {8, 289, 255, 23}},       {"Button9", {269, 288, 75, 24}},
-        {"Edit4", {8, 340, 255, 23}},       {"Button2", {269, 339, 75, 24}},
-        {"ComboBox3", {120, 367, 143, 23}}, {"ComboBox2", {380, 84, 407, 23}},
-        {"ListBox2", {380, 111, 407, 267}}, {"Button4", {697, 415, 42, 25}},
-        {"Button3", {745, 415, 42, 25}},    {"Button11", {782, 22, 16, 23}},
+        {f.searchPanel(), {8, 49, 356, 400}},
+        {f.resultPanel(), {370, 49, 428, 400}},
+        {f.sourceLanguageSelector(), {18, 84, 336, 23}},
+        {f.searchList(), {18, 111, 336, 197}},
+        {f.wordField(), {8, 289, 255, 23}},
+        {f.lookUpButton(), {269, 288, 75, 24}},
+        {f.endingField(), {8, 340, 255, 23}},
+        {f.rhymeButton(), {269, 339, 75, 24}},
+        {f.rhymeKindSelector(), {120, 367, 143, 23}},
+        {f.targetLanguageSelector(), {380, 84, 407, 23}},
+        {f.resultList(), {380, 111, 407, 267}},
+        {f.infoButton(), {697, 415, 42, 25}},
+        {f.quitButton(), {745, 415, 42, 25}},
+        {f.helpButton(), {782, 22, 16, 23}},
     };
     for (const Place& p : places) {
-        SCOPED_TRACE(p.name);
-        const auto* widget = control<QWidget>(p.name);
-        EXPECT_EQ(widget->geometry(), p.geometry);
-        EXPECT_FALSE(widget->accessibleName().isEmpty() && !qobject_cast<const QFrame*>(widget));
+        SCOPED_TRACE(p.control->objectName().toStdString());
+        EXPECT_EQ(p.control->geometry(), p.geometry);
+        EXPECT_FALSE(p.control->accessibleName().isEmpty() &&
+                     !qobject_cast<const QFrame*>(p.control));
     }
-    EXPECT_EQ(control<QLabel>("Label6")->text(), u"Zoekscherm"_s);
-    EXPECT_EQ(control<QLabel>("Label10")->text(), u"Resultaten"_s);
-    EXPECT_EQ(control<QLabel>("Label1")->text(), u" U zoekt het woord ..."_s);
-    EXPECT_EQ(control<QLabel>("Label8")->text(), u" U zoekt een woord rijmend op ..."_s);
-    EXPECT_EQ(control<QLabel>("Label11")->text(), u"Soort rijm"_s);
-    EXPECT_EQ(control<QPushButton>("Button3")->text(), u"Einde"_s);
-    EXPECT_EQ(control<QPushButton>("Button4")->text(), u"Info"_s);
-    EXPECT_EQ(control<QPushButton>("Button11")->text(), u"?"_s);
-    EXPECT_FALSE(control<QPushButton>("Button10")->isVisible());
-    EXPECT_EQ(itemsOf(control<QComboBox>("ComboBox3")),
-              (QStringList{u"Exact rijm"_s, u"Klank rijm"_s}));
-    EXPECT_EQ(control<QComboBox>("ComboBox3")->currentText(), u"Exact rijm"_s);
+    EXPECT_EQ(f.searchPanelCaption()->text(), u"Zoekscherm"_s);
+    EXPECT_EQ(f.resultPanelCaption()->text(), u"Resultaten"_s);
+    EXPECT_EQ(f.wordFieldCaption()->text(), u" U zoekt het woord ..."_s);
+    EXPECT_EQ(f.endingFieldCaption()->text(), u" U zoekt een woord rijmend op ..."_s);
+    EXPECT_EQ(f.rhymeKindCaption()->text(), u"Soort rijm"_s);
+    EXPECT_EQ(form().quitButton()->text(), u"Einde"_s);
+    EXPECT_EQ(form().infoButton()->text(), u"Info"_s);
+    EXPECT_EQ(form().helpButton()->text(), u"?"_s);
+    EXPECT_FALSE(form().rhymeOrderButton()->isVisible());
+    EXPECT_EQ(itemsOf(form().rhymeKindSelector()), (QStringList{u"Exact rijm"_s, u"Klank rijm"_s}));
+    EXPECT_EQ(form().rhymeKindSelector()->currentText(), u"Exact rijm"_s);
     // The counter keeps its right edge, grown to the left for long counts.
-    const QRect counter = control<QLineEdit>("Edit6")->geometry();
+    const QRect counter = form().counter()->geometry();
     EXPECT_EQ(counter.right(), 312 + 42 - 1);
     EXPECT_EQ(counter.top(), 60);
     EXPECT_EQ(counter.height(), 21);
     EXPECT_GE(counter.width(), 42);
-    EXPECT_EQ(control<QLineEdit>("Edit6")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
-    EXPECT_EQ(form().findChild<QAction*>(u"Rechts1"_s)->text(), u"CTRLC"_s);
+    EXPECT_EQ(form().counter()->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_EQ(form().copyCommand()->text(), u"CTRLC"_s);
 }
 
 TEST_F(MainWindow, TabGoesThroughTheControlsInTheDesignsOrder)
 {
-    const char* const order[] = {"ListBox1", "ListBox2",  "Button3",   "Button4",
-                                 "Edit6",    "ComboBox1", "ComboBox2", "Button9",
-                                 "Button2",  "ComboBox3", "Edit3",     "Edit4"};
-    control<QWidget>("ListBox1")->setFocus();
-    for (const char* name : order) {
-        ASSERT_NE(QApplication::focusWidget(), nullptr);
-        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), name);
+    const TForm1& f = form();
+    const QWidget* const order[] = {f.searchList(),
+                                    f.resultList(),
+                                    f.quitButton(),
+                                    f.infoButton(),
+                                    f.counter(),
+                                    f.sourceLanguageSelector(),
+                                    f.targetLanguageSelector(),
+                                    f.lookUpButton(),
+                                    f.rhymeButton(),
+                                    f.rhymeKindSelector(),
+                                    f.wordField(),
+                                    f.endingField()};
+    form().searchList()->setFocus();
+    for (const QWidget* control : order) {
+        SCOPED_TRACE(control->accessibleName().toStdString());
+        ASSERT_EQ(QApplication::focusWidget(), control);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), u"ListBox1"_s);
+    EXPECT_EQ(QApplication::focusWidget(), f.searchList());
 }
 
 TEST_F(MainWindow, SelectorsStayOppositeAndEmptyBothLists)
@@ -124,7 +139,7 @@ TEST_F(MainWindow, SelectorsStayOppositeAndEmptyBothLists)
     // Each pick, in this order, and what both selectors hold afterwards.
     struct Case
     {
-        const char* picked;
+        QComboBox* picked;
         int row;
         QStringList sourceItems;
         int sourceRow;
@@ -133,29 +148,29 @@ TEST_F(MainWindow, SelectorsStayOppositeAndEmptyBothLists)
     };
     const QStringList nlFirst = {u"Nederlands"_s, u"Brammels Dialect"_s};
     const QStringList brFirst = {u"Brammels Dialect"_s, u"Nederlands"_s};
+    auto* source = form().sourceLanguageSelector();
+    auto* target = form().targetLanguageSelector();
     const Case cases[] = {
-        {"ComboBox1", 1, nlFirst, 1, nlFirst, 0}, // source Brammels: target Nederlands
-        {"ComboBox1", 0, nlFirst, 0, brFirst, 0},
-        {"ComboBox1", 0, nlFirst, 0, brFirst, 0}, // the same language: refilled all the same
-        {"ComboBox2", 1, brFirst, 0, brFirst, 1}, // target Nederlands: source Brammels
-        {"ComboBox2", 1, brFirst, 0, brFirst, 1},
-        {"ComboBox2", 0, nlFirst, 0, brFirst, 0},
+        {source, 1, nlFirst, 1, nlFirst, 0}, // source Brammels: target Nederlands
+        {source, 0, nlFirst, 0, brFirst, 0},
+        {source, 0, nlFirst, 0, brFirst, 0}, // the same language: refilled all the same
+        {target, 1, brFirst, 0, brFirst, 1}, // target Nederlands: source Brammels
+        {target, 1, brFirst, 0, brFirst, 1},
+        {target, 0, nlFirst, 0, brFirst, 0},
     };
-    auto* source = control<QComboBox>("ComboBox1");
-    auto* target = control<QComboBox>("ComboBox2");
     QSignalSpy sourcePicks(source, &QComboBox::activated);
     QSignalSpy targetPicks(target, &QComboBox::activated);
     int picks = 0;
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.picked) + " row " + std::to_string(c.row));
-        control<QLineEdit>("Edit3")->setText(u"zul"_s);
-        control<QLineEdit>("Edit4")->setText(u"oa"_s);
-        control<QLineEdit>("Edit6")->setText(u"[7]"_s);
-        control<QComboBox>("ComboBox3")->setCurrentIndex(1);
-        for (const char* list : {"ListBox1", "ListBox2"})
-            qobject_cast<search::ListModel*>(control<QListView>(list)->model())->add(u"kroa"_s);
+        SCOPED_TRACE(c.picked->accessibleName().toStdString() + " row " + std::to_string(c.row));
+        form().wordField()->setText(u"zul"_s);
+        form().endingField()->setText(u"oa"_s);
+        form().counter()->setText(u"[7]"_s);
+        form().rhymeKindSelector()->setCurrentIndex(1);
+        for (const QListView* list : {form().searchList(), form().resultList()})
+            qobject_cast<search::ListModel*>(list->model())->add(u"kroa"_s);
 
-        pickWithMouse(control<QComboBox>(c.picked), c.row);
+        pickWithMouse(c.picked, c.row);
         ++picks;
 
         EXPECT_EQ(itemsOf(source), c.sourceItems);
@@ -163,12 +178,12 @@ TEST_F(MainWindow, SelectorsStayOppositeAndEmptyBothLists)
         EXPECT_EQ(itemsOf(target), c.targetItems);
         EXPECT_EQ(target->currentIndex(), c.targetRow);
         EXPECT_NE(source->currentText(), target->currentText());
-        EXPECT_EQ(control<QListView>("ListBox1")->model()->rowCount(), 0);
-        EXPECT_EQ(control<QListView>("ListBox2")->model()->rowCount(), 0);
-        EXPECT_EQ(control<QLineEdit>("Edit3")->text(), u"zul"_s);
-        EXPECT_EQ(control<QLineEdit>("Edit4")->text(), u"oa"_s);
-        EXPECT_EQ(control<QLineEdit>("Edit6")->text(), u"[7]"_s);
-        EXPECT_EQ(control<QComboBox>("ComboBox3")->currentIndex(), 1);
+        EXPECT_EQ(form().searchList()->model()->rowCount(), 0);
+        EXPECT_EQ(form().resultList()->model()->rowCount(), 0);
+        EXPECT_EQ(form().wordField()->text(), u"zul"_s);
+        EXPECT_EQ(form().endingField()->text(), u"oa"_s);
+        EXPECT_EQ(form().counter()->text(), u"[7]"_s);
+        EXPECT_EQ(form().rhymeKindSelector()->currentIndex(), 1);
         // Refilling the other selector from code does not run its handler.
         EXPECT_EQ(sourcePicks.count() + targetPicks.count(), picks);
     }
@@ -176,9 +191,8 @@ TEST_F(MainWindow, SelectorsStayOppositeAndEmptyBothLists)
 
 TEST_F(MainWindow, TheWordFieldsLowerCaseAToZAndDropEnter)
 {
-    for (const char* name : {"Edit3", "Edit4"}) {
-        SCOPED_TRACE(name);
-        auto* field = control<QLineEdit>(name);
+    for (QLineEdit* field : {form().wordField(), form().endingField()}) {
+        SCOPED_TRACE(field->accessibleName().toStdString());
         QSignalSpy enters(field, &QLineEdit::returnPressed);
         field->setFocus();
         QTest::keyClicks(field, u"ZulMaar"_s);
@@ -191,10 +205,10 @@ TEST_F(MainWindow, TheWordFieldsLowerCaseAToZAndDropEnter)
 
 TEST_F(MainWindow, EnterInAFieldRunsItsSearchAndTheCounterShowsTheCount)
 {
-    auto* words = control<QLineEdit>("Edit3");
-    auto* rhymes = control<QLineEdit>("Edit4");
-    auto* list = qobject_cast<search::ListModel*>(control<QListView>("ListBox1")->model());
-    auto* counter = control<QLineEdit>("Edit6");
+    auto* words = form().wordField();
+    auto* rhymes = form().endingField();
+    auto* list = qobject_cast<search::ListModel*>(form().searchList()->model());
+    auto* counter = form().counter();
 
     // The word lookup: Shift+K is entered as k, Enter inserts nothing and searches; the
     // rhyme field is emptied.
@@ -211,7 +225,7 @@ TEST_F(MainWindow, EnterInAFieldRunsItsSearchAndTheCounterShowsTheCount)
     EXPECT_EQ(counter->text(), u"[2]"_s);
 
     // The rhyme search on the dialect side; the word field is emptied.
-    pickWithMouse(control<QComboBox>("ComboBox1"), 1);
+    pickWithMouse(form().sourceLanguageSelector(), 1);
     rhymes->setFocus();
     QTest::keyClicks(rhymes, u"OA"_s);
     QTest::keyClick(rhymes, Qt::Key_Enter);
@@ -225,7 +239,7 @@ TEST_F(MainWindow, EnterInAFieldRunsItsSearchAndTheCounterShowsTheCount)
 
     // "Zoek" with nothing to find: the counter shows [0]; the list is sorted again.
     words->setText(u"XYZ"_s);
-    QTest::mouseClick(control<QPushButton>("Button9"), Qt::LeftButton);
+    QTest::mouseClick(form().lookUpButton(), Qt::LeftButton);
     EXPECT_EQ(words->text(), u"xyz"_s);
     EXPECT_EQ(counter->text(), u"[0]"_s);
     EXPECT_TRUE(list->isSorted());
@@ -233,9 +247,9 @@ TEST_F(MainWindow, EnterInAFieldRunsItsSearchAndTheCounterShowsTheCount)
 
 TEST_F(MainWindow, SelectingAWordShowsItsTranslationsAndCtrlCCopiesTheBareWord)
 {
-    auto* words = control<QLineEdit>("Edit3");
-    auto* found = control<toolkit::ListBox>("ListBox1");
-    auto* results = control<toolkit::ListBox>("ListBox2");
+    auto* words = form().wordField();
+    auto* found = form().searchList();
+    auto* results = form().resultList();
     auto* clipboard = QGuiApplication::clipboard();
     const auto rowCentre = [](QListView* list, int row) {
         return list->visualRect(list->model()->index(row, 0)).center();
@@ -284,8 +298,8 @@ TEST_F(MainWindow, SelectingAWordShowsItsTranslationsAndCtrlCCopiesTheBareWord)
     ctrlC(words);
     EXPECT_EQ(clipboard->text(), u"hei"_s);
     clipboard->setText(u"voor"_s);
-    control<QComboBox>("ComboBox1")->setFocus();
-    ctrlC(control<QComboBox>("ComboBox1"));
+    form().sourceLanguageSelector()->setFocus();
+    ctrlC(form().sourceLanguageSelector());
     EXPECT_EQ(clipboard->text(), u"voor"_s);
 
     // Not with Shift or Alt held.
@@ -296,7 +310,7 @@ TEST_F(MainWindow, SelectingAWordShowsItsTranslationsAndCtrlCCopiesTheBareWord)
 
     // The help window active: nothing to copy.
     found->setFocus();
-    QTest::mouseClick(control<QPushButton>("Button11"), Qt::LeftButton);
+    QTest::mouseClick(form().helpButton(), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitForWindowActive(windows.form4));
     ctrlC(windows.form4);
     EXPECT_EQ(clipboard->text(), u"voor"_s);
@@ -305,7 +319,7 @@ TEST_F(MainWindow, SelectingAWordShowsItsTranslationsAndCtrlCCopiesTheBareWord)
 TEST_F(MainWindow, TheKindLabelsStandWholeInOneColumn)
 {
     // Translation lines of words of up to 30 characters, more than the list shows.
-    auto* results = control<toolkit::ListBox>("ListBox2");
+    auto* results = form().resultList();
     auto* items = qobject_cast<search::ListModel*>(results->model());
     const QStringList labels = {u"(Brammels)"_s, u"(Nederlands)"_s, u"(Plaatsnaam)"_s};
     QStringList lines;
@@ -338,7 +352,7 @@ TEST_F(MainWindow, TheKindLabelsStandWholeInOneColumn)
 
 TEST_F(MainWindow, TheCounterShowsSevenDigitsWhole)
 {
-    auto* counter = control<QLineEdit>("Edit6");
+    auto* counter = form().counter();
     const QString count = u"[9999999]"_s;
     counter->setText(count);
     const auto ink = testsupport::inkBounds(testsupport::picture(counter), counter->rect());
@@ -349,9 +363,9 @@ TEST_F(MainWindow, TheCounterShowsSevenDigitsWhole)
 
 TEST_F(MainWindow, SelectorsAreWhiteAndTheRhymeKindCaptionStandsOnTheirLine)
 {
-    for (const char* name : {"ComboBox1", "ComboBox2", "ComboBox3"}) {
-        SCOPED_TRACE(name);
-        auto* selector = control<QComboBox>(name);
+    for (QComboBox* selector : {form().sourceLanguageSelector(), form().targetLanguageSelector(),
+                                form().rhymeKindSelector()}) {
+        SCOPED_TRACE(selector->accessibleName().toStdString());
         const QImage image = testsupport::picture(selector);
         // The face between the text and the arrow.
         EXPECT_TRUE(testsupport::looksLike(
@@ -359,11 +373,10 @@ TEST_F(MainWindow, SelectorsAreWhiteAndTheRhymeKindCaptionStandsOnTheirLine)
     }
     // The ink of "Soort rijm" and of "Exact rijm" beside it reach from the same top (the
     // capitals) to the same bottom (the j).
-    auto* panel = control<QWidget>("Panel4");
-    const QImage image = testsupport::picture(panel);
-    const auto caption = testsupport::inkBounds(image, control<QLabel>("Label11")->geometry(), 160);
+    const QImage image = testsupport::picture(form().searchPanel());
+    const auto caption = testsupport::inkBounds(image, form().rhymeKindCaption()->geometry(), 160);
     const auto value = testsupport::inkBounds(
-        image, control<QComboBox>("ComboBox3")->geometry().adjusted(3, 3, -24, -3), 160);
+        image, form().rhymeKindSelector()->geometry().adjusted(3, 3, -24, -3), 160);
     ASSERT_TRUE(caption && value);
     EXPECT_NEAR(caption->top(), value->top(), 1);
     EXPECT_NEAR(caption->bottom(), value->bottom(), 1);
@@ -371,10 +384,10 @@ TEST_F(MainWindow, SelectorsAreWhiteAndTheRhymeKindCaptionStandsOnTheirLine)
 
 TEST_F(MainWindow, IsUsableWithTheKeyboardAlone)
 {
-    auto* words = control<QLineEdit>("Edit3");
-    auto* found = control<toolkit::ListBox>("ListBox1");
-    auto* results = control<toolkit::ListBox>("ListBox2");
-    auto* counter = control<QLineEdit>("Edit6");
+    auto* words = form().wordField();
+    auto* found = form().searchList();
+    auto* results = form().resultList();
+    auto* counter = form().counter();
     const auto focused = [] { return QApplication::focusWidget(); };
     const auto press = [&](int key, Qt::KeyboardModifiers modifiers = {}) {
         QTest::keyClick(focused(), static_cast<Qt::Key>(key), modifiers);
@@ -385,7 +398,7 @@ TEST_F(MainWindow, IsUsableWithTheKeyboardAlone)
     QTest::keyClicks(words, u"kraai"_s);
     for (int i = 0; i < 3; ++i)
         press(Qt::Key_Backtab, Qt::ShiftModifier);
-    ASSERT_EQ(focused(), control<QWidget>("Button9"));
+    ASSERT_EQ(focused(), form().lookUpButton());
     press(Qt::Key_Return);
     EXPECT_EQ(counter->text(), u"[2]"_s);
 
@@ -402,14 +415,14 @@ TEST_F(MainWindow, IsUsableWithTheKeyboardAlone)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), u"kraai"_s);
 
     // The rhyme search's "Zoek" with keypad Enter: the rhyme field is searched.
-    control<QLineEdit>("Edit4")->setText(u"raai"_s);
-    control<QWidget>("Button2")->setFocus();
+    form().endingField()->setText(u"raai"_s);
+    form().rhymeButton()->setFocus();
     press(Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(words->text(), QString());
     EXPECT_EQ(counter->text(), u"[1]"_s);
 
     // "Info" with Enter, closed with Escape; F1 opens the help, Escape closes it.
-    control<QWidget>("Button4")->setFocus();
+    form().infoButton()->setFocus();
     press(Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitForWindowActive(windows.form2));
     QTest::keyClick(windows.form2->focusWidget(), Qt::Key_Escape); // on its "Ok"
@@ -425,9 +438,9 @@ TEST_F(MainWindow, IsUsableWithTheKeyboardAlone)
 
 TEST_F(MainWindow, AClickBelowTheLastEntryKeepsTheWordAndItsTranslations)
 {
-    auto* words = control<QLineEdit>("Edit3");
-    auto* found = control<toolkit::ListBox>("ListBox1");
-    auto* results = control<toolkit::ListBox>("ListBox2");
+    auto* words = form().wordField();
+    auto* found = form().searchList();
+    auto* results = form().resultList();
     words->setFocus();
     QTest::keyClicks(words, u"kraai"_s);
     QTest::keyClick(words, Qt::Key_Return);
@@ -443,30 +456,31 @@ TEST_F(MainWindow, AClickBelowTheLastEntryKeepsTheWordAndItsTranslations)
 
 TEST_F(MainWindow, TellsAScreenReaderWhatEachControlIsAndWhatASearchFound)
 {
-    const auto iface = [&](const char* name) {
-        return QAccessible::queryAccessibleInterface(control<QWidget>(name));
+    const auto iface = [](QWidget* control) {
+        return QAccessible::queryAccessibleInterface(control);
     };
     // Panels are named groups (the top strip a plain pane), not frames.
-    EXPECT_EQ(iface("Panel4")->role(), QAccessible::Grouping);
-    EXPECT_EQ(iface("Panel4")->text(QAccessible::Name), u"Zoekscherm"_s);
-    EXPECT_EQ(iface("Panel1")->role(), QAccessible::Grouping);
-    EXPECT_EQ(iface("Panel1")->text(QAccessible::Name), u"Resultaten"_s);
-    EXPECT_EQ(iface("Panel2")->role(), QAccessible::Pane);
+    EXPECT_EQ(iface(form().searchPanel())->role(), QAccessible::Grouping);
+    EXPECT_EQ(iface(form().searchPanel())->text(QAccessible::Name), u"Zoekscherm"_s);
+    EXPECT_EQ(iface(form().resultPanel())->role(), QAccessible::Grouping);
+    EXPECT_EQ(iface(form().resultPanel())->text(QAccessible::Name), u"Resultaten"_s);
+    EXPECT_EQ(iface(form().topLine())->role(), QAccessible::Pane);
 
     // Selectors: named by their role, whatever they show; what they show is their value
     // and their text.
     struct Selector
     {
-        const char* name;
+        QComboBox* control;
         QString role;
         QString value;
     };
-    const Selector selectors[] = {{"ComboBox1", u"Zoektaal"_s, u"Nederlands"_s},
-                                  {"ComboBox2", u"Doeltaal"_s, u"Brammels Dialect"_s},
-                                  {"ComboBox3", u"Soort rijm"_s, u"Exact rijm"_s}};
+    const Selector selectors[] = {
+        {form().sourceLanguageSelector(), u"Zoektaal"_s, u"Nederlands"_s},
+        {form().targetLanguageSelector(), u"Doeltaal"_s, u"Brammels Dialect"_s},
+        {form().rhymeKindSelector(), u"Soort rijm"_s, u"Exact rijm"_s}};
     for (const Selector& s : selectors) {
-        SCOPED_TRACE(s.name);
-        QAccessibleInterface* selector = iface(s.name);
+        SCOPED_TRACE(s.role.toStdString());
+        QAccessibleInterface* selector = iface(s.control);
         EXPECT_EQ(selector->role(), QAccessible::ComboBox);
         EXPECT_EQ(selector->text(QAccessible::Name), s.role);
         EXPECT_EQ(selector->text(QAccessible::Value), s.value);
@@ -474,14 +488,15 @@ TEST_F(MainWindow, TellsAScreenReaderWhatEachControlIsAndWhatASearchFound)
         EXPECT_EQ(selector->textInterface()->text(0, selector->textInterface()->characterCount()),
                   s.value);
     }
-    pickWithMouse(control<QComboBox>("ComboBox1"), 1);
-    EXPECT_EQ(iface("ComboBox1")->text(QAccessible::Name), u"Zoektaal"_s);
-    EXPECT_EQ(iface("ComboBox1")->text(QAccessible::Value), u"Brammels Dialect"_s);
-    pickWithMouse(control<QComboBox>("ComboBox1"), 0);
+    pickWithMouse(form().sourceLanguageSelector(), 1);
+    EXPECT_EQ(iface(form().sourceLanguageSelector())->text(QAccessible::Name), u"Zoektaal"_s);
+    EXPECT_EQ(iface(form().sourceLanguageSelector())->text(QAccessible::Value),
+              u"Brammels Dialect"_s);
+    pickWithMouse(form().sourceLanguageSelector(), 0);
 
     // A lookup: the count is announced and describes the search list; the translation lines
     // are read as word and kind.
-    auto* words = control<QLineEdit>("Edit3");
+    auto* words = form().wordField();
     words->setFocus();
     QTest::keyClicks(words, u"kraai"_s);
     QTest::keyClick(words, Qt::Key_Return);
@@ -492,12 +507,12 @@ TEST_F(MainWindow, TellsAScreenReaderWhatEachControlIsAndWhatASearchFound)
     EXPECT_EQ(notification->text(QAccessible::Name), u"2 woorden gevonden"_s);
     EXPECT_TRUE(announcer->isVisible());
     EXPECT_EQ(announcer->size(), QSize(0, 0)); // nothing to see
-    EXPECT_EQ(iface("ListBox1")->text(QAccessible::Description), u"2 woorden gevonden"_s);
+    EXPECT_EQ(iface(form().searchList())->text(QAccessible::Description), u"2 woorden gevonden"_s);
 
-    auto* found = control<toolkit::ListBox>("ListBox1");
+    auto* found = form().searchList();
     found->setFocus();
     QTest::keyClick(found, Qt::Key_Down);
-    QAccessibleInterface* results = iface("ListBox2");
+    QAccessibleInterface* results = iface(form().resultList());
     ASSERT_EQ(results->childCount(), 2);
     EXPECT_EQ(results->child(0)->text(QAccessible::Name), QString());
     EXPECT_EQ(results->child(1)->text(QAccessible::Name), u"kroa, Brammels"_s);
@@ -517,12 +532,12 @@ TEST_F(InfoButton, CountsTheDialectWordsAndThePlaceNames)
         {QByteArray(), "- 0 Brammelse woorden"}, // an empty file: one empty entry
     };
     for (const Case& c : cases) {
-        folder.write(QString::fromLatin1(lexicon::files::kWoordenboek), c.dictionary);
+        folder.write(QString::fromLatin1(lexicon::files::kDictionaryFile), c.dictionary);
         TForm1& form = start();
-        QTest::mouseClick(control<QPushButton>("Button4"), Qt::LeftButton);
+        QTest::mouseClick(form.infoButton(), Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(windows.form2));
-        EXPECT_EQ(windows.form2->findChild<QLabel*>(u"Label5"_s)->text().toStdString(), c.words);
-        EXPECT_EQ(windows.form2->findChild<QLabel*>(u"Label10"_s)->text(),
+        EXPECT_EQ(windows.form2->wordCountLine()->text().toStdString(), c.words);
+        EXPECT_EQ(windows.form2->placeCountLine()->text(),
                   u"- 1 Brammelse namen van steden, dorpen en wijken"_s);
         EXPECT_TRUE(form.isVisible() && form.isEnabled()); // the main window stays usable
         windows = Windows();
@@ -531,7 +546,7 @@ TEST_F(InfoButton, CountsTheDialectWordsAndThePlaceNames)
 
 TEST_F(MainWindow, HelpButtonShowsOneHelpWindowInFront)
 {
-    auto* help = control<QPushButton>("Button11");
+    auto* help = form().helpButton();
     QTest::mouseClick(help, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitForWindowActive(windows.form4));
     form().activateWindow();
@@ -556,19 +571,16 @@ int runLoopWith(const std::function<void()>& act)
 
 TEST_F(MainWindow, EindeEndsTheProgramAlsoWithTheHelpWindowOpen)
 {
-    QTest::mouseClick(control<QPushButton>("Button11"), Qt::LeftButton);
+    QTest::mouseClick(form().helpButton(), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(windows.form4));
-    EXPECT_EQ(
-        runLoopWith([&] { QTest::mouseClick(control<QPushButton>("Button3"), Qt::LeftButton); }),
-        0);
+    EXPECT_EQ(runLoopWith([&] { QTest::mouseClick(form().quitButton(), Qt::LeftButton); }), 0);
     EXPECT_FALSE(form().isVisible());
 }
 
 TEST_F(MainWindow, EnterOnAFocusedEindeEndsTheProgram)
 {
-    control<QWidget>("Button3")->setFocus();
-    EXPECT_EQ(runLoopWith([&] { QTest::keyClick(control<QWidget>("Button3"), Qt::Key_Return); }),
-              0);
+    form().quitButton()->setFocus();
+    EXPECT_EQ(runLoopWith([&] { QTest::keyClick(form().quitButton(), Qt::Key_Return); }), 0);
     EXPECT_FALSE(form().isVisible());
 }
 

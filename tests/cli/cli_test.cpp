@@ -23,11 +23,11 @@ class Cli : public ::testing::Test
 protected:
     Cli()
     {
-        write(lexicon::files::kWoordenboek,
+        write(lexicon::files::kDictionaryFile,
               {"maan > moa.", "kraai, kraaien > kroa.", "kraai > kroai.", "zee > z\xE9.", "leeg >",
                "wimpel: vlag > w (oud)."});
-        write(lexicon::files::kRijmwoorden, {"**", "oa", "oai"});
-        write(lexicon::files::kPlaatsnamen, {"Zulmaar;Zullemoar", "Kroamdorp;Kroam"});
+        write(lexicon::files::kRhymeFile, {"**", "oa", "oai"});
+        write(lexicon::files::kPlacesFile, {"Zulmaar;Zullemoar", "Kroamdorp;Kroam"});
     }
 
     void write(const char* name, const std::vector<std::string>& lines)
@@ -126,8 +126,8 @@ TEST_F(Cli, ExplainsItselfAndTellsItsVersion)
 
 TEST_F(Cli, ReportsMissingFilesInTheWindowsOrder)
 {
-    folder.dir().remove(QString::fromLatin1(lexicon::files::kWoordenboek));
-    folder.dir().remove(QString::fromLatin1(lexicon::files::kPlaatsnamen));
+    folder.dir().remove(QString::fromLatin1(lexicon::files::kDictionaryFile));
+    folder.dir().remove(QString::fromLatin1(lexicon::files::kPlacesFile));
     const Result result = run({u"info"_s});
     EXPECT_EQ(result.status, cli::kMissingData);
     EXPECT_EQ(result.out, QString());
@@ -137,8 +137,7 @@ TEST_F(Cli, ReportsMissingFilesInTheWindowsOrder)
 
 TEST_F(Cli, ReportsALineThatCannotBeDecodedWithItsFileAndLine)
 {
-    folder.write(QString::fromLatin1(lexicon::files::kPlaatsnamen),
-                 encodedFile({"a;b"}) + "6Z\r\n");
+    folder.write(QString::fromLatin1(lexicon::files::kPlacesFile), encodedFile({"a;b"}) + "6Z\r\n");
     const Result result = run({u"woord"_s, u"nederlands"_s, u"kr"_s});
     EXPECT_EQ(result.status, cli::kDataError);
     EXPECT_EQ(result.out, QString());
@@ -151,7 +150,7 @@ TEST_F(Cli, ChecksTheWordListForItsMakersWithoutConvertingAnything)
 {
     // The fixture's encoded dictionary holds "leeg >" (line 5) on purpose.
     const QString encoded = lexicon::files::displayName(
-        folder.dir().filePath(QString::fromLatin1(lexicon::files::kWoordenboek)));
+        folder.dir().filePath(QString::fromLatin1(lexicon::files::kDictionaryFile)));
     const Result fixture = run({u"controleer"_s});
     EXPECT_EQ(fixture.status, cli::kFindings);
     EXPECT_EQ(fixture.out,
@@ -160,13 +159,14 @@ TEST_F(Cli, ChecksTheWordListForItsMakersWithoutConvertingAnything)
                   encoded + u":5: geeft een leeg Brammels woord\n"_s + u"2 meldingen.\n"_s);
 
     // A plain source beside its encoded file comes first.
-    folder.write(QString::fromLatin1(lexicon::files::kWoordenboekBron), "maan > moa.\n");
+    folder.write(QString::fromLatin1(lexicon::files::kDictionarySource), "maan > moa.\n");
     EXPECT_EQ(run({u"controleer"_s}).out, u"Geen meldingen.\n"_s);
     EXPECT_EQ(run({u"controleer"_s}).status, cli::kOk);
 
-    const QString source = QString::fromLatin1(lexicon::files::kWoordenboekBron);
+    const QString source = QString::fromLatin1(lexicon::files::kDictionarySource);
     folder.write(source, "maan > moa\nmaan > moa\n");
-    const QByteArray encodedBefore = folder.read(QString::fromLatin1(lexicon::files::kWoordenboek));
+    const QByteArray encodedBefore =
+        folder.read(QString::fromLatin1(lexicon::files::kDictionaryFile));
     const Result checked = run({u"controleer"_s});
     EXPECT_EQ(checked.status, cli::kFindings);
     const QString file = lexicon::files::displayName(folder.dir().filePath(source));
@@ -175,18 +175,18 @@ TEST_F(Cli, ChecksTheWordListForItsMakersWithoutConvertingAnything)
         file + u":1: de regel eindigt niet op een punt: het laatste teken, 'a', valt weg\n"_s +
             file + u":2: de regel eindigt niet op een punt: het laatste teken, 'a', valt weg\n"_s +
             file + u":2: dezelfde regel als regel 1\n"_s + u"3 meldingen.\n"_s);
-    EXPECT_EQ(folder.read(QString::fromLatin1(lexicon::files::kWoordenboek)), encodedBefore);
+    EXPECT_EQ(folder.read(QString::fromLatin1(lexicon::files::kDictionaryFile)), encodedBefore);
 
-    folder.dir().remove(QString::fromLatin1(lexicon::files::kPlaatsnamen));
+    folder.dir().remove(QString::fromLatin1(lexicon::files::kPlacesFile));
     const Result missing = run({u"controleer"_s});
     EXPECT_EQ(missing.status, cli::kMissingData);
-    EXPECT_TRUE(missing.err.contains(QString::fromLatin1(lexicon::files::kPlaatsnamenBron)));
+    EXPECT_TRUE(missing.err.contains(QString::fromLatin1(lexicon::files::kPlacesSource)));
     EXPECT_EQ(run({u"controleer"_s, u"extra"_s}).status, cli::kUsage);
 }
 
 TEST_F(Cli, ConvertsThePlainSourcesFirst)
 {
-    folder.write(QString::fromLatin1(lexicon::files::kWoordenboekBron), "maan > moan.\n");
+    folder.write(QString::fromLatin1(lexicon::files::kDictionarySource), "maan > moan.\n");
     EXPECT_EQ(run({u"woord"_s, u"brammels"_s, u"moa"_s}).out, u"moan\n"_s);
 }
 

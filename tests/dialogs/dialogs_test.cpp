@@ -33,15 +33,6 @@ protected:
         TForm2::setUrlOpenerForTesting({});
     }
 
-    QString label(const char* name) const
-    {
-        return form.findChild<QLabel*>(QString::fromLatin1(name))->text();
-    }
-    QPushButton* button(const char* name) const
-    {
-        return form.findChild<QPushButton*>(QString::fromLatin1(name));
-    }
-
     TForm2 form;
     std::vector<std::pair<QString, QString>> boxes;
 };
@@ -50,45 +41,45 @@ TEST_F(InfoWindow, WritesTheCountLinesEachTimeItIsShown)
 {
     EXPECT_EQ(form.windowTitle(), u":: Info"_s);
     EXPECT_EQ(form.size(), QSize(297, 393));
-    EXPECT_EQ(label("Label5"), u"bevat momenteel: "_s);
+    EXPECT_EQ(form.wordCountLine()->text(), u"bevat momenteel: "_s);
 
-    form.setAantallen(0, 59);
+    form.setCounts(0, 59);
     form.showInFront();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    EXPECT_EQ(label("Label5"), u"- 0 Brammelse woorden"_s);
-    EXPECT_EQ(label("Label10"), u"- 59 Brammelse namen van steden, dorpen en wijken"_s);
-    EXPECT_EQ(QApplication::focusWidget(), button("Button1")); // "Ok" first
+    EXPECT_EQ(form.wordCountLine()->text(), u"- 0 Brammelse woorden"_s);
+    EXPECT_EQ(form.placeCountLine()->text(),
+              u"- 59 Brammelse namen van steden, dorpen en wijken"_s);
+    EXPECT_EQ(QApplication::focusWidget(), form.okButton()); // "Ok" first
 
     // Shown again while visible: the lines keep their text.
-    form.setAantallen(7, 8);
+    form.setCounts(7, 8);
     form.showInFront();
-    EXPECT_EQ(label("Label5"), u"- 0 Brammelse woorden"_s);
+    EXPECT_EQ(form.wordCountLine()->text(), u"- 0 Brammelse woorden"_s);
 
     // "Ok" hides it; shown anew, both lines are written again.
-    QTest::mouseClick(button("Button1"), Qt::LeftButton);
+    QTest::mouseClick(form.okButton(), Qt::LeftButton);
     EXPECT_FALSE(form.isVisible());
     form.showInFront();
-    EXPECT_EQ(label("Label5"), u"- 7 Brammelse woorden"_s);
-    EXPECT_EQ(label("Label10"), u"- 8 Brammelse namen van steden, dorpen en wijken"_s);
+    EXPECT_EQ(form.wordCountLine()->text(), u"- 7 Brammelse woorden"_s);
+    EXPECT_EQ(form.placeCountLine()->text(), u"- 8 Brammelse namen van steden, dorpen en wijken"_s);
 
     // Enter on "Ok" and Escape hide it as well.
     for (const auto key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
         form.showInFront();
         ASSERT_TRUE(form.isVisible());
-        QTest::keyClick(button("Button1"), key);
+        QTest::keyClick(form.okButton(), key);
         EXPECT_FALSE(form.isVisible()) << QKeySequence(key).toString().toStdString();
     }
 }
 
 TEST_F(InfoWindow, SevenDigitCountsShowWhole)
 {
-    form.setAantallen(9'999'999, 9'999'999);
+    form.setCounts(9'999'999, 9'999'999);
     form.showInFront();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    const QRect buttons = button("Button2")->geometry().united(button("Button1")->geometry());
-    for (const char* name : {"Label5", "Label10"}) {
-        SCOPED_TRACE(name);
-        const auto* line = form.findChild<QLabel*>(QString::fromLatin1(name));
+    const QRect buttons = form.linkButton()->geometry().united(form.okButton()->geometry());
+    for (const QLabel* line : {form.wordCountLine(), form.placeCountLine()}) {
+        SCOPED_TRACE(line->text().toStdString());
         EXPECT_TRUE(line->text().contains(u"9999999"_s));
         // All of its text fits the label, and the label the window, above the buttons.
         const QRect needed = line->fontMetrics().boundingRect(
@@ -105,15 +96,15 @@ TEST_F(InfoWindow, TheCreditLineInTwoPartsReadsAsOneAndNoGroundIsAPatch)
     form.showInFront();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     // The first part ends a blank's width before the second begins.
-    const auto* first = form.findChild<QLabel*>(u"Label9"_s);
-    const auto* second = form.findChild<QLabel*>(u"Label3"_s);
+    const QLabel* first = form.creditLineStart();
+    const QLabel* second = form.creditLineEnd();
     const QFontMetrics metrics(first->font());
     const int gap = second->x() - (first->x() + metrics.horizontalAdvance(first->text()));
     EXPECT_GE(gap, 1);
     EXPECT_LE(gap, 2 * metrics.horizontalAdvance(u' '));
 
     // Every label with a white ground stands where the picture is white itself.
-    auto* picture = form.findChild<QWidget*>(u"Image1"_s);
+    QWidget* picture = form.picture();
     const QImage image = testsupport::picture(picture);
     for (const QLabel* label : form.findChildren<QLabel*>()) {
         if (!label->autoFillBackground())
@@ -140,22 +131,22 @@ TEST_F(InfoWindow, TheLinkOpensTheMakersAddressOrSaysItCouldNot)
     form.showInFront();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     // A web address with its scheme, shown as people write it.
-    const QUrl address(TForm2::webAdres(), QUrl::StrictMode);
+    const QUrl address(TForm2::webAddress(), QUrl::StrictMode);
     ASSERT_TRUE(address.isValid());
     EXPECT_TRUE(address.scheme() == u"https"_s || address.scheme() == u"http"_s);
     EXPECT_FALSE(address.host().isEmpty());
-    EXPECT_EQ(button("Button2")->text(), u"Ga naar: "_s + TForm2::shownAddress());
+    EXPECT_EQ(form.linkButton()->text(), u"Ga naar: "_s + TForm2::shownAddress());
     EXPECT_TRUE(TForm2::shownAddress().startsWith(address.host()));
 
     // Clicked, or Enter while it has the focus.
-    QTest::mouseClick(button("Button2"), Qt::LeftButton);
-    button("Button2")->setFocus();
-    QTest::keyClick(button("Button2"), Qt::Key_Return);
-    EXPECT_EQ(opened, (std::vector<QString>{TForm2::webAdres(), TForm2::webAdres()}));
+    QTest::mouseClick(form.linkButton(), Qt::LeftButton);
+    form.linkButton()->setFocus();
+    QTest::keyClick(form.linkButton(), Qt::Key_Return);
+    EXPECT_EQ(opened, (std::vector<QString>{TForm2::webAddress(), TForm2::webAddress()}));
     EXPECT_TRUE(boxes.empty());
 
     succeeds = false;
-    QTest::mouseClick(button("Button2"), Qt::LeftButton);
+    QTest::mouseClick(form.linkButton(), Qt::LeftButton);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].first, u"Fout"_s);
     EXPECT_EQ(boxes[0].second, u"Could not find associated program"_s);
@@ -170,7 +161,7 @@ TEST(HelpWindow, ShowsTheHelpTextInFourSectionsToReadNotToChange)
     EXPECT_EQ(form.windowTitle(), u":: Toelichting"_s);
     EXPECT_EQ(form.size(), QSize(482, 545));
 
-    auto* memo = form.findChild<QPlainTextEdit*>(u"Memo1"_s);
+    auto* memo = form.helpTextView();
     const QString text = memo->toPlainText();
     const QStringList lines = text.split(u'\n');
     EXPECT_EQ(lines.size(), 34);
@@ -186,7 +177,7 @@ TEST(HelpWindow, ShowsTheHelpTextInFourSectionsToReadNotToChange)
 
     // "Ok" takes the focus first; the text comes next, to be read with the arrow keys (a
     // screen reader reads it line by line), never changed.
-    auto* ok = form.findChild<QPushButton*>(u"Button1"_s);
+    auto* ok = form.okButton();
     EXPECT_EQ(QApplication::focusWidget(), ok);
     QTest::keyClick(ok, Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), memo);
@@ -197,11 +188,11 @@ TEST(HelpWindow, ShowsTheHelpTextInFourSectionsToReadNotToChange)
     EXPECT_EQ(memo->toPlainText(), text);
     EXPECT_EQ(memo->textCursor().blockNumber(), 1);
 
-    QTest::mouseClick(form.findChild<QPushButton*>(u"Button1"_s), Qt::LeftButton);
+    QTest::mouseClick(form.okButton(), Qt::LeftButton);
     EXPECT_FALSE(form.isVisible());
     for (const auto key : {Qt::Key_Return, Qt::Key_Escape}) {
         form.show();
-        QTest::keyClick(form.findChild<QPushButton*>(u"Button1"_s), key);
+        QTest::keyClick(form.okButton(), key);
         EXPECT_FALSE(form.isVisible()) << QKeySequence(key).toString().toStdString();
     }
 }

@@ -18,7 +18,7 @@ class CheckTest : public ::testing::Test
 protected:
     CheckTest()
     {
-        folder.write(QString::fromLatin1(files::kWoordenboekBron),
+        folder.write(QString::fromLatin1(files::kDictionarySource),
                      "maan > moa.\n"                // 1 right
                      "kraai > kroai\n"              // 2 no full stop
                      "zee > z\xE9\xE9. \n"          // 3 a blank after the full stop
@@ -28,13 +28,13 @@ protected:
                      " sjoebele.\n"                 // 7 a dialect word on purpose
                      "maan > moa.\n"                // 8 line 1 again
                      "fr. lune, maan > moan.\r\n"); // 9 a French part left out: right
-        folder.write(QString::fromLatin1(files::kPlaatsnamenBron),
+        folder.write(QString::fromLatin1(files::kPlacesSource),
                      "Zulmaar;Zullemoar\n" // 1 right
                      "Bramdorp\n"          // 2 no ";"
                      "Stad;St\xC3\xA4"
                      "d \xF0\x9F\x98\x80\n" // 3 a character outside the code page
                      "\n");                 // 4 empty
-        folder.write(QString::fromLatin1(files::kRijmwoorden),
+        folder.write(QString::fromLatin1(files::kRhymeFile),
                      testsupport::encodedFile({"vooraf",        // 1 before the first group
                                                "** groep 1",    // 2
                                                "oa",            // 3 also in group 2
@@ -50,9 +50,9 @@ protected:
 
 TEST_F(CheckTest, ReportsEveryKindOfLineTheMakerLikelyDidNotMean)
 {
-    const QString dictionary = folder.dir().filePath(QString::fromLatin1(files::kWoordenboekBron));
-    const QString rhymes = folder.dir().filePath(QString::fromLatin1(files::kRijmwoorden));
-    const QString places = folder.dir().filePath(QString::fromLatin1(files::kPlaatsnamenBron));
+    const QString dictionary = folder.dir().filePath(QString::fromLatin1(files::kDictionarySource));
+    const QString rhymes = folder.dir().filePath(QString::fromLatin1(files::kRhymeFile));
+    const QString places = folder.dir().filePath(QString::fromLatin1(files::kPlacesSource));
     const std::vector<Finding> expected = {
         {dictionary, 2, u"de regel eindigt niet op een punt: het laatste teken, 'i', valt weg"_s},
         {dictionary, 3, u"spaties aan het eind van de regel"_s},
@@ -83,12 +83,12 @@ TEST_F(CheckTest, ReportsEveryKindOfLineTheMakerLikelyDidNotMean)
 
 TEST_F(CheckTest, ASoundWordListHasNothingToReportAndASourceComesBeforeItsEncodedFile)
 {
-    folder.write(QString::fromLatin1(files::kWoordenboekBron), "maan > moa.\n");
-    folder.write(QString::fromLatin1(files::kWoordenboek), "not even digits");
+    folder.write(QString::fromLatin1(files::kDictionarySource), "maan > moa.\n");
+    folder.write(QString::fromLatin1(files::kDictionaryFile), "not even digits");
     static const char utf16[] = "\xFF\xFE"
                                 "Z\0u\0l\0;\0Z\0\xFC\0l\0\r\0\n\0"; // "Zul;Zül"
-    folder.write(QString::fromLatin1(files::kPlaatsnamenBron), QByteArray(utf16, sizeof utf16 - 1));
-    folder.write(QString::fromLatin1(files::kRijmwoorden), testsupport::encodedFile({"**", "oa"}));
+    folder.write(QString::fromLatin1(files::kPlacesSource), QByteArray(utf16, sizeof utf16 - 1));
+    folder.write(QString::fromLatin1(files::kRhymeFile), testsupport::encodedFile({"**", "oa"}));
     EXPECT_TRUE(checkWordList(folder.dir()).empty());
     EXPECT_EQ(findingsSummary(0), u"Geen meldingen."_s);
     EXPECT_EQ(findingsSummary(1), u"1 melding."_s);
@@ -96,13 +96,13 @@ TEST_F(CheckTest, ASoundWordListHasNothingToReportAndASourceComesBeforeItsEncode
 
 TEST_F(CheckTest, AnEncodedLineThatCannotBeDecodedIsAnErrorWithItsFileAndLine)
 {
-    folder.write(QString::fromLatin1(files::kRijmwoorden), "2A2A\r\n6G\r\n");
+    folder.write(QString::fromLatin1(files::kRhymeFile), "2A2A\r\n6G\r\n");
     try {
         checkWordList(folder.dir());
         FAIL() << "no error";
     } catch (const Error& e) {
         EXPECT_EQ(e.line(), 2);
-        EXPECT_TRUE(e.text().contains(QString::fromLatin1(files::kRijmwoorden)));
+        EXPECT_TRUE(e.text().contains(QString::fromLatin1(files::kRhymeFile)));
     }
 }
 

@@ -19,12 +19,12 @@ using testsupport::TempFolder;
 namespace lexicon {
 namespace {
 
-const QString kWoordenboekBron = QString::fromLatin1(files::kWoordenboekBron);
-const QString kRijmwoordenBron = QString::fromLatin1(files::kRijmwoordenBron);
-const QString kPlaatsnamenBron = QString::fromLatin1(files::kPlaatsnamenBron);
-const QString kWoordenboek = QString::fromLatin1(files::kWoordenboek);
-const QString kRijmwoorden = QString::fromLatin1(files::kRijmwoorden);
-const QString kPlaatsnamen = QString::fromLatin1(files::kPlaatsnamen);
+const QString kDictionarySource = QString::fromLatin1(files::kDictionarySource);
+const QString kRhymeSource = QString::fromLatin1(files::kRhymeSource);
+const QString kPlacesSource = QString::fromLatin1(files::kPlacesSource);
+const QString kDictionaryFile = QString::fromLatin1(files::kDictionaryFile);
+const QString kRhymeFile = QString::fromLatin1(files::kRhymeFile);
+const QString kPlacesFile = QString::fromLatin1(files::kPlacesFile);
 
 // The bytes of a literal, NULs included.
 template <std::size_t N>
@@ -120,11 +120,11 @@ TEST(EncodeSource, ReadsACharacterAndALineThatSpanTwoPiecesOfTheFile)
                         "tweede\nderde\n";
     ASSERT_EQ(source.indexOf("\xC3\xA9"), border - 1);
     TempFolder folder;
-    folder.write(kPlaatsnamenBron, source);
+    folder.write(kPlacesSource, source);
     convertSources(folder.dir());
-    EXPECT_EQ(folder.read(kPlaatsnamen), encodeSource(source));
+    EXPECT_EQ(folder.read(kPlacesFile), encodeSource(source));
 
-    const QList<QByteArray> lines = folder.read(kPlaatsnamen).split('\n');
+    const QList<QByteArray> lines = folder.read(kPlacesFile).split('\n');
     ASSERT_EQ(lines.size(), 4); // three lines and what follows the last line feed
     EXPECT_EQ(lines[1], QByteArray("78").repeated(border - 8) + "E9747765656465\r");
     EXPECT_EQ(lines[2], "6465726465\r");
@@ -135,9 +135,9 @@ class Conversion : public ::testing::Test
 protected:
     void writeSources()
     {
-        folder.write(kWoordenboekBron, "maan > moa.\nkraai, kraaien > kroa.\n");
-        folder.write(kRijmwoordenBron, "**\noa\n");
-        folder.write(kPlaatsnamenBron, "Zulmaar;Zullemoar\n");
+        folder.write(kDictionarySource, "maan > moa.\nkraai, kraaien > kroa.\n");
+        folder.write(kRhymeSource, "**\noa\n");
+        folder.write(kPlacesSource, "Zulmaar;Zullemoar\n");
     }
 
     TempFolder folder;
@@ -145,15 +145,15 @@ protected:
 
 TEST_F(Conversion, RegeneratesTheEncodedFilesThatHaveASource)
 {
-    folder.write(kWoordenboekBron, "maan > moa.\n");
-    folder.write(kRijmwoorden, "old rhymes");
-    folder.write(kPlaatsnamen, "old places");
+    folder.write(kDictionarySource, "maan > moa.\n");
+    folder.write(kRhymeFile, "old rhymes");
+    folder.write(kPlacesFile, "old places");
     convertSources(folder.dir());
 
-    EXPECT_EQ(folder.read(kWoordenboek), "6D61616E203E206D6F612E\r\n");
-    EXPECT_EQ(folder.read(kRijmwoorden), "old rhymes");
-    EXPECT_EQ(folder.read(kPlaatsnamen), "old places");
-    EXPECT_EQ(folder.read(kWoordenboekBron), "maan > moa.\n"); // the source stays
+    EXPECT_EQ(folder.read(kDictionaryFile), "6D61616E203E206D6F612E\r\n");
+    EXPECT_EQ(folder.read(kRhymeFile), "old rhymes");
+    EXPECT_EQ(folder.read(kPlacesFile), "old places");
+    EXPECT_EQ(folder.read(kDictionarySource), "maan > moa.\n"); // the source stays
 }
 
 TEST_F(Conversion, ReadsEachSourceSavedAsUtf16)
@@ -166,9 +166,9 @@ TEST_F(Conversion, ReadsEachSourceSavedAsUtf16)
             QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
             return encoder.encode(text);
         };
-        folder.write(kWoordenboekBron, utf16(u"maan > moa.\r\nzee, meer > z\u00E9\u00EB.\r\n"_s));
-        folder.write(kRijmwoordenBron, utf16(u"** eerste groep\r\noa\r\n\u00E9\u00EB\r\n"_s));
-        folder.write(kPlaatsnamenBron, utf16(u"Zulmaar;Zullemoar\r\n\u20ACdorp;\u20ACdurp\r\n"_s));
+        folder.write(kDictionarySource, utf16(u"maan > moa.\r\nzee, meer > z\u00E9\u00EB.\r\n"_s));
+        folder.write(kRhymeSource, utf16(u"** eerste groep\r\noa\r\n\u00E9\u00EB\r\n"_s));
+        folder.write(kPlacesSource, utf16(u"Zulmaar;Zullemoar\r\n\u20ACdorp;\u20ACdurp\r\n"_s));
         Lexicon lexicon;
         ASSERT_TRUE(openLexicon(lexicon, folder.dir()).isEmpty());
 
@@ -177,8 +177,8 @@ TEST_F(Conversion, ReadsEachSourceSavedAsUtf16)
         EXPECT_EQ(lexicon.lijst2[3].nederlands, "meer");
         EXPECT_EQ(lexicon.lijst2[3].dialect, "z\xE9\xEB");
         ASSERT_EQ(lexicon.aantalgroepen(), 1);
-        EXPECT_EQ(lexicon.rijmgroepen.einde(1, 1), "oa");
-        EXPECT_EQ(lexicon.rijmgroepen.einde(1, 2), "\xE9\xEB");
+        EXPECT_EQ(lexicon.rijmgroepen.ending(1, 1), "oa");
+        EXPECT_EQ(lexicon.rijmgroepen.ending(1, 2), "\xE9\xEB");
         ASSERT_EQ(lexicon.index4(), 2);
         EXPECT_EQ(lexicon.lijst4[1].dialect, "Zullemoar");
         EXPECT_EQ(lexicon.lijst4[2].nederlands, "\x80"
@@ -188,10 +188,10 @@ TEST_F(Conversion, ReadsEachSourceSavedAsUtf16)
 
 TEST_F(Conversion, AFolderInPlaceOfASourceIsNoSource)
 {
-    folder.dir().mkdir(kPlaatsnamenBron);
-    folder.write(kPlaatsnamen, "old places");
+    folder.dir().mkdir(kPlacesSource);
+    folder.write(kPlacesFile, "old places");
     convertSources(folder.dir());
-    EXPECT_EQ(folder.read(kPlaatsnamen), "old places");
+    EXPECT_EQ(folder.read(kPlacesFile), "old places");
 }
 
 TEST_F(Conversion, ConvertedFilesLoadBackToEveryCharacterOfTheCodePage)
@@ -213,7 +213,7 @@ TEST_F(Conversion, ConvertedFilesLoadBackToEveryCharacterOfTheCodePage)
 
     for (const QByteArray& source : {places1252, placesUtf8}) {
         writeSources();
-        folder.write(kPlaatsnamenBron, source);
+        folder.write(kPlacesSource, source);
         Lexicon lexicon;
         ASSERT_TRUE(openLexicon(lexicon, folder.dir()).isEmpty());
         ASSERT_EQ(lexicon.index4(), static_cast<int>(names.size()));
@@ -226,8 +226,8 @@ TEST_F(Conversion, AFailedOperationLeavesThePreviousFileAndNoTemporaryFile)
 {
     // One source, so that every operation counted belongs to its conversion.
     const QByteArray previous = "previous content\r\n";
-    folder.write(kWoordenboek, previous);
-    folder.write(kWoordenboekBron, "nieuw > nuuw.\n");
+    folder.write(kDictionaryFile, previous);
+    folder.write(kDictionarySource, "nieuw > nuuw.\n");
     const QStringList entriesBefore = folder.entries();
 
     // Fail the first file operation, then the second, and so on, until a run completes.
@@ -243,24 +243,24 @@ TEST_F(Conversion, AFailedOperationLeavesThePreviousFileAndNoTemporaryFile)
             EXPECT_THAT(e.message().toStdString(), ::testing::HasSubstr("(injected)"));
             const bool reading =
                 e.message().contains(u"geopend"_s) || e.message().contains(u"gelezen"_s);
-            EXPECT_TRUE(e.file().endsWith(reading ? kWoordenboekBron : kWoordenboek));
+            EXPECT_TRUE(e.file().endsWith(reading ? kDictionarySource : kDictionaryFile));
             (reading ? failedReading : failedWriting) = true;
         }
-        EXPECT_EQ(folder.read(kWoordenboek), previous);
+        EXPECT_EQ(folder.read(kDictionaryFile), previous);
         EXPECT_EQ(folder.entries(), entriesBefore);
     }
     EXPECT_TRUE(failedReading);
     EXPECT_TRUE(failedWriting);
-    EXPECT_EQ(folder.read(kWoordenboek), "6E69657577203E206E7575772E\r\n");
+    EXPECT_EQ(folder.read(kDictionaryFile), "6E69657577203E206E7575772E\r\n");
 }
 
 TEST_F(Conversion, RefusesAReadOnlyEncodedFileAndStops)
 {
     // Also when running as root, where the system would allow the write.
     writeSources();
-    folder.write(kWoordenboek, "read-only");
-    folder.write(kRijmwoorden, "old rhymes");
-    QFile::setPermissions(folder.path(kWoordenboek), QFile::ReadOwner | QFile::ReadGroup);
+    folder.write(kDictionaryFile, "read-only");
+    folder.write(kRhymeFile, "old rhymes");
+    QFile::setPermissions(folder.path(kDictionaryFile), QFile::ReadOwner | QFile::ReadGroup);
     const QStringList entriesBefore = folder.entries();
 
     try {
@@ -268,23 +268,23 @@ TEST_F(Conversion, RefusesAReadOnlyEncodedFileAndStops)
         FAIL() << "no error";
     } catch (const Error& e) {
         EXPECT_EQ(e.message(), u"Het bestand kan niet worden geschreven: het is alleen-lezen"_s);
-        EXPECT_TRUE(e.file().endsWith(kWoordenboek));
+        EXPECT_TRUE(e.file().endsWith(kDictionaryFile));
     }
-    EXPECT_EQ(folder.read(kWoordenboek), "read-only");
-    EXPECT_EQ(folder.read(kRijmwoorden), "old rhymes"); // later conversions do not run
+    EXPECT_EQ(folder.read(kDictionaryFile), "read-only");
+    EXPECT_EQ(folder.read(kRhymeFile), "old rhymes"); // later conversions do not run
     EXPECT_EQ(folder.entries(), entriesBefore);
 }
 
 TEST_F(Conversion, PreservesThePermissionsOfTheEncodedFile)
 {
     writeSources();
-    folder.write(kPlaatsnamen, "old");
+    folder.write(kPlacesFile, "old");
     const auto permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther;
-    QFile::setPermissions(folder.path(kPlaatsnamen), permissions);
+    QFile::setPermissions(folder.path(kPlacesFile), permissions);
     convertSources(folder.dir());
-    EXPECT_EQ(folder.read(kPlaatsnamen), "5A756C6D6161723B5A756C6C656D6F6172\r\n");
+    EXPECT_EQ(folder.read(kPlacesFile), "5A756C6D6161723B5A756C6C656D6F6172\r\n");
     constexpr int kModeBits = 0xF0FF; // owner, group, other; not what applies to this user
-    EXPECT_EQ(QFile::permissions(folder.path(kPlaatsnamen)).toInt() & kModeBits,
+    EXPECT_EQ(QFile::permissions(folder.path(kPlacesFile)).toInt() & kModeBits,
               permissions.toInt() & kModeBits);
 }
 

@@ -17,9 +17,9 @@ class LargeFiles : public ::testing::Test
 protected:
     LargeFiles()
     {
-        folder.write(QString::fromLatin1(files::kWoordenboek), "6D3E2061\r\n");
-        folder.write(QString::fromLatin1(files::kRijmwoorden), "2A2A\r\n");
-        folder.write(QString::fromLatin1(files::kPlaatsnamen), "613B62\r\n");
+        folder.write(QString::fromLatin1(files::kDictionaryFile), "6D3E2061\r\n");
+        folder.write(QString::fromLatin1(files::kRhymeFile), "2A2A\r\n");
+        folder.write(QString::fromLatin1(files::kPlacesFile), "613B62\r\n");
     }
 
     testsupport::TempFolder folder;
@@ -29,7 +29,7 @@ TEST_F(LargeFiles, AFileOfOnlyLineFeedsIsOneEmptyEntryPerLine)
 {
     const int megabytes = qEnvironmentVariableIntValue("TOLVENAAR_LARGE_FILE_MB");
     const qsizetype size = qsizetype(megabytes > 0 ? megabytes : 10) * 1000 * 1000;
-    folder.write(QString::fromLatin1(files::kPlaatsnamen), QByteArray(size, '\n'));
+    folder.write(QString::fromLatin1(files::kPlacesFile), QByteArray(size, '\n'));
     Lexicon lexicon;
     load(lexicon, folder.dir());
     ASSERT_EQ(lexicon.index4(), size);
@@ -43,7 +43,7 @@ TEST_F(LargeFiles, ALineOfTenMillionDigitsIsDecodedWhole)
     QByteArray line = "77203E20";
     line += QByteArray("64").repeated(5'000'000);
     line += "2E\r\n";
-    folder.write(QString::fromLatin1(files::kWoordenboek), line);
+    folder.write(QString::fromLatin1(files::kDictionaryFile), line);
     Lexicon lexicon;
     load(lexicon, folder.dir());
     ASSERT_EQ(lexicon.index2(), 1);

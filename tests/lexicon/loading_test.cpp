@@ -22,13 +22,13 @@ namespace {
 using testsupport::entriesOf;
 using testsupport::Pairs;
 
-std::vector<std::vector<std::string>> groupsOf(const RijmGroepen& groepen)
+std::vector<std::vector<std::string>> groupsOf(const RhymeGroups& rhymeGroups)
 {
     std::vector<std::vector<std::string>> groups;
-    for (int g = 1; g <= groepen.count(); ++g) {
+    for (int g = 1; g <= rhymeGroups.count(); ++g) {
         auto& slots = groups.emplace_back();
-        for (int s = 1; s <= groepen.slotCount(g); ++s)
-            slots.emplace_back(groepen.einde(g, s));
+        for (int s = 1; s <= rhymeGroups.slotCount(g); ++s)
+            slots.emplace_back(rhymeGroups.ending(g, s));
     }
     return groups;
 }
@@ -79,7 +79,7 @@ TEST(DictionaryLine, GivesOneEntryPerDutchWord)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        WoordLijst lijst2;
+        WordTable lijst2;
         readDictionaryLine(c.line, lijst2);
         Pairs expected = c.entries;
         EXPECT_EQ(entriesOf(lijst2), expected);
@@ -106,7 +106,7 @@ TEST(PlaceLine, SplitsAtTheFirstSemicolon)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        WoordLijst lijst4;
+        WordTable lijst4;
         readPlaceLine(c.line, lijst4);
         EXPECT_EQ(entriesOf(lijst4), (Pairs{{c.nederlands, c.dialect}}));
     }
@@ -119,15 +119,15 @@ TEST(RhymeLines, OpenGroupsAndFillTheirSlots)
         "**",   "oa", "", "oo", "x**", " oa ", "** tweede groep", "aa", "123456789012345",
         "**", // a group without endings
         "*",    "**"};
-    RijmGroepen groepen;
+    RhymeGroups groups;
     for (const std::string& line : lines)
-        readRhymeLine(line, groepen);
+        readRhymeLine(line, groups);
 
     using Groups = std::vector<std::vector<std::string>>;
-    EXPECT_EQ(groupsOf(groepen),
+    EXPECT_EQ(groupsOf(groups),
               (Groups{{"oa", "", "oo", "x**", " oa "}, {"aa", "1234567890"}, {"*"}, {}}));
-    EXPECT_EQ(groepen.einde(2, 3), "");
-    EXPECT_EQ(groepen.einde(1, 250), "");
+    EXPECT_EQ(groups.ending(2, 3), "");
+    EXPECT_EQ(groups.ending(1, 250), "");
 }
 
 class Loading : public ::testing::Test
@@ -140,9 +140,9 @@ protected:
 
     void writeAll()
     {
-        writeEncoded(files::kPlaatsnamen, {"Zulmaar;Zullemoar", cp1252(u8"Éverzel;Èverzel")});
-        writeEncoded(files::kRijmwoorden, {"**", "oa", "oo", "**", "ing"});
-        writeEncoded(files::kWoordenboek, {"kraai, kraaien > kroa.", "maan > moa."});
+        writeEncoded(files::kPlacesFile, {"Zulmaar;Zullemoar", cp1252(u8"Éverzel;Èverzel")});
+        writeEncoded(files::kRhymeFile, {"**", "oa", "oo", "**", "ing"});
+        writeEncoded(files::kDictionaryFile, {"kraai, kraaien > kroa.", "maan > moa."});
     }
 
     TempFolder folder;
@@ -167,7 +167,7 @@ TEST_F(Loading, ReadsTheThreeFiles)
 TEST_F(Loading, AnEmptyFileIsOneEmptyLine)
 {
     writeAll();
-    folder.write(QString::fromLatin1(files::kPlaatsnamen), {});
+    folder.write(QString::fromLatin1(files::kPlacesFile), {});
     load(lexicon, folder.dir());
     EXPECT_EQ(entriesOf(lexicon.lijst4), (Pairs{{"", ""}}));
 }
@@ -177,8 +177,8 @@ TEST_F(Loading, FollowsTheLineRulesOfTheFiles)
     writeAll();
     // CR LF, a bare LF, a carriage return inside a line, a line feed at the end, then
     // Ctrl+Z and bytes that are never read.
-    folder.write(QString::fromLatin1(files::kPlaatsnamen), "613B62\r\n633B64\n653B\r66\n\x1A"
-                                                           "ZZZZ\r\n");
+    folder.write(QString::fromLatin1(files::kPlacesFile), "613B62\r\n633B64\n653B\r66\n\x1A"
+                                                          "ZZZZ\r\n");
     load(lexicon, folder.dir());
     EXPECT_EQ(entriesOf(lexicon.lijst4), (Pairs{{"a", "b"}, {"c", "d"}, {"e", "f"}}));
 }
@@ -186,7 +186,7 @@ TEST_F(Loading, FollowsTheLineRulesOfTheFiles)
 TEST_F(Loading, StoresEveryPairAsTheByteOfTheCodePage)
 {
     writeAll();
-    folder.write(QString::fromLatin1(files::kPlaatsnamen), "3B80e9EF9D00\r\n");
+    folder.write(QString::fromLatin1(files::kPlacesFile), "3B80e9EF9D00\r\n");
     load(lexicon, folder.dir());
     ASSERT_EQ(lexicon.index4(), 1);
     EXPECT_EQ(lexicon.lijst4[1].dialect, std::string("\x80\xE9\xEF\x9D\x00", 5));
@@ -196,7 +196,7 @@ TEST_F(Loading, StoresEveryPairAsTheByteOfTheCodePage)
 TEST_F(Loading, StopsAtALineThatCannotBeDecoded)
 {
     writeAll();
-    folder.write(QString::fromLatin1(files::kRijmwoorden),
+    folder.write(QString::fromLatin1(files::kRhymeFile),
                  encodedFile({"**", "oa"}) + "6G6F\r\n" + encodedFile({"oo"}));
     try {
         load(lexicon, folder.dir());
@@ -237,14 +237,14 @@ TEST_F(Loading, ReportsEachMissingFileInOrderAndReadsNothing)
         std::vector<const char*> present;
         std::vector<QString> messages;
     };
-    const QString woordenboek = u"Brammels woordenboek niet gevonden !"_s;
-    const QString rijmwoorden = u"Rijmwoorden niet gevonden !"_s;
-    const QString plaatsnamen = u"Plaatsnamen bestand niet gevonden !"_s;
+    const QString dictionaryMissing = u"Brammels woordenboek niet gevonden !"_s;
+    const QString rhymesMissing = u"Rijmwoorden niet gevonden !"_s;
+    const QString placesMissing = u"Plaatsnamen bestand niet gevonden !"_s;
     const Case cases[] = {
-        {{}, {woordenboek, rijmwoorden, plaatsnamen}},
-        {{files::kRijmwoorden}, {woordenboek, plaatsnamen}},
-        {{files::kWoordenboek, files::kPlaatsnamen}, {rijmwoorden}},
-        {{files::kWoordenboek, files::kRijmwoorden}, {plaatsnamen}},
+        {{}, {dictionaryMissing, rhymesMissing, placesMissing}},
+        {{files::kRhymeFile}, {dictionaryMissing, placesMissing}},
+        {{files::kDictionaryFile, files::kPlacesFile}, {rhymesMissing}},
+        {{files::kDictionaryFile, files::kRhymeFile}, {placesMissing}},
     };
     for (const Case& c : cases) {
         TempFolder dir;
@@ -260,8 +260,8 @@ TEST_F(Loading, ReportsEachMissingFileInOrderAndReadsNothing)
 TEST_F(Loading, AFolderInPlaceOfADataFileCountsAsMissing)
 {
     writeAll();
-    folder.dir().remove(QString::fromLatin1(files::kRijmwoorden));
-    folder.dir().mkdir(QString::fromLatin1(files::kRijmwoorden));
+    folder.dir().remove(QString::fromLatin1(files::kRhymeFile));
+    folder.dir().mkdir(QString::fromLatin1(files::kRhymeFile));
     EXPECT_EQ(openLexicon(lexicon, folder.dir()), QStringList{u"Rijmwoorden niet gevonden !"_s});
     EXPECT_EQ(lexicon.index4(), 0);
 }

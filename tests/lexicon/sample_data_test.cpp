@@ -37,9 +37,9 @@ int readmeCount(const QString& label)
 
 TEST(SampleWordList, EncodedFilesMatchTheirSourcesAndLoadToTheReadmesCounts)
 {
-    const char* const names[] = {files::kWoordenboekBron, files::kRijmwoordenBron,
-                                 files::kPlaatsnamenBron, files::kWoordenboek,
-                                 files::kRijmwoorden,     files::kPlaatsnamen};
+    const char* const names[] = {files::kDictionarySource, files::kRhymeSource,
+                                 files::kPlacesSource,     files::kDictionaryFile,
+                                 files::kRhymeFile,        files::kPlacesFile};
     testsupport::TempFolder folder;
     for (const char* name : names) {
         const QString fileName = QString::fromLatin1(name);
@@ -49,7 +49,7 @@ TEST(SampleWordList, EncodedFilesMatchTheirSourcesAndLoadToTheReadmesCounts)
     Lexicon lexicon;
     ASSERT_TRUE(openLexicon(lexicon, folder.dir()).isEmpty());
 
-    for (const char* name : {files::kWoordenboek, files::kRijmwoorden, files::kPlaatsnamen}) {
+    for (const char* name : {files::kDictionaryFile, files::kRhymeFile, files::kPlacesFile}) {
         const QString fileName = QString::fromLatin1(name);
         EXPECT_EQ(folder.read(fileName), readSourceFile(u"data/"_s + fileName))
             << name << " differs from what its plain source converts to";

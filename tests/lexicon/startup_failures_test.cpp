@@ -33,9 +33,9 @@ TEST(StartupFailures, EveryFailingFileOperationLeavesTheFilesSoundAndIsReported)
         const char* encoded;
         QByteArray plain;
     } files[] = {
-        {files::kWoordenboekBron, files::kWoordenboek, "maan > moa.\nkraai, kraaien > kroa.\n"},
-        {files::kRijmwoordenBron, files::kRijmwoorden, "**\noa\noo\n"},
-        {files::kPlaatsnamenBron, files::kPlaatsnamen, "Zulmaar;Zullemoar\nA;B\n"},
+        {files::kDictionarySource, files::kDictionaryFile, "maan > moa.\nkraai, kraaien > kroa.\n"},
+        {files::kRhymeSource, files::kRhymeFile, "**\noa\noo\n"},
+        {files::kPlacesSource, files::kPlacesFile, "Zulmaar;Zullemoar\nA;B\n"},
     };
 
     // What a run without failures gives: the new encoded files and the tables.

@@ -9,8 +9,8 @@ using testsupport::cp1252;
 namespace present {
 namespace {
 
-using search::kBrammels;
-using search::kNederlands;
+using search::kDialect;
+using search::kDutch;
 
 QString line(const QString& word, const QString& label)
 {
@@ -49,44 +49,44 @@ TEST(Translation, ListsEveryFormOnceAfterAnEmptyItem)
         QStringList items;
     };
     const Case cases[] = {
-        {"one form", kNederlands, u"maan"_s, {{}, line(u"moa"_s, u"(Brammels)"_s)}},
+        {"one form", kDutch, u"maan"_s, {{}, line(u"moa"_s, u"(Brammels)"_s)}},
         {"several entries, one form listed once",
-         kNederlands,
+         kDutch,
          u"kraai"_s,
          {{}, line(u"kroai"_s, u"(Brammels)"_s), {}, line(u"kroaj"_s, u"(Brammels)"_s)}},
         {"exact comparison: case and a trailing blank count",
-         kNederlands,
+         kDutch,
          u"zee"_s,
          {{}, line(u"zé"_s, u"(Brammels)"_s)}},
         {"dictionary first, then the place with the same name",
-         kNederlands,
+         kDutch,
          u"Tolvenaar"_s,
          {{}, line(u"tolvenoar"_s, u"(Brammels)"_s), {}, line(u"Tolvenoar"_s, u"(Plaatsnaam)"_s)}},
         {"a place listed twice: one line, the second empty item alone",
-         kNederlands,
+         kDutch,
          u"Zulmaar"_s,
          {{}, line(u"Zullemoar"_s, u"(Plaatsnaam)"_s), {}}},
-        {"an empty other side", kNederlands, u"leeg"_s, {{}, line(QString(), u"(Brammels)"_s)}},
+        {"an empty other side", kDutch, u"leeg"_s, {{}, line(QString(), u"(Brammels)"_s)}},
         {"dialect to Dutch",
-         kBrammels,
+         kDialect,
          u"kroai"_s,
          {{}, line(u"kraai"_s, u"(Nederlands)"_s), {}, line(u"waar"_s, u"(Nederlands)"_s)}},
         {"dialect places to Dutch, both places",
-         kBrammels,
+         kDialect,
          u"Brammel"_s,
          {{}, line(u"Brammelo"_s, u"(Plaatsnaam)"_s), {}, line(u"Bremmelo"_s, u"(Plaatsnaam)"_s)}},
         {"a dialect word without a Dutch one",
-         kBrammels,
+         kDialect,
          u"sjoebele"_s,
          {{}, line(QString(), u"(Nederlands)"_s)}},
-        {"a word of the other language finds nothing", kBrammels, u"maan"_s, {}},
-        {"place names compare with case too", kNederlands, u"zulmaar"_s, {}},
-        {"an empty word finds nothing", kBrammels, QString(), {}},
+        {"a word of the other language finds nothing", kDialect, u"maan"_s, {}},
+        {"place names compare with case too", kDutch, u"zulmaar"_s, {}},
+        {"an empty word finds nothing", kDialect, QString(), {}},
     };
     search::Searcher searcher(lx);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(vertalingen(searcher, c.language, c.word), c.items);
+        EXPECT_EQ(translations(searcher, c.language, c.word), c.items);
     }
 }
 

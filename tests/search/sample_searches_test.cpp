@@ -29,16 +29,16 @@ TEST(SampleWordList, AnswersEveryKindOfSearch)
         QString oneOfThem;
     };
     const Case cases[] = {
-        {"Dutch word lookup", false, kNederlands, {}, u"kr"_s, u"kraai"_s},
-        {"Dutch lookup of a place", false, kNederlands, {}, u"zul"_s, u"Zulmaar"_s},
-        {"dialect word lookup", false, kBrammels, {}, u"kro"_s, u"kroai"_s},
-        {"dialect exact rhyme", true, kBrammels, RhymeKind::Exact, u"oa"_s, u"moa"_s},
-        {"dialect sound rhyme through a group", true, kBrammels, RhymeKind::Sound, u"ôt"_s,
+        {"Dutch word lookup", false, kDutch, {}, u"kr"_s, u"kraai"_s},
+        {"Dutch lookup of a place", false, kDutch, {}, u"zul"_s, u"Zulmaar"_s},
+        {"dialect word lookup", false, kDialect, {}, u"kro"_s, u"kroai"_s},
+        {"dialect exact rhyme", true, kDialect, RhymeKind::Exact, u"oa"_s, u"moa"_s},
+        {"dialect sound rhyme through a group", true, kDialect, RhymeKind::Sound, u"ôt"_s,
          u"brôd"_s},
-        {"dialect sound rhyme without a group", true, kBrammels, RhymeKind::Sound, u"ke"_s,
+        {"dialect sound rhyme without a group", true, kDialect, RhymeKind::Sound, u"ke"_s,
          u"mèske"_s},
-        {"Dutch exact rhyme", true, kNederlands, RhymeKind::Exact, u"ing"_s, u"ring"_s},
-        {"Dutch sound rhyme", true, kNederlands, RhymeKind::Sound, u"aan"_s, u"maan"_s},
+        {"Dutch exact rhyme", true, kDutch, RhymeKind::Exact, u"ing"_s, u"ring"_s},
+        {"Dutch sound rhyme", true, kDutch, RhymeKind::Sound, u"aan"_s, u"maan"_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -56,9 +56,9 @@ public:
         for (int i = 0; i < 6; ++i)
             endings_.push_back(word(3));
         for (int g = pick(0, 4); g > 0; --g) {
-            lx.rijmgroepen.openGroep();
+            lx.rijmgroepen.openGroup();
             for (int s = pick(0, 5); s > 0; --s)
-                lx.rijmgroepen.appendEinde(endings_[static_cast<std::size_t>(pick(0, 5))]);
+                lx.rijmgroepen.appendEnding(endings_[static_cast<std::size_t>(pick(0, 5))]);
         }
         return lx;
     }
@@ -112,7 +112,7 @@ std::string describe(const lexicon::Lexicon& lx)
     for (int g = 1; g <= lx.aantalgroepen(); ++g) {
         out << "\ngroup " << g << ':';
         for (int s = 1; s <= lx.rijmgroepen.slotCount(g); ++s)
-            out << ' ' << q(lx.rijmgroepen.einde(g, s));
+            out << ' ' << q(lx.rijmgroepen.ending(g, s));
     }
     return out.str();
 }
@@ -121,7 +121,7 @@ TEST(SearchOracle, EveryLookupAndRhymeSearchGivesTheListOfTheLiteralSteps)
 {
     // The literal steps take the selectors' captions, the searcher what they stand for.
     const QString languages[] = {u"Nederlands"_s, u"Brammels Dialect"_s};
-    const Languages languageChoices[] = {kNederlands, kBrammels};
+    const Languages languageChoices[] = {kDutch, kDialect};
     const QString kinds[] = {u"Exact rijm"_s, u"Klank rijm"_s};
     const RhymeKind kindChoices[] = {RhymeKind::Exact, RhymeKind::Sound};
     RandomLexicon random(20261215);
@@ -155,7 +155,7 @@ TEST(SearchOracle, EveryLookupAndRhymeSearchGivesTheListOfTheLiteralSteps)
                 << (rhyme ? kind.toStdString() : "") << " \"" << t.toStdString() << "\"\n"
                 << describe(lx);
             ASSERT_EQ(list.isSorted(), expected.sorted);
-            ASSERT_EQ(teller(list), u"["_s + QString::number(expected.items.size()) + u"]"_s);
+            ASSERT_EQ(counterText(list), u"["_s + QString::number(expected.items.size()) + u"]"_s);
         }
     }
 }

@@ -29,9 +29,9 @@ lexicon::Lexicon makeLexicon(const Pairs& dictionary, const Pairs& places = {},
     for (const auto& [nl, d] : places)
         lx.lijst4.append(nl, d);
     for (const auto& group : groups) {
-        lx.rijmgroepen.openGroep();
+        lx.rijmgroepen.openGroup();
         for (const std::string& ending : group)
-            lx.rijmgroepen.appendEinde(ending);
+            lx.rijmgroepen.appendEnding(ending);
     }
     return lx;
 }
@@ -45,7 +45,7 @@ QStringList itemsOf(const ListModel& list)
 }
 
 constexpr RhymeKind kExact = RhymeKind::Exact;
-constexpr RhymeKind kKlank = RhymeKind::Sound;
+constexpr RhymeKind kSound = RhymeKind::Sound;
 
 // The dialect words of the worked example, in their order.
 Pairs workedExample()
@@ -73,91 +73,91 @@ TEST(RhymeSearch, FindsTheWordsEndingOnTheTypedEnding)
     const RhymeCase cases[] = {
         {"exact rhyme, also a word holding the ending twice",
          makeLexicon(workedExample()),
-         kBrammels,
+         kDialect,
          kExact,
          u"oa"_s,
          {u"toaloa"_s, u"moa"_s, u"kroa"_s}},
         {"exact rhyme ignores the groups",
          makeLexicon(workedExample(), {}, sevenGroups),
-         kBrammels,
+         kDialect,
          kExact,
          u"oa"_s,
          {u"toaloa"_s, u"moa"_s, u"kroa"_s}},
         {"sound rhyme without a group: up to two more letters",
          makeLexicon(workedExample()),
-         kBrammels,
-         kKlank,
+         kDialect,
+         kSound,
          u"oa"_s,
          {u"toaloa"_s, u"moa"_s, u"kroa"_s, u"oape"_s, u"stroak"_s, u"groas"_s, u"ploat"_s}},
         {"sound rhyme through the highest group holding the ending",
          makeLexicon(workedExample(), {}, sevenGroups),
-         kBrammels,
-         kKlank,
+         kDialect,
+         kSound,
          u"oa"_s,
          {u"toaloa"_s, u"moa"_s, u"kroa"_s, u"bruo"_s}},
         {"an ending of more than ten characters finds no group",
          makeLexicon({{"nl", "abcdefghijkl"}, {"nl", "xabcdefghijklmn"}}, {}, {{"abcdefghij"}}),
-         kBrammels,
-         kKlank,
+         kDialect,
+         kSound,
          u"abcdefghijkl"_s,
          {u"abcdefghijkl"_s, u"xabcdefghijklmn"_s}},
         {"Dutch sound rhyme: dictionary and place names",
          makeLexicon({{"bloring", "b"}, {"stinger", "s"}, {"plooing", "p"}}, {{"Westering", "W"}}),
-         kNederlands,
-         kKlank,
+         kDutch,
+         kSound,
          u"ing"_s,
          {u"Westering"_s, u"bloring"_s, u"stinger"_s}},
         {"place names keep their case in the rhyme search",
          makeLexicon({}, {{"WESTERING", "w"}, {"Westering", "w"}}),
-         kNederlands,
+         kDutch,
          kExact,
          u"ing"_s,
          {u"Westering"_s}},
         {"no place names on the dialect side",
          makeLexicon({{"x", "moa"}}, {{"y", "kroa"}}),
-         kBrammels,
+         kDialect,
          kExact,
          u"oa"_s,
          {u"moa"_s}},
         {"an ending beginning with a consonant, or y, is never subject to the vowel rule",
          makeLexicon({{"x", "kaang"}, {"x", "kaay"}}),
-         kBrammels,
+         kDialect,
          kExact,
          u"ng"_s,
          {u"kaang"_s}},
         {"y is no vowel",
          makeLexicon({{"x", "kaay"}, {"x", "koy"}}),
-         kBrammels,
+         kDialect,
          kExact,
          u"y"_s,
          {u"kaay"_s, u"koy"_s}},
         {"a capital vowel or y before the ending does not reject",
          makeLexicon({{"x", "krOoa"}, {"x", "kyoa"}, {"x", cp1252(u8"kéoa")}}),
-         kBrammels,
+         kDialect,
          kExact,
          u"oa"_s,
          {u"krOoa"_s, u"kyoa"_s}},
         {"a word beginning with the ending is never rejected",
          makeLexicon({{"x", "oa"}, {"x", "oape"}}),
-         kBrammels,
-         kKlank,
+         kDialect,
+         kSound,
          u"oa"_s,
          {u"oa"_s, u"oape"_s}},
         {"a word found several ways is listed once",
          makeLexicon({{"moa", "moa"}, {"x", "moa"}}, {{"moa", "m"}}),
-         kNederlands,
-         kKlank,
+         kDutch,
+         kSound,
          u"oa"_s,
          {u"moa"_s}},
         {"an empty ending finds nothing",
          makeLexicon(workedExample(), {}, {{""}}),
-         kBrammels,
-         kKlank,
+         kDialect,
+         kSound,
          QString(),
          {}},
         {"a character outside the code page matches nothing",
          makeLexicon({{"x", "moa?"}}),
-         kBrammels,
+         kDialect,
          kExact,
          u"a中"_s,
          {}},
@@ -168,7 +168,7 @@ TEST(RhymeSearch, FindsTheWordsEndingOnTheTypedEnding)
         ListModel list;
         searcher.findRhymes(c.language, c.kind, c.typed, list);
         EXPECT_EQ(itemsOf(list), c.expected);
-        EXPECT_EQ(teller(list), u"["_s + QString::number(c.expected.size()) + u"]"_s);
+        EXPECT_EQ(counterText(list), u"["_s + QString::number(c.expected.size()) + u"]"_s);
         EXPECT_FALSE(list.isSorted()); // until the next word lookup
     }
 }
@@ -197,24 +197,24 @@ TEST(WordLookup, FindsTheWordsBeginningWithTheTypedText)
                                              {"Brug", "brug"},
                                              {"Maasdijk", "Moasdiek"}});
     const LookupCase cases[] = {
-        {"a Dutch word of several entries is listed once", kNederlands, u"maan"_s, {u"maan"_s}},
+        {"a Dutch word of several entries is listed once", kDutch, u"maan"_s, {u"maan"_s}},
         {"dictionary words compare with case, place names without",
-         kNederlands,
+         kDutch,
          u"zul"_s,
          {u"zulk"_s, u"Zullemoar"_s, u"Zulmaar"_s}},
-        {"accented capitals are not folded", kNederlands, u"éver"_s, {u"éverzel"_s}},
+        {"accented capitals are not folded", kDutch, u"éver"_s, {u"éverzel"_s}},
         {"Dutch: the dialect names of places come too, doubles kept",
-         kNederlands,
+         kDutch,
          u"br"_s,
          {u"Brammel"_s, u"Brammel"_s, u"Brammelo"_s, u"Bremmelo"_s, u"brug"_s, u"brug"_s, u"Brug"_s,
           u"brugge"_s}},
         {"dialect: dictionary words once, place names each time",
-         kBrammels,
+         kDialect,
          u"brug"_s,
          {u"brug"_s, u"brug"_s, u"brugge"_s}},
-        {"a whole word finds itself", kBrammels, u"moa"_s, {u"moa"_s, u"moan"_s, u"Moasdiek"_s}},
-        {"an empty text finds nothing", kNederlands, QString(), {}},
-        {"a character outside the code page finds nothing", kBrammels, u"m中"_s, {}},
+        {"a whole word finds itself", kDialect, u"moa"_s, {u"moa"_s, u"moan"_s, u"Moasdiek"_s}},
+        {"an empty text finds nothing", kDutch, QString(), {}},
+        {"a character outside the code page finds nothing", kDialect, u"m中"_s, {}},
     };
     const lexicon::Lexicon& table = lx;
     Searcher searcher(table);
@@ -243,7 +243,7 @@ TEST(Upkeep, RhymeOrderSortsByTheSpellingReadBackwards)
     for (const Case& c : cases) {
         ListModel list;
         list.addAll(c.entries);
-        rijmvolgorde(list);
+        putInRhymeOrder(list);
         EXPECT_EQ(itemsOf(list), c.ordered);
         EXPECT_FALSE(list.isSorted());
         list.setSorted(true); // sorted again by their own spelling
@@ -260,10 +260,10 @@ TEST(Upkeep, OntdubbelenKeepsOneOfEachTextAndCountsTheRest)
     ontdubbelen(list);
     EXPECT_EQ(itemsOf(list), (QStringList{u"ab"_s, u"kroa"_s, u"Kroa"_s}));
     EXPECT_TRUE(list.isSorted());
-    EXPECT_EQ(teller(list), u"[3]"_s);
+    EXPECT_EQ(counterText(list), u"[3]"_s);
     list.clear();
     ontdubbelen(list);
-    EXPECT_EQ(teller(list), u"[0]"_s);
+    EXPECT_EQ(counterText(list), u"[0]"_s);
 }
 
 } // namespace

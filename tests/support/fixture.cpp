@@ -20,7 +20,7 @@ std::string cp1252(const char8_t* utf8)
     return bytes;
 }
 
-Pairs entriesOf(const lexicon::WoordLijst& table)
+Pairs entriesOf(const lexicon::WordTable& table)
 {
     Pairs pairs;
     for (int i = 1; i <= table.count(); ++i)

@@ -21,7 +21,7 @@ std::string cp1252(const char8_t* utf8);
 
 // The entries of a word table as (Dutch, dialect) pairs, in order.
 using Pairs = std::vector<std::pair<std::string, std::string>>;
-Pairs entriesOf(const lexicon::WoordLijst& table);
+Pairs entriesOf(const lexicon::WordTable& table);
 
 // An encoded data file for the given lines, made by the file format's definition (two
 // capital digits a byte, each line ended by CR LF) without the code under test.

@@ -149,7 +149,7 @@ void findRhymes(const lexicon::Lexicon& lx, const QString& language, const QStri
 {
     list.items.clear();
     const qsizetype n = kind.contains(u"Exact"_s) ? 0 : 2;
-    const auto pass = [&](const lexicon::WoordLijst& table, bool dutchSide, const QString& e,
+    const auto pass = [&](const lexicon::WordTable& table, bool dutchSide, const QString& e,
                           qsizetype m) {
         for (int i = 1; i <= table.count(); ++i) {
             const QString w = widen(dutchSide ? table[i].nederlands : table[i].dialect);
@@ -161,13 +161,13 @@ void findRhymes(const lexicon::Lexicon& lx, const QString& language, const QStri
         int g = 0;
         for (int k = 1; k <= lx.aantalgroepen(); ++k) {
             for (int j = 1; j <= 250; ++j) {
-                if (!t.isEmpty() && widen(lx.rijmgroepen.einde(k, j)) == t)
+                if (!t.isEmpty() && widen(lx.rijmgroepen.ending(k, j)) == t)
                     g = k;
             }
         }
         if (g != 0 && n != 0) {
             for (int j = 1; j <= std::max(250, lx.rijmgroepen.slotCount(g)); ++j) {
-                const QString e = widen(lx.rijmgroepen.einde(g, j));
+                const QString e = widen(lx.rijmgroepen.ending(g, j));
                 if (!e.isEmpty())
                     pass(lx.lijst2, false, e, 0);
             }

@@ -1,10 +1,10 @@
-#include "clipboard.h"
+#include "copy.h"
 
 using namespace Qt::StringLiterals;
 
 namespace present {
 
-QString kaalWoord(QString line)
+QString bareWord(QString line)
 {
     // QString::remove(position, n) takes what there is: fewer than n characters at the end,
     // nothing beyond it — as the steps want.

@@ -8,6 +8,6 @@ namespace present {
 // go, then the four-space indent; a word that holds one of the phrases of inflected forms
 // ("     meervoud       : ", "     verkleinwoord: ", "vervoeging 1", "vervoeging 2") loses
 // the first 22, 20 or 21 characters; a remark from " (" on goes.
-QString kaalWoord(QString line);
+QString bareWord(QString line);
 
 } // namespace present

@@ -1,4 +1,4 @@
-#include "present/clipboard.h"
+#include "present/copy.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ TEST(Clipboard, CopiesTheBareWordOfAResultLine)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line.toStdString());
-        EXPECT_EQ(kaalWoord(c.line), c.copied);
+        EXPECT_EQ(bareWord(c.line), c.copied);
     }
 }
 
