@@ -9,6 +9,7 @@
 #include "lexicon/textlines.h"
 #include "search/listmodel.h"
 #include "search/searcher.h"
+#include "support/lists.h"
 #include "support/search_oracle.h"
 
 #include <cstdint>
@@ -62,10 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             searcher.lookUpWords(languages, typed, list);
             oracle::lookUpWords(lx, language, typed, expected);
         }
-        QStringList items;
-        for (int i = 0; i < list.count(); ++i)
-            items.append(list.item(i));
-        if (items != expected.items || list.isSorted() != expected.sorted)
+        if (testsupport::itemsOf(list) != expected.items || list.isSorted() != expected.sorted)
             std::abort();
     });
     return 0;

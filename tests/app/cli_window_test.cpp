@@ -2,6 +2,7 @@
 
 #include "app_fixture.h"
 #include "cli/cli.h"
+#include "support/lists.h"
 #include "toolkit/listbox.h"
 
 #include <QComboBox>
@@ -10,6 +11,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+using testsupport::itemsOf;
 
 class CliAndWindow : public AppFixture
 {
@@ -29,14 +32,6 @@ protected:
         QStringList lines = out.split(u'\n');
         lines.removeLast(); // after the last line feed
         return lines;
-    }
-
-    static QStringList itemsOf(const QListView* list)
-    {
-        QStringList items;
-        for (int row = 0; row < list->model()->rowCount(); ++row)
-            items.append(list->model()->index(row, 0).data().toString());
-        return items;
     }
 
     // Picks the language and rhyme kind with the keyboard, types `text` into a field and
@@ -61,18 +56,19 @@ TEST_F(CliAndWindow, GiveTheSameLists)
     auto* results = form().resultList();
 
     search(0, form().wordField(), u"KRA"_s);
-    EXPECT_EQ(itemsOf(found), cliLines({u"woord"_s, u"nederlands"_s, u"KRA"_s}));
+    EXPECT_EQ(itemsOf(*found->model()), cliLines({u"woord"_s, u"nederlands"_s, u"KRA"_s}));
     ASSERT_GT(found->model()->rowCount(), 0);
     QTest::mouseClick(found->viewport(), Qt::LeftButton, {},
                       found->visualRect(found->model()->index(0, 0)).center());
-    EXPECT_EQ(itemsOf(results), cliLines({u"vertaal"_s, u"nederlands"_s, u"kraai"_s}));
+    EXPECT_EQ(itemsOf(*results->model()), cliLines({u"vertaal"_s, u"nederlands"_s, u"kraai"_s}));
 
     search(1, form().wordField(), u"k"_s);
-    EXPECT_EQ(itemsOf(found), cliLines({u"woord"_s, u"brammels"_s, u"k"_s}));
+    EXPECT_EQ(itemsOf(*found->model()), cliLines({u"woord"_s, u"brammels"_s, u"k"_s}));
     search(1, form().endingField(), u"oa"_s, 0);
-    EXPECT_EQ(itemsOf(found), cliLines({u"rijm"_s, u"brammels"_s, u"exact"_s, u"oa"_s}));
+    EXPECT_EQ(itemsOf(*found->model()), cliLines({u"rijm"_s, u"brammels"_s, u"exact"_s, u"oa"_s}));
     search(0, form().endingField(), u"aa"_s, 1);
-    EXPECT_EQ(itemsOf(found), cliLines({u"rijm"_s, u"nederlands"_s, u"klank"_s, u"aa"_s}));
+    EXPECT_EQ(itemsOf(*found->model()),
+              cliLines({u"rijm"_s, u"nederlands"_s, u"klank"_s, u"aa"_s}));
     EXPECT_GT(found->model()->rowCount(), 0);
 }
 

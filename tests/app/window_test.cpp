@@ -1,5 +1,6 @@
 #include "app_fixture.h"
 #include "search/listmodel.h"
+#include "support/lists.h"
 #include "support/pixels.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/listbox.h"
@@ -26,6 +27,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+using testsupport::itemsOf;
+
 using InfoButton = AppFixture;
 
 class MainWindow : public AppFixture
@@ -42,14 +45,6 @@ protected:
         const QRect item = view->visualRect(view->model()->index(row, 0));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
         QTRY_VERIFY(!view->isVisible());
-    }
-
-    static QStringList itemsOf(const QComboBox* selector)
-    {
-        QStringList items;
-        for (int i = 0; i < selector->count(); ++i)
-            items.append(selector->itemText(i));
-        return items;
     }
 };
 
@@ -98,7 +93,8 @@ TEST_F(MainWindow, HasTheFixedSizeAndTheControlsOfTheDesign)
     EXPECT_EQ(form().infoButton()->text(), u"Info"_s);
     EXPECT_EQ(form().helpButton()->text(), u"?"_s);
     EXPECT_FALSE(form().rhymeOrderButton()->isVisible());
-    EXPECT_EQ(itemsOf(form().rhymeKindSelector()), (QStringList{u"Exact rijm"_s, u"Klank rijm"_s}));
+    EXPECT_EQ(itemsOf(*form().rhymeKindSelector()->model()),
+              (QStringList{u"Exact rijm"_s, u"Klank rijm"_s}));
     EXPECT_EQ(form().rhymeKindSelector()->currentText(), u"Exact rijm"_s);
     // The counter keeps its right edge, grown to the left for long counts.
     const QRect counter = form().counter()->geometry();
@@ -173,9 +169,9 @@ TEST_F(MainWindow, SelectorsStayOppositeAndEmptyBothLists)
         pickWithMouse(c.picked, c.row);
         ++picks;
 
-        EXPECT_EQ(itemsOf(source), c.sourceItems);
+        EXPECT_EQ(itemsOf(*source->model()), c.sourceItems);
         EXPECT_EQ(source->currentIndex(), c.sourceRow);
-        EXPECT_EQ(itemsOf(target), c.targetItems);
+        EXPECT_EQ(itemsOf(*target->model()), c.targetItems);
         EXPECT_EQ(target->currentIndex(), c.targetRow);
         EXPECT_NE(source->currentText(), target->currentText());
         EXPECT_EQ(form().searchList()->model()->rowCount(), 0);

@@ -97,13 +97,10 @@ TEST_F(CheckTest, ASoundWordListHasNothingToReportAndASourceComesBeforeItsEncode
 TEST_F(CheckTest, AnEncodedLineThatCannotBeDecodedIsAnErrorWithItsFileAndLine)
 {
     folder.write(QString::fromLatin1(files::kRhymeFile), "2A2A\r\n6G\r\n");
-    try {
-        checkWordList(folder.dir());
-        FAIL() << "no error";
-    } catch (const Error& e) {
-        EXPECT_EQ(e.line(), 2);
-        EXPECT_TRUE(e.text().contains(QString::fromLatin1(files::kRhymeFile)));
-    }
+    const auto e = testsupport::errorFrom([&] { checkWordList(folder.dir()); });
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->line(), 2);
+    EXPECT_TRUE(e->text().contains(QString::fromLatin1(files::kRhymeFile)));
 }
 
 } // namespace

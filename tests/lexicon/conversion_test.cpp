@@ -233,12 +233,11 @@ TEST_F(Conversion, AFailedOperationLeavesThePreviousFileAndNoTemporaryFile)
     // Fail the first file operation, then the second, and so on, until a run completes.
     bool failedReading = false;
     bool failedWriting = false;
-    for (int n = 1;; ++n) {
-        SCOPED_TRACE(n);
-        testsupport::FailFileOperation failure(n);
+    testsupport::failEachFileOperationInTurn([&] {
+        bool completed = false;
         try {
             convertSources(folder.dir());
-            break;
+            completed = true;
         } catch (const Error& e) {
             EXPECT_THAT(e.message().toStdString(), ::testing::HasSubstr("(injected)"));
             const bool reading =
@@ -246,9 +245,12 @@ TEST_F(Conversion, AFailedOperationLeavesThePreviousFileAndNoTemporaryFile)
             EXPECT_TRUE(e.file().endsWith(reading ? kDictionarySource : kDictionaryFile));
             (reading ? failedReading : failedWriting) = true;
         }
-        EXPECT_EQ(folder.read(kDictionaryFile), previous);
-        EXPECT_EQ(folder.entries(), entriesBefore);
-    }
+        if (!completed) {
+            EXPECT_EQ(folder.read(kDictionaryFile), previous);
+            EXPECT_EQ(folder.entries(), entriesBefore);
+        }
+        return completed;
+    });
     EXPECT_TRUE(failedReading);
     EXPECT_TRUE(failedWriting);
     EXPECT_EQ(folder.read(kDictionaryFile), "6E69657577203E206E7575772E\r\n");
@@ -263,13 +265,10 @@ TEST_F(Conversion, RefusesAReadOnlyEncodedFileAndStops)
     QFile::setPermissions(folder.path(kDictionaryFile), QFile::ReadOwner | QFile::ReadGroup);
     const QStringList entriesBefore = folder.entries();
 
-    try {
-        convertSources(folder.dir());
-        FAIL() << "no error";
-    } catch (const Error& e) {
-        EXPECT_EQ(e.message(), u"Het bestand kan niet worden geschreven: het is alleen-lezen"_s);
-        EXPECT_TRUE(e.file().endsWith(kDictionaryFile));
-    }
+    const auto e = testsupport::errorFrom([&] { convertSources(folder.dir()); });
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->message(), u"Het bestand kan niet worden geschreven: het is alleen-lezen"_s);
+    EXPECT_TRUE(e->file().endsWith(kDictionaryFile));
     EXPECT_EQ(folder.read(kDictionaryFile), "read-only");
     EXPECT_EQ(folder.read(kRhymeFile), "old rhymes"); // later conversions do not run
     EXPECT_EQ(folder.entries(), entriesBefore);

@@ -198,15 +198,12 @@ TEST_F(Loading, StopsAtALineThatCannotBeDecoded)
     writeAll();
     folder.write(QString::fromLatin1(files::kRhymeFile),
                  encodedFile({"**", "oa"}) + "6G6F\r\n" + encodedFile({"oo"}));
-    try {
-        load(lexicon, folder.dir());
-        FAIL() << "no error";
-    } catch (const Error& e) {
-        EXPECT_EQ(e.message(), u"'$6G' is not a valid integer value"_s);
-        EXPECT_EQ(e.line(), 3);
-        EXPECT_TRUE(e.file().endsWith(u"/rijmwoorden.ger"_s)) << e.file().toStdString();
-        EXPECT_EQ(e.text(), e.message() + u"\nBestand: "_s + e.file() + u", regel 3"_s);
-    }
+    const auto e = testsupport::errorFrom([&] { load(lexicon, folder.dir()); });
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->message(), u"'$6G' is not a valid integer value"_s);
+    EXPECT_EQ(e->line(), 3);
+    EXPECT_TRUE(e->file().endsWith(u"/rijmwoorden.ger"_s)) << e->file().toStdString();
+    EXPECT_EQ(e->text(), e->message() + u"\nBestand: "_s + e->file() + u", regel 3"_s);
     // The place names were read, the rhyme groups up to the bad line, the dictionary not.
     EXPECT_EQ(lexicon.index4(), 2);
     EXPECT_EQ(groupsOf(lexicon.rijmgroepen), (std::vector<std::vector<std::string>>{{"oa"}}));
@@ -217,15 +214,12 @@ TEST_F(Loading, ReportsAFileThatCannotBeRead)
 {
     writeAll();
     testsupport::FailFileOperation failOpen(1);
-    try {
-        load(lexicon, folder.dir());
-        FAIL() << "no error";
-    } catch (const Error& e) {
-        EXPECT_THAT(e.message().toStdString(),
-                    ::testing::StartsWith("Het bestand kan niet worden geopend: "));
-        EXPECT_TRUE(e.file().endsWith(u"plaatsnamen.ger"_s));
-        EXPECT_EQ(e.line(), 0);
-    }
+    const auto e = testsupport::errorFrom([&] { load(lexicon, folder.dir()); });
+    ASSERT_TRUE(e);
+    EXPECT_THAT(e->message().toStdString(),
+                ::testing::StartsWith("Het bestand kan niet worden geopend: "));
+    EXPECT_TRUE(e->file().endsWith(u"plaatsnamen.ger"_s));
+    EXPECT_EQ(e->line(), 0);
     EXPECT_EQ(lexicon.index4(), 0);
     EXPECT_EQ(lexicon.index2(), 0);
 }

@@ -45,10 +45,7 @@ TEST(StartupFailures, EveryFailingFileOperationLeavesTheFilesSoundAndIsReported)
     Lexicon full;
     ASSERT_TRUE(openLexicon(full, reference.dir()).isEmpty());
 
-    bool completed = false;
-    for (int n = 1; !completed; ++n) {
-        SCOPED_TRACE(n);
-        ASSERT_LT(n, 1000) << "start-up never completed";
+    testsupport::failEachFileOperationInTurn([&] {
         testsupport::TempFolder folder;
         for (const auto& f : files) {
             folder.write(QString::fromLatin1(f.source), f.plain);
@@ -57,15 +54,13 @@ TEST(StartupFailures, EveryFailingFileOperationLeavesTheFilesSoundAndIsReported)
         const QStringList entriesBefore = folder.entries();
 
         Lexicon lexicon;
-        {
-            testsupport::FailFileOperation failure(n);
-            try {
-                ASSERT_TRUE(openLexicon(lexicon, folder.dir()).isEmpty());
-                completed = true;
-            } catch (const Error& e) {
-                EXPECT_TRUE(e.message().contains(u"(injected)"_s)) << e.text().toStdString();
-                EXPECT_FALSE(e.file().isEmpty());
-            }
+        bool completed = false;
+        try {
+            EXPECT_TRUE(openLexicon(lexicon, folder.dir()).isEmpty());
+            completed = true;
+        } catch (const Error& e) {
+            EXPECT_TRUE(e.message().contains(u"(injected)"_s)) << e.text().toStdString();
+            EXPECT_FALSE(e.file().isEmpty());
         }
         // Each encoded file is as it was, or completely converted; no temporary file.
         EXPECT_EQ(folder.entries(), entriesBefore);
@@ -82,7 +77,8 @@ TEST(StartupFailures, EveryFailingFileOperationLeavesTheFilesSoundAndIsReported)
             EXPECT_EQ(entriesOf(lexicon.lijst2), entriesOf(full.lijst2));
             EXPECT_EQ(entriesOf(lexicon.lijst4), entriesOf(full.lijst4));
         }
-    }
+        return completed;
+    });
 }
 
 } // namespace

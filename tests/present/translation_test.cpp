@@ -19,27 +19,23 @@ QString line(const QString& word, const QString& label)
 
 TEST(Translation, ListsEveryFormOnceAfterAnEmptyItem)
 {
-    lexicon::Lexicon lx;
-    for (const auto& [nl, d] :
-         std::vector<std::pair<std::string, std::string>>{{"maan", "moa"},
-                                                          {"kraai", "kroai"},
-                                                          {"kraai", "kroaj"},
-                                                          {"kraai", "kroai"}, // the same form again
-                                                          {"zee", "z\xE9"},
-                                                          {"Zee", "Zé"},
-                                                          {"zee ", "zé!"},
-                                                          {"Tolvenaar", "tolvenoar"},
-                                                          {"leeg", ""},
-                                                          {"", "sjoebele"},
-                                                          {"waar", "kroai"}})
-        lx.lijst2.append(nl, d);
-    for (const auto& [nl, d] : std::vector<std::pair<std::string, std::string>>{
-             {"Tolvenaar", "Tolvenoar"},
-             {"Brammelo", "Brammel"},
-             {"Bremmelo", "Brammel"},
-             {"Zulmaar", "Zullemoar"},
-             {"Zulmaar", "Zullemoar"}}) // a place listed twice
-        lx.lijst4.append(nl, d);
+    const lexicon::Lexicon lx =
+        testsupport::makeLexicon({{"maan", "moa"},
+                                  {"kraai", "kroai"},
+                                  {"kraai", "kroaj"},
+                                  {"kraai", "kroai"}, // the same form again
+                                  {"zee", "z\xE9"},
+                                  {"Zee", "Zé"},
+                                  {"zee ", "zé!"},
+                                  {"Tolvenaar", "tolvenoar"},
+                                  {"leeg", ""},
+                                  {"", "sjoebele"},
+                                  {"waar", "kroai"}},
+                                 {{"Tolvenaar", "Tolvenoar"},
+                                  {"Brammelo", "Brammel"},
+                                  {"Bremmelo", "Brammel"},
+                                  {"Zulmaar", "Zullemoar"},
+                                  {"Zulmaar", "Zullemoar"}}); // a place listed twice
 
     struct Case
     {

@@ -1,5 +1,6 @@
 #include "search/collation.h"
 #include "search/listmodel.h"
+#include "support/lists.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -14,13 +15,7 @@ using namespace Qt::StringLiterals;
 namespace search {
 namespace {
 
-QStringList itemsOf(const ListModel& model)
-{
-    QStringList items;
-    for (int i = 0; i < model.count(); ++i)
-        items.append(model.item(i));
-    return items;
-}
+using testsupport::itemsOf;
 
 class ListModelTest : public ::testing::Test
 {

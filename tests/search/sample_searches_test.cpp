@@ -3,6 +3,7 @@
 #include "lexicon/loading.h"
 #include "search/listmodel.h"
 #include "search/searcher.h"
+#include "support/lists.h"
 
 #include <QDir>
 
@@ -47,9 +48,7 @@ TEST(SampleWordList, AnswersEveryKindOfSearch)
             searcher.findRhymes(c.language, c.kind, c.typed, list);
         else
             searcher.lookUpWords(c.language, c.typed, list);
-        QStringList items;
-        for (int i = 0; i < list.count(); ++i)
-            items.append(list.item(i));
+        const QStringList items = testsupport::itemsOf(list);
         EXPECT_TRUE(items.contains(c.oneOfThem)) << items.join(u", "_s).toStdString();
     }
 }

@@ -5,6 +5,7 @@
 #include "search/listmodel.h"
 #include "search/searcher.h"
 #include "search/upkeep.h"
+#include "support/lists.h"
 #include "support/search_oracle.h"
 
 #include <gtest/gtest.h>
@@ -147,10 +148,7 @@ TEST(SearchOracle, EveryLookupAndRhymeSearchGivesTheListOfTheLiteralSteps)
                 searcher.lookUpWords(languageChoices[l], t, list);
                 oracle::lookUpWords(lx, language, t, expected);
             }
-            QStringList items;
-            for (int i = 0; i < list.count(); ++i)
-                items.append(list.item(i));
-            ASSERT_EQ(items, expected.items)
+            ASSERT_EQ(testsupport::itemsOf(list), expected.items)
                 << (rhyme ? "rhyme search " : "word lookup ") << language.toStdString() << ' '
                 << (rhyme ? kind.toStdString() : "") << " \"" << t.toStdString() << "\"\n"
                 << describe(lx);

@@ -4,6 +4,7 @@
 #include "search/searcher.h"
 #include "search/upkeep.h"
 #include "support/fixture.h"
+#include "support/lists.h"
 
 #include <gtest/gtest.h>
 
@@ -17,32 +18,10 @@ using testsupport::cp1252;
 namespace search {
 namespace {
 
-using Pairs = std::vector<std::pair<std::string, std::string>>;
-using Groups = std::vector<std::vector<std::string>>;
-
-lexicon::Lexicon makeLexicon(const Pairs& dictionary, const Pairs& places = {},
-                             const Groups& groups = {})
-{
-    lexicon::Lexicon lx;
-    for (const auto& [nl, d] : dictionary)
-        lx.lijst2.append(nl, d);
-    for (const auto& [nl, d] : places)
-        lx.lijst4.append(nl, d);
-    for (const auto& group : groups) {
-        lx.rijmgroepen.openGroup();
-        for (const std::string& ending : group)
-            lx.rijmgroepen.appendEnding(ending);
-    }
-    return lx;
-}
-
-QStringList itemsOf(const ListModel& list)
-{
-    QStringList items;
-    for (int i = 0; i < list.count(); ++i)
-        items.append(list.item(i));
-    return items;
-}
+using testsupport::Groups;
+using testsupport::itemsOf;
+using testsupport::makeLexicon;
+using testsupport::Pairs;
 
 constexpr RhymeKind kExact = RhymeKind::Exact;
 constexpr RhymeKind kSound = RhymeKind::Sound;

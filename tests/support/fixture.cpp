@@ -28,6 +28,21 @@ Pairs entriesOf(const lexicon::WordTable& table)
     return pairs;
 }
 
+lexicon::Lexicon makeLexicon(const Pairs& dictionary, const Pairs& places, const Groups& groups)
+{
+    lexicon::Lexicon lx;
+    for (const auto& [nl, d] : dictionary)
+        lx.lijst2.append(nl, d);
+    for (const auto& [nl, d] : places)
+        lx.lijst4.append(nl, d);
+    for (const auto& group : groups) {
+        lx.rijmgroepen.openGroup();
+        for (const std::string& ending : group)
+            lx.rijmgroepen.appendEnding(ending);
+    }
+    return lx;
+}
+
 QByteArray encodedFile(const std::vector<std::string>& lines)
 {
     QByteArray file;
@@ -75,6 +90,19 @@ FailFileOperation::FailFileOperation(int n)
 FailFileOperation::~FailFileOperation()
 {
     lexicon::files::testing::failOperation(0);
+}
+
+void failEachFileOperationInTurn(const std::function<bool()>& attempt)
+{
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE("file operation " + std::to_string(n) + " fails");
+        ASSERT_LT(n, 1000) << "never completed";
+        const FailFileOperation failure(n);
+        if (attempt()) {
+            EXPECT_GT(n, 1) << "no file operation was made to fail";
+            return;
+        }
+    }
 }
 
 } // namespace testsupport

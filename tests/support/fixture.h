@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lexicon/error.h"
 #include "lexicon/tables.h"
 
 #include <QByteArray>
@@ -10,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +25,25 @@ std::string cp1252(const char8_t* utf8);
 // The entries of a word table as (Dutch, dialect) pairs, in order.
 using Pairs = std::vector<std::pair<std::string, std::string>>;
 Pairs entriesOf(const lexicon::WordTable& table);
+
+// A lexicon made in memory: the dictionary and place names as pairs, the rhyme groups as
+// lists of endings.
+using Groups = std::vector<std::vector<std::string>>;
+lexicon::Lexicon makeLexicon(const Pairs& dictionary, const Pairs& places = {},
+                             const Groups& groups = {});
+
+// The error that `action` throws; a test failure, and nothing, when it throws none.
+template <typename Action>
+std::optional<lexicon::Error> errorFrom(Action&& action)
+{
+    try {
+        action();
+    } catch (const lexicon::Error& e) {
+        return e;
+    }
+    ADD_FAILURE() << "no error";
+    return std::nullopt;
+}
 
 // An encoded data file for the given lines, made by the file format's definition (two
 // capital digits a byte, each line ended by CR LF) without the code under test.
@@ -54,5 +76,9 @@ public:
     FailFileOperation(const FailFileOperation&) = delete;
     FailFileOperation& operator=(const FailFileOperation&) = delete;
 };
+
+// Runs `attempt` with file operation 1 made to fail, then with operation 2, and so on,
+// until an attempt completes (returns true); at least one attempt must meet its failure.
+void failEachFileOperationInTurn(const std::function<bool()>& attempt);
 
 } // namespace testsupport
