@@ -7,7 +7,7 @@ namespace present {
 // The word in a line of the result list, as Ctrl+C copies it: the tab and the kind label
 // go, then the four-space indent; a word that holds one of the phrases of inflected forms
 // ("     meervoud       : ", "     verkleinwoord: ", "vervoeging 1", "vervoeging 2") loses
-// the first 22, 20 or 21 characters; a remark from " (" on goes.
+// the first 22, 20 or 21 characters; a remark goes: the 150 characters from " (" on.
 QString bareWord(QString line);
 
 } // namespace present

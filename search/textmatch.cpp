@@ -7,7 +7,7 @@
 namespace search {
 namespace {
 
-constexpr std::array<bool, 256> makeKlinkers()
+constexpr std::array<bool, 256> makeVowels()
 {
     std::array<bool, 256> set{};
     for (const unsigned char c : {'a', 'e', 'i', 'o', 'u'})
@@ -21,13 +21,13 @@ constexpr std::array<bool, 256> makeKlinkers()
     return set;
 }
 
-constexpr std::array<bool, 256> kKlinkers = makeKlinkers();
+constexpr std::array<bool, 256> kVowels = makeVowels();
 
 } // namespace
 
-bool isKlinker(char c)
+bool isVowel(char c)
 {
-    return kKlinkers[static_cast<unsigned char>(c)];
+    return kVowels[static_cast<unsigned char>(c)];
 }
 
 std::optional<std::string> toCodePage(QStringView typed)

@@ -37,7 +37,7 @@ inline bool endMatches(std::string_view w, std::string_view e, std::size_t m)
 
 // The 25 small vowels of the rhyme filter: a e i o u, à á â ä, è é ê ë ì í î ï, ò ó ô ö,
 // ù ú û ü.
-bool isKlinker(char c);
+bool isVowel(char c);
 
 // The vowel rule of the rhyme filter, for a word w that end-matches e with m extra
 // characters: true (reject) when e begins with a vowel and the character just before that
@@ -45,7 +45,7 @@ bool isKlinker(char c);
 inline bool vowelRuleRejects(std::string_view w, std::string_view e, std::size_t m)
 {
     const std::size_t at = w.size() - m - e.size();
-    return isKlinker(e.front()) && at >= 1 && isKlinker(w[at - 1]);
+    return isVowel(e.front()) && at >= 1 && isVowel(w[at - 1]);
 }
 
 } // namespace search

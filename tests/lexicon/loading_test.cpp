@@ -66,6 +66,7 @@ TEST(DictionaryLine, GivesOneEntryPerDutchWord)
         {"du. Kohl > x.", {}},
         {"fr.chou > x.", {{"fr.chou", "x"}}},
         {"kafr. x > y.", {}},
+        {"kool: fr. chou > kool.", {{"kool", "kool"}}}, // a marker in a remark, cut first
         // The dialect side loses its first and last character.
         {"w > a.", {{"w", "a"}}},
         {"w >ab", {{"w", ""}}},

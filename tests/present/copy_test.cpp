@@ -19,6 +19,9 @@ TEST(Clipboard, CopiesTheBareWordOfAResultLine)
         {u"    Zullemoar\t(Plaatsnaam)"_s, u"Zullemoar"_s},
         {u"    hoês (oud)\t(Brammels)"_s, u"hoês"_s},
         {u"    hoês(oud)\t(Brammels)"_s, u"hoês(oud)"_s}, // no blank before the parenthesis
+        {u"    hoês (een woord uit de tijd van de stoomtrein)\t(Brammels)"_s, u"hoês"_s},
+        // 150 characters go from " (" on, however long the line.
+        {u"    hoês ("_s + QString(148, u'x') + u")yz\t(Brammels)"_s, u"hoês)yz"_s},
         {u"    \t(Nederlands)"_s, QString()},
         {QString(), QString()},
         {u"  x"_s, QString()}, // shorter than the indent

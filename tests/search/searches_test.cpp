@@ -1,5 +1,6 @@
 // The word lookup and the rhyme search on cases a reader can check by hand.
 
+#include "lexicon/codepage.h"
 #include "search/listmodel.h"
 #include "search/searcher.h"
 #include "search/upkeep.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -116,6 +118,12 @@ TEST(RhymeSearch, FindsTheWordsEndingOnTheTypedEnding)
          kExact,
          u"oa"_s,
          {u"krOoa"_s, u"kyoa"_s}},
+        {"through a group, the vowel rule looks at the group's ending that matched",
+         makeLexicon({{"x", "kaang"}, {"x", "kroa"}, {"x", "kooa"}}, {}, {{"oa", "ng"}}),
+         kDialect,
+         kSound,
+         u"oa"_s,
+         {u"kroa"_s, u"kaang"_s}}, // "ng" begins with no vowel: "kaang" stays
         {"a word beginning with the ending is never rejected",
          makeLexicon({{"x", "oa"}, {"x", "oape"}}),
          kDialect,
@@ -150,6 +158,43 @@ TEST(RhymeSearch, FindsTheWordsEndingOnTheTypedEnding)
         EXPECT_EQ(counterText(list), u"["_s + QString::number(c.expected.size()) + u"]"_s);
         EXPECT_FALSE(list.isSorted()); // until the next word lookup
     }
+}
+
+TEST(RhymeSearch, TheVowelRuleKnowsTheListedVowelsAndNoOtherCharacter)
+{
+    const QString vowels = u"aeiouàáâäèéêëìíîïòóôöùúûü"_s;
+    // Near misses that are no vowels: capitals, y and the other accented letters.
+    for (const QChar c : u"AEIOUYÀÄÈÉÖÜyýÿãåæõøœ"_s)
+        EXPECT_FALSE(vowels.contains(c));
+
+    // Every byte of the code page, once before an ending that begins with a vowel, once as
+    // an ending after a vowel: the word is left out exactly when the byte is a vowel.
+    Pairs before;
+    Pairs after;
+    QStringList expectedBefore;
+    for (int b = 0; b < 256; ++b) {
+        const std::string c(1, static_cast<char>(b));
+        const QString widened = lexicon::codepage::widen(c);
+        SCOPED_TRACE(widened.toStdString() + " (byte " + std::to_string(b) + ")");
+        before.emplace_back("x", "b" + c + "a");
+        if (!vowels.contains(widened))
+            expectedBefore.append(u"b"_s + widened + u"a"_s);
+
+        const lexicon::Lexicon lx = makeLexicon({{"x", "a" + c}});
+        Searcher searcher(lx);
+        ListModel list;
+        searcher.findRhymes(kDialect, kExact, widened, list);
+        EXPECT_EQ(itemsOf(list),
+                  vowels.contains(widened) ? QStringList() : QStringList{u"a"_s + widened});
+    }
+    const lexicon::Lexicon lx = makeLexicon(before);
+    Searcher searcher(lx);
+    ListModel list;
+    searcher.findRhymes(kDialect, kExact, u"a"_s, list);
+    QStringList found = itemsOf(list);
+    std::sort(found.begin(), found.end());
+    std::sort(expectedBefore.begin(), expectedBefore.end());
+    EXPECT_EQ(found, expectedBefore);
 }
 
 struct LookupCase

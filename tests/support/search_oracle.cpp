@@ -27,7 +27,7 @@ bool begins(const QString& word, const QString& t)
     return !t.isEmpty() && word.indexOf(t) == 0;
 }
 
-bool isKlinker(QChar c)
+bool isVowel(QChar c)
 {
     static const QString klinkers = u"aeiouàáâäèéêëìíîïòóôöùúûü"_s;
     return klinkers.contains(c);
@@ -44,7 +44,7 @@ bool rijmfilter(const OracleList& list, const QString& w, const QString& e, qsiz
     if (list.contains(w))
         return false;
     const qsizetype p = w.size() - e.size() - m; // where e begins, from 0
-    return !(isKlinker(e[0]) && p >= 1 && isKlinker(w[p - 1]));
+    return !(isVowel(e[0]) && p >= 1 && isVowel(w[p - 1]));
 }
 
 } // namespace
@@ -160,7 +160,7 @@ void findRhymes(const lexicon::Lexicon& lx, const QString& language, const QStri
     if (language.contains(u"Brammels"_s)) {
         int g = 0;
         for (int k = 1; k <= lx.aantalgroepen(); ++k) {
-            for (int j = 1; j <= 250; ++j) {
+            for (int j = 1; j <= std::max(250, lx.rijmgroepen.slotCount(k)); ++j) {
                 if (!t.isEmpty() && widen(lx.rijmgroepen.ending(k, j)) == t)
                     g = k;
             }
