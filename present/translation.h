@@ -1,6 +1,5 @@
 #pragma once
 
-#include "lexicon/tables.h"
 #include "search/searcher.h"
 
 #include <QString>

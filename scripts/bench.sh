@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup.sh
-cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOLVENAAR_TESTS=OFF >/dev/null
-cmake --build build-release --target tolvenaar_bench tolvenaar_window_bench
+cmake --preset release >/dev/null
+cmake --build --preset release --target tolvenaar_bench tolvenaar_window_bench
 build-release/bench/tolvenaar_bench "$@"
 build-release/bench/tolvenaar_window_bench "$@"

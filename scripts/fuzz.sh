@@ -10,10 +10,8 @@ target=${1:?usage: scripts/fuzz.sh TARGET SECONDS}
 seconds=${2:?usage: scripts/fuzz.sh TARGET SECONDS}
 
 scripts/setup.sh clang libclang-rt-14-dev
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTOLVENAAR_FUZZ=ON -DTOLVENAAR_TESTS=OFF -DTOLVENAAR_BENCH=OFF \
-  "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=all" >/dev/null
-cmake --build build-fuzz --target "${target}_fuzzer" >/dev/null
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz --target "${target}_fuzzer" >/dev/null
 
 work=build-fuzz/corpus/$target
 mkdir -p "$work" "fuzz/crashes/$target"

@@ -4,13 +4,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup.sh
-build_dir=${TOLVENAAR_BUILD_DIR:-build}
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build_dir" --target tolvenaar >/dev/null
+cmake --preset default >/dev/null
+cmake --build --preset default --target tolvenaar >/dev/null
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   echo "run: no display to open the window on; on a machine without one, start it under Xvfb: xvfb-run -a scripts/run.sh" >&2
   exit 1
 fi
 cd data
-exec "../$build_dir/bin/tolvenaar" "$@"
+exec ../build/bin/tolvenaar "$@"

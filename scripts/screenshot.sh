@@ -15,10 +15,9 @@ out=$(realpath -m "${1:-docs}")
 mkdir -p "$out"
 
 scripts/setup.sh imagemagick
-build_dir=${TOLVENAAR_BUILD_DIR:-build}
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build_dir" --target tolvenaar >/dev/null
-program=$(realpath "$build_dir/bin/tolvenaar")
+cmake --preset default >/dev/null
+cmake --build --preset default --target tolvenaar >/dev/null
+program=$(realpath build/bin/tolvenaar)
 
 source scripts/lib/xvfb.sh
 work=$(mktemp -d)

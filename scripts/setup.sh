@@ -17,6 +17,7 @@ packages=(
   dbus at-spi2-core python3-pyatspi # the screen reader's view of it (AT-SPI)
   desktop-file-utils appstream dpkg-dev # validating and packaging what is installed
   scdoc man-db lintian bash-completion # manual pages, checking the package, completion
+  clang-format git # the formatting check
 
   "$@"
 )
