@@ -5,6 +5,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace search {
@@ -102,6 +103,258 @@ bool packPrefix(Text text, std::uint64_t& first, std::uint64_t& second)
     return true;
 }
 
+// How ICU's Dutch order treats the characters of the code page that words are made of:
+// letters with or without one accent, digits, the blank, the hyphen, the apostrophe and
+// the full stop. Each of them has one primary weight (the letter it is a form of), and
+// texts of such characters compare as ICU compares them when read this way: first the
+// primary classes position by position (a shorter text first when it is the beginning of
+// the other), then the accents position by position, then the letter case, and last the
+// 16-bit code units. The classes and ranks are learned from the collator itself, once, so
+// they are those of the ICU the program runs with. Any other character (æ, ß, ligatures,
+// signs, control characters) leaves the comparison to ICU.
+struct CharacterOrder
+{
+    std::array<std::uint8_t, 256> primary{}; // 0: not modelled
+    std::array<std::uint8_t, 256> secondary{};
+    std::array<std::uint8_t, 256> tertiary{};
+    std::array<char16_t, 256> unit{};
+    int primaryClasses = 0;
+};
+
+bool isModelled(unsigned c)
+{
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
+        return true;
+    switch (c) {
+    case ' ':
+    case '-':
+    case '\'':
+    case '.':
+    case 0x8A: // Š
+    case 0x8E: // Ž
+    case 0x9A: // š
+    case 0x9E: // ž
+    case 0x9F: // Ÿ
+    case 0xFF: // ÿ
+        return true;
+    default:
+        break;
+    }
+    // The accented letters of Latin-1, without ×, ÷ and the letters of their own (Æ, Ð,
+    // Ø, Þ, ß and their small forms).
+    if (c >= 0xC0 && c <= 0xFD) {
+        const unsigned low = c & ~0x20u;
+        return low != 0xC6 && low != 0xD0 && low != 0xD7 && low != 0xD8 && low != 0xDE && c != 0xDF;
+    }
+    return false;
+}
+
+CharacterOrder learnCharacterOrder()
+{
+    const QCollator collator(QLocale(QLocale::Dutch, QLocale::Netherlands));
+    CharacterOrder order;
+    std::vector<QString> single(256);
+    std::vector<unsigned> modelled;
+    for (unsigned c = 0; c < 256; ++c) {
+        order.unit[c] = lexicon::codepage::widen(static_cast<unsigned char>(c)).unicode();
+        single[c] = QString(QChar(order.unit[c]));
+        if (isModelled(c))
+            modelled.push_back(c);
+    }
+    const auto compare = [&](const QString& a, const QString& b) { return collator.compare(a, b); };
+    // Sorted one by one, the characters of a primary class stand together, and within it
+    // those of one accent.
+    std::stable_sort(modelled.begin(), modelled.end(),
+                     [&](unsigned a, unsigned b) { return compare(single[a], single[b]) < 0; });
+    // x and y share the primary weight when "xb" > "ya" and "yb" > "xa"; they share the
+    // accent as well when "xe" < "yé" and "ye" < "xé".
+    const auto samePrimary = [&](unsigned x, unsigned y) {
+        return compare(single[x] + u'b', single[y] + u'a') > 0 &&
+               compare(single[y] + u'b', single[x] + u'a') > 0;
+    };
+    const auto sameAccent = [&](unsigned x, unsigned y) {
+        return compare(single[x] + u'e', single[y] + u'\u00E9') < 0 &&
+               compare(single[y] + u'e', single[x] + u'\u00E9') < 0;
+    };
+    int primary = 0;
+    int secondary = 0;
+    int tertiary = 0;
+    for (std::size_t i = 0; i < modelled.size(); ++i) {
+        const unsigned c = modelled[i];
+        const unsigned previous = i > 0 ? modelled[i - 1] : c;
+        if (i == 0 || !samePrimary(previous, c)) {
+            ++primary;
+            secondary = tertiary = 1;
+        } else if (!sameAccent(previous, c)) {
+            ++secondary;
+            tertiary = 1;
+        } else if (compare(single[previous], single[c]) != 0) {
+            ++tertiary;
+        }
+        order.primary[c] = static_cast<std::uint8_t>(primary);
+        order.secondary[c] = static_cast<std::uint8_t>(secondary);
+        order.tertiary[c] = static_cast<std::uint8_t>(tertiary);
+    }
+    order.primaryClasses = primary;
+    if (primary > 63) {
+        // More classes than a key packs: leave every comparison to ICU.
+        order.primary.fill(0);
+    }
+    return order;
+}
+
+const CharacterOrder& characterOrder()
+{
+    static const CharacterOrder order = learnCharacterOrder();
+    return order;
+}
+
+// A code-page text read from its first or from its last character.
+struct Forward
+{
+    std::string_view text;
+    std::size_t size() const { return text.size(); }
+    unsigned char operator[](std::size_t i) const { return static_cast<unsigned char>(text[i]); }
+};
+struct Backward
+{
+    std::string_view text;
+    std::size_t size() const { return text.size(); }
+    unsigned char operator[](std::size_t i) const
+    {
+        return static_cast<unsigned char>(text[text.size() - 1 - i]);
+    }
+};
+
+// The order of two texts by the character model; nothing when a character that decides
+// is not modelled.
+template <typename Text>
+std::optional<int> compareModelled(Text a, Text b)
+{
+    const CharacterOrder& order = characterOrder();
+    const std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        const int pa = order.primary[a[i]];
+        const int pb = order.primary[b[i]];
+        if (pa == 0 || pb == 0)
+            return std::nullopt;
+        if (pa != pb)
+            return pa < pb ? -1 : 1;
+    }
+    if (a.size() != b.size()) {
+        // The longer text goes on with characters of weight: it sorts after the shorter.
+        const bool aLonger = a.size() > b.size();
+        for (std::size_t i = common; i < std::max(a.size(), b.size()); ++i) {
+            if (order.primary[aLonger ? a[i] : b[i]] == 0)
+                return std::nullopt;
+        }
+        return aLonger ? 1 : -1;
+    }
+    for (const auto* level : {&order.secondary, &order.tertiary}) {
+        for (std::size_t i = 0; i < common; ++i) {
+            if ((*level)[a[i]] != (*level)[b[i]])
+                return (*level)[a[i]] < (*level)[b[i]] ? -1 : 1;
+        }
+    }
+    for (std::size_t i = 0; i < common; ++i) {
+        if (a[i] != b[i])
+            return order.unit[a[i]] < order.unit[b[i]] ? -1 : 1;
+    }
+    return 0;
+}
+
+// The first ten primary classes of a text the model covers whole, six bits each, so that
+// comparing keys compares those classes; nothing for a text with a character it does not
+// cover.
+template <typename Text>
+std::optional<std::uint64_t> modelledKey(Text text)
+{
+    const CharacterOrder& order = characterOrder();
+    std::uint64_t key = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::uint8_t p = order.primary[text[i]];
+        if (p == 0)
+            return std::nullopt;
+        if (i < 10)
+            key |= static_cast<std::uint64_t>(p) << (54 - 6 * i);
+    }
+    return key;
+}
+
+// Sorts by key, keeping the order of equal keys: a radix sort, a byte at a time from the
+// lowest, passing over the bytes in which all keys agree.
+template <typename Item>
+void radixSort(std::vector<Item>& items)
+{
+    std::vector<Item> buffer(items.size());
+    for (int shift = 0; shift < 64; shift += 8) {
+        std::array<std::size_t, 257> start{};
+        for (const Item& item : items)
+            ++start[((item.key >> shift) & 0xFF) + 1];
+        if (std::find(start.begin() + 1, start.end(), items.size()) != start.end())
+            continue;
+        for (std::size_t b = 1; b < start.size(); ++b)
+            start[b] += start[b - 1];
+        for (const Item& item : items)
+            buffer[start[(item.key >> shift) & 0xFF]++] = item;
+        items.swap(buffer);
+    }
+}
+
+template <typename MakeText>
+void sortModelled(std::vector<std::string_view>& texts, MakeText makeText,
+                  const Collation& collation, Collation::Reading reading)
+{
+    struct Keyed
+    {
+        std::uint64_t key;
+        std::string_view text;
+    };
+    std::vector<Keyed> covered;
+    covered.reserve(texts.size());
+    std::vector<std::string_view> others;
+    for (const std::string_view text : texts) {
+        if (const auto key = modelledKey(makeText(text)))
+            covered.push_back({*key, text});
+        else
+            others.push_back(text);
+    }
+    radixSort(covered);
+    // Texts that agree in their first ten classes: by the whole model.
+    const auto modelledLess = [&](const Keyed& a, const Keyed& b) {
+        return *compareModelled(makeText(a.text), makeText(b.text)) < 0;
+    };
+    for (auto run = covered.begin(); run != covered.end();) {
+        const auto end =
+            std::find_if(run, covered.end(), [&](const Keyed& k) { return k.key != run->key; });
+        if (end - run > 1)
+            std::sort(run, end, modelledLess);
+        run = end;
+    }
+    texts.clear();
+    for (const Keyed& k : covered)
+        texts.push_back(k.text);
+    if (others.empty())
+        return;
+
+    // The few others through ICU, each put in its place among the rest.
+    const auto less = [&](std::string_view a, std::string_view b) {
+        return collation.compare(a, b, reading) < 0;
+    };
+    std::sort(others.begin(), others.end(), less);
+    std::vector<std::string_view> merged;
+    merged.reserve(texts.size() + others.size());
+    auto from = texts.begin();
+    for (const std::string_view other : others) {
+        const auto at = std::upper_bound(from, texts.end(), other, less);
+        merged.insert(merged.end(), from, at);
+        merged.push_back(other);
+        from = at;
+    }
+    merged.insert(merged.end(), from, texts.end());
+    texts = std::move(merged);
+}
+
 } // namespace
 
 Collation::Collation() : collator_(QLocale(QLocale::Dutch, QLocale::Netherlands)) {}
@@ -115,22 +368,66 @@ int Collation::compare(QStringView a, QStringView b) const
 
 int Collation::compare(std::string_view a, std::string_view b) const
 {
-    if (const auto plain = comparePlainLetters(a, b))
-        return *plain;
-    return compareThroughIcu(lexicon::codepage::widen(a), lexicon::codepage::widen(b));
+    return compare(a, b, Reading::Forward);
+}
+
+int Collation::compare(std::string_view a, std::string_view b, Reading reading) const
+{
+    const std::optional<int> modelled = reading == Reading::Forward
+                                            ? compareModelled(Forward{a}, Forward{b})
+                                            : compareModelled(Backward{a}, Backward{b});
+    return modelled ? *modelled : compareThroughIcu(a, b, reading);
+}
+
+int Collation::compareThroughIcu(std::string_view a, std::string_view b, Reading reading) const
+{
+    QString wideA = lexicon::codepage::widen(a);
+    QString wideB = lexicon::codepage::widen(b);
+    if (reading == Reading::Backward) {
+        std::reverse(wideA.begin(), wideA.end());
+        std::reverse(wideB.begin(), wideB.end());
+    }
+    return compareThroughIcu(wideA, wideB);
+}
+
+void Collation::sort(std::vector<QString>& texts) const
+{
+    // Most words differ within their first sixteen letters: comparing the packed keys then
+    // gives the order of compare() at the cost of one integer comparison.
+    struct Keyed
+    {
+        PrefixKey key;
+        std::size_t index;
+    };
+    std::vector<Keyed> keyed(texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        keyed[i] = {prefixKey(texts[i]), i};
+    std::stable_sort(keyed.begin(), keyed.end(), [&](const Keyed& a, const Keyed& b) {
+        if (a.key.plain && b.key.plain && a.key.differs(b.key))
+            return a.key < b.key;
+        return less(texts[a.index], texts[b.index]);
+    });
+    std::vector<QString> sorted;
+    sorted.reserve(texts.size());
+    for (const Keyed& k : keyed)
+        sorted.push_back(std::move(texts[k.index]));
+    texts = std::move(sorted);
+}
+
+void Collation::sort(std::vector<std::string_view>& texts, Reading reading) const
+{
+    if (reading == Reading::Forward)
+        sortModelled(
+            texts, [](std::string_view t) { return Forward{t}; }, *this, reading);
+    else
+        sortModelled(
+            texts, [](std::string_view t) { return Backward{t}; }, *this, reading);
 }
 
 Collation::PrefixKey Collation::prefixKey(QStringView text)
 {
     PrefixKey key;
     key.plain = packPrefix(utf16(text), key.first, key.second);
-    return key;
-}
-
-Collation::PrefixKey Collation::prefixKey(std::string_view text)
-{
-    PrefixKey key;
-    key.plain = packPrefix(text, key.first, key.second);
     return key;
 }
 

@@ -28,13 +28,23 @@ public:
     // The same, always through ICU (no shortcut for plain letters); for checking.
     int compareThroughIcu(QStringView a, QStringView b) const;
 
+    // How a code-page text is read for the order: from its first character, or from its
+    // last (the rhyme order, which orders the words by their spelling read backwards).
+    enum class Reading
+    {
+        Forward,
+        Backward
+    };
+    int compare(std::string_view a, std::string_view b, Reading reading) const;
+
     bool less(QStringView a, QStringView b) const { return compare(a, b) < 0; }
     bool less(std::string_view a, std::string_view b) const { return compare(a, b) < 0; }
 
-    // Sorts the texts in this order, equal ones keeping their order. Texts are QString or
-    // std::string_view (code page).
-    template <typename Text>
-    void sort(std::vector<Text>& texts) const;
+    // Sorts the texts in this order, equal ones keeping their order.
+    void sort(std::vector<QString>& texts) const;
+    // Sorts code-page texts in this order, read as `reading` says. Identical texts are
+    // the only ones that compare equal, so their order among themselves does not show.
+    void sort(std::vector<std::string_view>& texts, Reading reading = Reading::Forward) const;
 
 private:
     // The first sixteen characters folded to small letters, packed so that comparing two
@@ -55,34 +65,11 @@ private:
         }
     };
     static PrefixKey prefixKey(QStringView text);
-    static PrefixKey prefixKey(std::string_view text);
+
+    // Through ICU, for texts the character model does not cover.
+    int compareThroughIcu(std::string_view a, std::string_view b, Reading reading) const;
 
     QCollator collator_;
 };
-
-template <typename Text>
-void Collation::sort(std::vector<Text>& texts) const
-{
-    // Most words differ within their first sixteen letters: comparing the packed keys then
-    // gives the order of compare() at the cost of one integer comparison.
-    struct Keyed
-    {
-        PrefixKey key;
-        std::size_t index;
-    };
-    std::vector<Keyed> keyed(texts.size());
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        keyed[i] = {prefixKey(texts[i]), i};
-    std::stable_sort(keyed.begin(), keyed.end(), [&](const Keyed& a, const Keyed& b) {
-        if (a.key.plain && b.key.plain && a.key.differs(b.key))
-            return a.key < b.key;
-        return less(texts[a.index], texts[b.index]);
-    });
-    std::vector<Text> sorted;
-    sorted.reserve(texts.size());
-    for (const Keyed& k : keyed)
-        sorted.push_back(std::move(texts[k.index]));
-    texts = std::move(sorted);
-}
 
 } // namespace search

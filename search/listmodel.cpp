@@ -1,17 +1,38 @@
 #include "listmodel.h"
 
+#include "lexicon/codepage.h"
+
 #include <algorithm>
 #include <cassert>
 #include <iterator>
 
 namespace search {
 
+QString ListModel::Entry::text() const
+{
+    return isNarrow_ ? lexicon::codepage::widen(narrow_) : wide_;
+}
+
+bool ListModel::Entry::operator==(const Entry& other) const
+{
+    if (isNarrow_ && other.isNarrow_)
+        return narrow_ == other.narrow_; // the code page widens each byte to its own character
+    return text() == other.text();
+}
+
 ListModel::ListModel(QObject* parent) : QAbstractListModel(parent) {}
 
-const QString& ListModel::item(int index) const
+QString ListModel::item(int index) const
 {
     assert(index >= 0 && index < count());
-    return items_[static_cast<std::size_t>(index)];
+    return items_[static_cast<std::size_t>(index)].text();
+}
+
+bool ListModel::less(const Entry& a, const Entry& b) const
+{
+    if (a.isNarrow() && b.isNarrow())
+        return collation_.less(a.narrow(), b.narrow());
+    return collation_.less(a.text(), b.text());
 }
 
 int ListModel::insertPosition(const QString& text) const
@@ -20,7 +41,7 @@ int ListModel::insertPosition(const QString& text) const
     // depends on the texts it meets, as it would in any sorted list control.
     const auto at = std::upper_bound(
         items_.begin(), items_.end(), text,
-        [this](const QString& a, const QString& b) { return collation_.less(a, b); });
+        [this](const QString& t, const Entry& e) { return collation_.less(t, e.text()); });
     return static_cast<int>(at - items_.begin());
 }
 
@@ -28,7 +49,7 @@ int ListModel::add(const QString& text)
 {
     const int row = sorted_ ? insertPosition(text) : count();
     beginInsertRows({}, row, row);
-    items_.insert(items_.begin() + row, text);
+    items_.insert(items_.begin() + row, Entry(text));
     endInsertRows();
     return row;
 }
@@ -37,36 +58,61 @@ void ListModel::addAll(QStringList texts)
 {
     if (texts.isEmpty())
         return;
-    if (!sorted_) {
-        beginInsertRows({}, count(), count() + static_cast<int>(texts.size()) - 1);
-        items_.insert(items_.end(), std::make_move_iterator(texts.begin()),
-                      std::make_move_iterator(texts.end()));
-        endInsertRows();
-        return;
-    }
-    if (!inOrder_) {
+    if (sorted_ && !inOrder_) {
         for (const QString& text : texts)
             add(text);
         return;
     }
-    // Adding one after another into an ordered list gives the ordered merge of the list
-    // and the new texts, a new text after the equal ones already there.
-    const auto less = [this](const QString& a, const QString& b) { return collation_.less(a, b); };
     std::vector<QString> added(std::make_move_iterator(texts.begin()),
                                std::make_move_iterator(texts.end()));
-    if (!std::is_sorted(added.begin(), added.end(), less))
+    if (sorted_ &&
+        !std::is_sorted(added.begin(), added.end(), [this](const QString& a, const QString& b) {
+            return collation_.less(a, b);
+        }))
         collation_.sort(added);
-    if (items_.empty()) {
-        beginInsertRows({}, 0, static_cast<int>(added.size()) - 1);
-        items_ = std::move(added);
+    std::vector<Entry> entries;
+    entries.reserve(added.size());
+    for (QString& text : added)
+        entries.emplace_back(std::move(text));
+    insertInOrder(std::move(entries));
+}
+
+void ListModel::addAllInOrder(std::vector<std::string_view> texts)
+{
+    if (texts.empty())
+        return;
+    if (sorted_ && !inOrder_) {
+        for (const std::string_view text : texts)
+            add(lexicon::codepage::widen(text));
+        return;
+    }
+    std::vector<Entry> entries;
+    entries.reserve(texts.size());
+    for (const std::string_view text : texts)
+        entries.emplace_back(text);
+    insertInOrder(std::move(entries));
+}
+
+void ListModel::insertInOrder(std::vector<Entry> added)
+{
+    if (!sorted_ || items_.empty()) {
+        beginInsertRows({}, count(), count() + static_cast<int>(added.size()) - 1);
+        if (items_.empty())
+            items_ = std::move(added);
+        else
+            items_.insert(items_.end(), std::make_move_iterator(added.begin()),
+                          std::make_move_iterator(added.end()));
         endInsertRows();
         return;
     }
-    std::vector<QString> merged;
+    // Adding one after another into an ordered list gives the ordered merge of the list
+    // and the new texts, a new text after the equal ones already there.
+    std::vector<Entry> merged;
     merged.reserve(items_.size() + added.size());
     std::merge(std::make_move_iterator(items_.begin()), std::make_move_iterator(items_.end()),
                std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()),
-               std::back_inserter(merged), less);
+               std::back_inserter(merged),
+               [this](const Entry& a, const Entry& b) { return less(a, b); });
     beginResetModel();
     items_ = std::move(merged);
     endResetModel();
@@ -83,7 +129,7 @@ void ListModel::remove(int index)
 void ListModel::replace(int index, const QString& text)
 {
     assert(index >= 0 && index < count());
-    items_[static_cast<std::size_t>(index)] = text;
+    items_[static_cast<std::size_t>(index)] = Entry(text);
     if (sorted_)
         inOrder_ = false;
     const QModelIndex changed = this->index(index);
@@ -94,8 +140,8 @@ void ListModel::replaceAll(const std::function<QString(const QString&)>& change)
 {
     if (items_.empty())
         return;
-    for (QString& text : items_)
-        text = change(text);
+    for (Entry& entry : items_)
+        entry = Entry(change(entry.text()));
     if (sorted_)
         inOrder_ = false;
     Q_EMIT dataChanged(index(0), index(count() - 1), {Qt::DisplayRole});
@@ -127,13 +173,37 @@ void ListModel::setSorted(bool sorted)
     if (!sorted)
         return;
     // Re-adding each text in its present order, after its equals: a stable sort.
-    const auto less = [this](const QString& a, const QString& b) { return collation_.less(a, b); };
     inOrder_ = true;
-    if (std::is_sorted(items_.begin(), items_.end(), less))
+    if (std::is_sorted(items_.begin(), items_.end(),
+                       [this](const Entry& a, const Entry& b) { return less(a, b); }))
         return;
     beginResetModel();
-    collation_.sort(items_);
+    sortEntries();
     endResetModel();
+}
+
+void ListModel::sortEntries()
+{
+    // Identical texts are the only equal ones, so the order among them does not show.
+    const bool allNarrow =
+        std::all_of(items_.begin(), items_.end(), [](const Entry& e) { return e.isNarrow(); });
+    if (allNarrow) {
+        std::vector<std::string_view> texts;
+        texts.reserve(items_.size());
+        for (const Entry& e : items_)
+            texts.push_back(e.narrow());
+        collation_.sort(texts);
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            items_[i] = Entry(texts[i]);
+        return;
+    }
+    std::vector<QString> texts;
+    texts.reserve(items_.size());
+    for (const Entry& e : items_)
+        texts.push_back(e.text());
+    collation_.sort(texts);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        items_[i] = Entry(std::move(texts[i]));
 }
 
 int ListModel::rowCount(const QModelIndex& parent) const
@@ -145,7 +215,9 @@ QVariant ListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= count())
         return {};
-    const QString& text = items_[static_cast<std::size_t>(index.row())];
+    if (role != Qt::DisplayRole && !(role == Qt::AccessibleTextRole && spoken_))
+        return {};
+    const QString text = items_[static_cast<std::size_t>(index.row())].text();
     if (role == Qt::DisplayRole)
         return text;
     if (role == Qt::AccessibleTextRole && spoken_)

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 namespace search {
@@ -21,6 +22,10 @@ namespace search {
 //   nothing.
 // Views display it as a list model (Qt::DisplayRole; Qt::AccessibleTextRole, what a screen
 // reader reads of an item, where setSpokenText() gives it).
+// The searches hand it the words they find as code-page texts that stay in the lexicon's
+// tables: an entry made so is widened only when it is read (a view asks for the rows it
+// shows), so that filling the list with hundreds of thousands of words costs little. Such
+// entries point into the lexicon: clear the list before the lexicon is loaded anew.
 class ListModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -29,12 +34,15 @@ public:
     explicit ListModel(QObject* parent = nullptr);
 
     int count() const { return static_cast<int>(items_.size()); }
-    const QString& item(int index) const;
+    QString item(int index) const;
 
     // Adds one text; returns the position it took.
     int add(const QString& text);
     // Adds the texts as add() would, one after another, in one step.
     void addAll(QStringList texts);
+    // The same for code-page texts that stay where they are (see above). In sorted mode
+    // they must be in the list's order.
+    void addAllInOrder(std::vector<std::string_view> texts);
     void remove(int index);
     void replace(int index, const QString& text);
     // Replaces every text by change(text), each at its own position, in one step.
@@ -53,10 +61,32 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
+    // An entry: a code-page text kept where it is, or a text of its own.
+    class Entry
+    {
+    public:
+        explicit Entry(std::string_view narrow) : narrow_(narrow), isNarrow_(true) {}
+        explicit Entry(QString wide) : wide_(std::move(wide)) {}
+
+        bool isNarrow() const { return isNarrow_; }
+        std::string_view narrow() const { return narrow_; }
+        QString text() const;
+        bool operator==(const Entry& other) const;
+
+    private:
+        std::string_view narrow_;
+        QString wide_;
+        bool isNarrow_ = false;
+    };
+
     int insertPosition(const QString& text) const;
+    bool less(const Entry& a, const Entry& b) const;
+    // Puts entries in their order at the end, or merged into a list in sorted mode.
+    void insertInOrder(std::vector<Entry> added);
+    void sortEntries();
 
     Collation collation_;
-    std::vector<QString> items_;
+    std::vector<Entry> items_;
     std::function<QString(const QString&)> spoken_;
     bool sorted_ = false;
     // In sorted mode: no replace() has put a text out of order since the last sort.

@@ -4,8 +4,6 @@
 #include "textmatch.h"
 #include "upkeep.h"
 
-#include <QStringList>
-
 #include <algorithm>
 #include <array>
 #include <string>
@@ -25,17 +23,14 @@ class Found
 public:
     void add(std::string_view word) { words_.push_back(word); }
 
-    // Each word once, widened, in the order of the word lists: sorting the bytes before
-    // widening is cheaper, and the list then takes them without sorting again.
-    QStringList inOrder(const Collation& collation)
+    // Each word once, in the order of the word lists, or in the rhyme order (by the
+    // spelling read backwards); the list takes them as they stand in the tables.
+    std::vector<std::string_view> inOrder(const Collation& collation,
+                                          Collation::Reading reading = Collation::Reading::Forward)
     {
-        collation.sort(words_);
+        collation.sort(words_, reading);
         words_.erase(std::unique(words_.begin(), words_.end()), words_.end());
-        QStringList texts;
-        texts.reserve(static_cast<qsizetype>(words_.size()));
-        for (const std::string_view word : words_)
-            texts.append(lexicon::codepage::widen(word));
-        return texts;
+        return std::move(words_);
     }
 
 private:
@@ -151,7 +146,7 @@ void Searcher::lookUpWords(Languages language, const QString& typed, ListModel& 
         const PrefixIndex& words = indexOf(Table::Dictionary, Side::Dialect);
         words.forEachBeginningWith(*t, [&](int i) { found.add(words.side(i)); });
     }
-    list.addAll(found.inOrder(collation_));
+    list.addAllInOrder(found.inOrder(collation_));
     ontdubbelen(list);
 
     // The dialect place names, whatever the language, each time they are found.
@@ -160,11 +155,7 @@ void Searcher::lookUpWords(Languages language, const QString& typed, ListModel& 
         const PrefixIndex& index = indexOf(Table::Places, Side::Dialect);
         index.forEachBeginningWith(folded, [&](int i) { places.push_back(index.side(i)); });
         collation_.sort(places);
-        QStringList texts;
-        texts.reserve(static_cast<qsizetype>(places.size()));
-        for (const std::string_view place : places)
-            texts.append(lexicon::codepage::widen(place));
-        list.addAll(std::move(texts));
+        list.addAllInOrder(std::move(places));
     }
 }
 
@@ -204,9 +195,10 @@ void Searcher::findRhymes(Languages language, RhymeKind kind, const QString& typ
             }
         }
     }
-    list.addAll(found.inOrder(collation_));
-    ontdubbelen(list);
-    putInRhymeOrder(list);
+    // What adding the words, ontdubbelen and the rhyme order leave: each word once, in the
+    // order of its spelling read backwards, sorted mode off.
+    list.setSorted(false);
+    list.addAllInOrder(found.inOrder(collation_, Collation::Reading::Backward));
 }
 
 } // namespace search

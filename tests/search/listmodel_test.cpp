@@ -1,3 +1,4 @@
+#include "lexicon/codepage.h"
 #include "search/collation.h"
 #include "search/listmodel.h"
 #include "support/lists.h"
@@ -9,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
+#include <string>
+#include <string_view>
 
 using namespace Qt::StringLiterals;
 
@@ -110,6 +114,81 @@ TEST(Collation, ItsShortcutForPlainLettersAgreesWithIcu)
         for (const QString& b : texts) {
             ASSERT_EQ(collation.compare(a, b), collation.compareThroughIcu(a, b))
                 << a.toStdString() << " / " << b.toStdString();
+        }
+    }
+}
+
+// The order of code-page texts as ICU gives it: each text widened (and reversed, for the
+// rhyme order) and compared through ICU only.
+std::vector<std::string_view> sortedThroughIcu(std::vector<std::string_view> texts,
+                                               Collation::Reading reading)
+{
+    const Collation collation;
+    const auto wide = [&](std::string_view t) {
+        QString w = lexicon::codepage::widen(t);
+        if (reading == Collation::Reading::Backward)
+            std::reverse(w.begin(), w.end());
+        return w;
+    };
+    std::stable_sort(texts.begin(), texts.end(), [&](std::string_view a, std::string_view b) {
+        return collation.compareThroughIcu(wide(a), wide(b)) < 0;
+    });
+    return texts;
+}
+
+TEST(Collation, SortsCodePageTextsAsIcuDoesReadEitherWay)
+{
+    // Every text of one or two bytes, all 256 of them; texts of three characters over
+    // letters, accents, capitals, the modelled signs and a few that ICU keeps for itself
+    // (æ, ß, €, ½, a soft hyphen); long texts that agree in their first ten or more
+    // characters, and doubles.
+    std::vector<std::string> owned;
+    for (int a = 0; a < 256; ++a) {
+        owned.emplace_back(1, static_cast<char>(a));
+        for (int b = 0; b < 256; ++b)
+            owned.push_back({static_cast<char>(a), static_cast<char>(b)});
+    }
+    // The last character is a soft hyphen.
+    const std::string alphabet = lexicon::codepage::narrow(u"aAeéÉèëoôÖz -'.19ŠšæŸß€½\u00AD"_s);
+    for (const char a : alphabet) {
+        for (const char b : alphabet) {
+            for (const char c : alphabet)
+                owned.push_back({a, b, c});
+        }
+    }
+    std::mt19937 random(7);
+    const auto pick = [&](std::size_t n) {
+        return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
+    };
+    const std::vector<std::string> stems = {"verantwoordelijk",
+                                            lexicon::codepage::narrow(u"kroêêêêêêê"_s),
+                                            "aaaaaaaaaaaa", "Aaaaaaaaaaaa"};
+    for (int i = 0; i < 4000; ++i) {
+        std::string text = stems[pick(stems.size())];
+        for (std::size_t n = pick(5); n > 0; --n)
+            text.push_back(alphabet[pick(alphabet.size())]);
+        if (pick(2))
+            std::reverse(text.begin(), text.end());
+        owned.push_back(text);
+        if (pick(10) == 0)
+            owned.push_back(text);
+    }
+    std::shuffle(owned.begin(), owned.end(), random);
+    const std::vector<std::string_view> texts(owned.begin(), owned.end());
+
+    const Collation collation;
+    for (const auto reading : {Collation::Reading::Forward, Collation::Reading::Backward}) {
+        SCOPED_TRACE(reading == Collation::Reading::Forward ? "forward" : "backward");
+        std::vector<std::string_view> sorted = texts;
+        collation.sort(sorted, reading);
+        const std::vector<std::string_view> expected = sortedThroughIcu(texts, reading);
+        ASSERT_EQ(sorted.size(), expected.size());
+        for (std::size_t i = 0; i < sorted.size(); ++i) {
+            ASSERT_EQ(sorted[i], expected[i]) << "at " << i;
+            if (i > 0) {
+                ASSERT_LE(collation.compare(sorted[i - 1], sorted[i], reading), 0);
+                ASSERT_GE(collation.compare(sorted[i], sorted[i - 1], reading), 0);
+            }
         }
     }
 }

@@ -33,8 +33,10 @@ public:
 
     std::string word(int maxLength)
     {
-        // Vowels and a consonant, a capital, é and ë, a blank and the euro sign.
-        static constexpr char kLetters[] = {'a', 'o', 'e', 'k', 'A', '\xE9', '\xEB', ' ', '\x80'};
+        // Vowels and a consonant, capitals, accents, a blank, a hyphen and an apostrophe,
+        // and the euro sign and æ, which the character model of the order leaves to ICU.
+        static constexpr char kLetters[] = {'a',    'o',    'e', 'k', 'A',  '\xE9', '\xEB', '\xF4',
+                                            '\xC8', '\x8A', ' ', '-', '\'', '\x80', '\xE6'};
         std::string w;
         const int length = pick(0, maxLength);
         for (int i = 0; i < length; ++i)
@@ -49,8 +51,16 @@ public:
         for (int i = 0; i < 12; ++i)
             pool_.push_back(word(4));
         const auto fromPool = [&] { return pool_[static_cast<std::size_t>(pick(0, 11))]; };
-        for (int i = pick(0, 30); i > 0; --i)
-            lx.lijst2.append(fromPool(), pick(0, 3) ? fromPool() : fromPool() + fromPool());
+        // Some words of four pool words: long ones that agree in their first ten or more
+        // characters.
+        const auto longWord = [&] { return fromPool() + fromPool() + fromPool() + fromPool(); };
+        for (int i = pick(0, 30); i > 0; --i) {
+            const int form = pick(0, 5);
+            lx.lijst2.append(form == 5 ? longWord() : fromPool(), form < 3 ? fromPool()
+                                                                  : form < 5
+                                                                      ? fromPool() + fromPool()
+                                                                      : longWord());
+        }
         for (int i = pick(0, 12); i > 0; --i)
             lx.lijst4.append(fromPool(), fromPool());
         endings_.clear();
