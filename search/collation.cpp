@@ -263,72 +263,121 @@ std::optional<int> compareModelled(Text a, Text b)
     return 0;
 }
 
-// The first ten primary classes of a text the model covers whole, six bits each, so that
-// comparing keys compares those classes; nothing for a text with a character it does not
-// cover.
+// Ten primary classes of a text from position `from` on, six bits each, so that comparing
+// keys compares those classes (a text that ends before gives zeros, which sort first).
 template <typename Text>
-std::optional<std::uint64_t> modelledKey(Text text)
+std::uint64_t classesKey(Text text, std::size_t from)
 {
     const CharacterOrder& order = characterOrder();
     std::uint64_t key = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const std::uint8_t p = order.primary[text[i]];
-        if (p == 0)
-            return std::nullopt;
-        if (i < 10)
-            key |= static_cast<std::uint64_t>(p) << (54 - 6 * i);
-    }
+    const std::size_t end = std::min(text.size(), from + 10);
+    for (std::size_t i = from; i < end; ++i)
+        key |= static_cast<std::uint64_t>(order.primary[text[i]]) << (54 - 6 * (i - from));
     return key;
 }
 
-// Sorts by key, keeping the order of equal keys: a radix sort, a byte at a time from the
-// lowest, passing over the bytes in which all keys agree.
+// Whether the model covers every character of the text.
+template <typename Text>
+bool isModelled(Text text)
+{
+    const CharacterOrder& order = characterOrder();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (order.primary[text[i]] == 0)
+            return false;
+    }
+    return true;
+}
+
+// Sorts by key, keeping the order of equal keys: a radix sort, eleven bits at a time from
+// the lowest, passing over the digits in which all keys agree.
 template <typename Item>
 void radixSort(std::vector<Item>& items)
 {
+    constexpr int kBits = 11;
+    constexpr std::uint64_t kMask = (1u << kBits) - 1;
     std::vector<Item> buffer(items.size());
-    for (int shift = 0; shift < 64; shift += 8) {
-        std::array<std::size_t, 257> start{};
+    std::array<std::uint32_t, (1u << kBits) + 1> start;
+    for (int shift = 0; shift < 64; shift += kBits) {
+        start.fill(0);
         for (const Item& item : items)
-            ++start[((item.key >> shift) & 0xFF) + 1];
+            ++start[((item.key >> shift) & kMask) + 1];
         if (std::find(start.begin() + 1, start.end(), items.size()) != start.end())
             continue;
-        for (std::size_t b = 1; b < start.size(); ++b)
-            start[b] += start[b - 1];
+        for (std::size_t d = 1; d < start.size(); ++d)
+            start[d] += start[d - 1];
         for (const Item& item : items)
-            buffer[start[(item.key >> shift) & 0xFF]++] = item;
+            buffer[start[(item.key >> shift) & kMask]++] = item;
         items.swap(buffer);
     }
+}
+
+struct Keyed
+{
+    std::uint64_t key;
+    std::string_view text;
+};
+
+template <typename MakeText>
+void settleRun(std::vector<Keyed>::iterator begin, std::vector<Keyed>::iterator end,
+               std::size_t from, MakeText makeText);
+
+// Orders a run of texts whose classes agree before position `from`: by the next ten
+// classes, then each run that still agrees by the ones after; texts whose classes agree
+// to their end by accents, case and code units.
+template <typename MakeText>
+void sortRun(std::vector<Keyed>::iterator begin, std::vector<Keyed>::iterator end, std::size_t from,
+             MakeText makeText)
+{
+    for (auto k = begin; k != end; ++k)
+        k->key = classesKey(makeText(k->text), from);
+    std::sort(begin, end, [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+    for (auto run = begin; run != end;) {
+        const auto runEnd =
+            std::find_if(run, end, [&](const Keyed& k) { return k.key != run->key; });
+        if (runEnd - run > 1)
+            settleRun(run, runEnd, from, makeText);
+        run = runEnd;
+    }
+}
+
+// A run whose classes agree up to position `from` + 10.
+template <typename MakeText>
+void settleRun(std::vector<Keyed>::iterator begin, std::vector<Keyed>::iterator end,
+               std::size_t from, MakeText makeText)
+{
+    // The same text found more than once is the usual case: seen at once.
+    if (std::all_of(begin, end, [&](const Keyed& k) { return k.text == begin->text; }))
+        return;
+    if ((begin->key & 0x3F) != 0) {
+        // None ends within these ten classes: the ones after them decide.
+        sortRun(begin, end, from + 10, makeText);
+        return;
+    }
+    // Their classes end here: they differ in accents, case or code units only.
+    std::sort(begin, end, [&](const Keyed& a, const Keyed& b) {
+        return a.text != b.text && *compareModelled(makeText(a.text), makeText(b.text)) < 0;
+    });
 }
 
 template <typename MakeText>
 void sortModelled(std::vector<std::string_view>& texts, MakeText makeText,
                   const Collation& collation, Collation::Reading reading)
 {
-    struct Keyed
-    {
-        std::uint64_t key;
-        std::string_view text;
-    };
     std::vector<Keyed> covered;
     covered.reserve(texts.size());
     std::vector<std::string_view> others;
     for (const std::string_view text : texts) {
-        if (const auto key = modelledKey(makeText(text)))
-            covered.push_back({*key, text});
+        if (isModelled(makeText(text)))
+            covered.push_back({classesKey(makeText(text), 0), text});
         else
             others.push_back(text);
     }
     radixSort(covered);
-    // Texts that agree in their first ten classes: by the whole model.
-    const auto modelledLess = [&](const Keyed& a, const Keyed& b) {
-        return *compareModelled(makeText(a.text), makeText(b.text)) < 0;
-    };
     for (auto run = covered.begin(); run != covered.end();) {
         const auto end =
             std::find_if(run, covered.end(), [&](const Keyed& k) { return k.key != run->key; });
         if (end - run > 1)
-            std::sort(run, end, modelledLess);
+            settleRun(run, end, 0, makeText);
         run = end;
     }
     texts.clear();

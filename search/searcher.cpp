@@ -21,7 +21,14 @@ using lexicon::WordTable;
 class Found
 {
 public:
-    void add(std::string_view word) { words_.push_back(word); }
+    void add(std::string_view word)
+    {
+        // The Dutch words of one dictionary line share their dialect text, and stand next
+        // to each other: a word found again through its neighbour is not kept twice.
+        if (words_.empty() || words_.back().data() != word.data() ||
+            words_.back().size() != word.size())
+            words_.push_back(word);
+    }
 
     // Each word once, in the order of the word lists, or in the rhyme order (by the
     // spelling read backwards); the list takes them as they stand in the tables.
@@ -38,15 +45,20 @@ private:
 };
 
 // Every word of one side of `table` that end-matches `ending` with m extra characters
-// and passes the vowel rule.
+// and passes the vowel rule, for some m up to `extra`: the passes for m = extra down to 0
+// in one reading of the table (the words they find are put in order afterwards).
 template <typename Side>
-void addEndMatches(const WordTable& table, Side side, std::string_view ending, std::size_t m,
+void addEndMatches(const WordTable& table, Side side, std::string_view ending, std::size_t extra,
                    Found& found)
 {
     for (int i = 1; i <= table.count(); ++i) {
         const std::string_view word = side(table[i]);
-        if (endMatches(word, ending, m) && !vowelRuleRejects(word, ending, m))
-            found.add(word);
+        for (std::size_t m = 0; m <= extra; ++m) {
+            if (endMatches(word, ending, m) && !vowelRuleRejects(word, ending, m)) {
+                found.add(word);
+                break;
+            }
+        }
     }
 }
 
@@ -184,15 +196,12 @@ void Searcher::findRhymes(Languages language, RhymeKind kind, const QString& typ
             if (g != 0 && n != 0) {
                 addGroupMatches(lexicon_.lijst2, lexicon_.rijmgroepen, g, found);
             } else {
-                for (std::size_t m = n + 1; m-- > 0;)
-                    addEndMatches(lexicon_.lijst2, dialect, *t, m, found);
+                addEndMatches(lexicon_.lijst2, dialect, *t, n, found);
             }
         }
         if (language.dutch) {
-            for (std::size_t m = n + 1; m-- > 0;) {
-                addEndMatches(lexicon_.lijst2, dutch, *t, m, found);
-                addEndMatches(lexicon_.lijst4, dutch, *t, m, found);
-            }
+            addEndMatches(lexicon_.lijst2, dutch, *t, n, found);
+            addEndMatches(lexicon_.lijst4, dutch, *t, n, found);
         }
     }
     // What adding the words, ontdubbelen and the rhyme order leave: each word once, in the
