@@ -295,11 +295,17 @@ void TForm1::FormCreate()
 
 bool TForm1::FormShow()
 {
+    // The lists may hold words of the tables about to be filled anew.
+    listBox1Items_.clear();
+    listBox2Items_.clear();
     searcher_.reset();
     const QStringList missing = lexicon::openLexicon(lexicon_, QDir::current());
     for (const QString& message : missing)
         toolkit::showMessage(message);
-    return missing.isEmpty();
+    if (!missing.isEmpty())
+        return false;
+    searcher_.prepare(); // the indexes and the order of all words, in the background
+    return true;
 }
 
 void TForm1::ComboBox1Change()

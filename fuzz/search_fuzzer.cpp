@@ -41,6 +41,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0; // the literal steps are slow; small lists find the faults as well
 
     search::Searcher searcher(lx);
+    if (!parts[3].empty() && (static_cast<unsigned char>(parts[3][0]) & 8)) {
+        // Searched with the order of all words worked out, as the window does.
+        searcher.prepare();
+        searcher.waitUntilPrepared();
+    }
     search::ListModel list;
     oracle::OracleList expected;
     int searches = 0;

@@ -315,6 +315,7 @@ struct Keyed
 {
     std::uint64_t key;
     std::string_view text;
+    std::uint32_t index; // where the text stood before sorting
 };
 
 template <typename MakeText>
@@ -359,18 +360,21 @@ void settleRun(std::vector<Keyed>::iterator begin, std::vector<Keyed>::iterator 
     });
 }
 
+// Sorts the texts, each with the position it had; returns them in order.
 template <typename MakeText>
-void sortModelled(std::vector<std::string_view>& texts, MakeText makeText,
-                  const Collation& collation, Collation::Reading reading)
+std::vector<Keyed> sortModelled(const std::vector<std::string_view>& texts, MakeText makeText,
+                                const Collation& collation, Collation::Reading reading)
 {
     std::vector<Keyed> covered;
     covered.reserve(texts.size());
-    std::vector<std::string_view> others;
-    for (const std::string_view text : texts) {
+    std::vector<Keyed> others;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const std::string_view text = texts[i];
+        const auto index = static_cast<std::uint32_t>(i);
         if (isModelled(makeText(text)))
-            covered.push_back({classesKey(makeText(text), 0), text});
+            covered.push_back({classesKey(makeText(text), 0), text, index});
         else
-            others.push_back(text);
+            others.push_back({0, text, index});
     }
     radixSort(covered);
     for (auto run = covered.begin(); run != covered.end();) {
@@ -380,28 +384,35 @@ void sortModelled(std::vector<std::string_view>& texts, MakeText makeText,
             settleRun(run, end, 0, makeText);
         run = end;
     }
-    texts.clear();
-    for (const Keyed& k : covered)
-        texts.push_back(k.text);
     if (others.empty())
-        return;
+        return covered;
 
     // The few others through ICU, each put in its place among the rest.
-    const auto less = [&](std::string_view a, std::string_view b) {
-        return collation.compare(a, b, reading) < 0;
+    const auto less = [&](const Keyed& a, const Keyed& b) {
+        return collation.compare(a.text, b.text, reading) < 0;
     };
-    std::sort(others.begin(), others.end(), less);
-    std::vector<std::string_view> merged;
-    merged.reserve(texts.size() + others.size());
-    auto from = texts.begin();
-    for (const std::string_view other : others) {
-        const auto at = std::upper_bound(from, texts.end(), other, less);
+    std::stable_sort(others.begin(), others.end(), less);
+    std::vector<Keyed> merged;
+    merged.reserve(covered.size() + others.size());
+    auto from = covered.begin();
+    for (const Keyed& other : others) {
+        const auto at = std::upper_bound(from, covered.end(), other, less);
         merged.insert(merged.end(), from, at);
         merged.push_back(other);
         from = at;
     }
-    merged.insert(merged.end(), from, texts.end());
-    texts = std::move(merged);
+    merged.insert(merged.end(), from, covered.end());
+    return merged;
+}
+
+std::vector<Keyed> sortKeyed(const std::vector<std::string_view>& texts, const Collation& collation,
+                             Collation::Reading reading)
+{
+    if (reading == Collation::Reading::Forward)
+        return sortModelled(
+            texts, [](std::string_view t) { return Forward{t}; }, collation, reading);
+    return sortModelled(
+        texts, [](std::string_view t) { return Backward{t}; }, collation, reading);
 }
 
 } // namespace
@@ -465,12 +476,19 @@ void Collation::sort(std::vector<QString>& texts) const
 
 void Collation::sort(std::vector<std::string_view>& texts, Reading reading) const
 {
-    if (reading == Reading::Forward)
-        sortModelled(
-            texts, [](std::string_view t) { return Forward{t}; }, *this, reading);
-    else
-        sortModelled(
-            texts, [](std::string_view t) { return Backward{t}; }, *this, reading);
+    const std::vector<Keyed> sorted = sortKeyed(texts, *this, reading);
+    for (std::size_t i = 0; i < sorted.size(); ++i)
+        texts[i] = sorted[i].text;
+}
+
+std::vector<std::uint32_t> Collation::sortedPositions(const std::vector<std::string_view>& texts,
+                                                      Reading reading) const
+{
+    const std::vector<Keyed> sorted = sortKeyed(texts, *this, reading);
+    std::vector<std::uint32_t> positions(sorted.size());
+    for (std::size_t i = 0; i < sorted.size(); ++i)
+        positions[i] = sorted[i].index;
+    return positions;
 }
 
 Collation::PrefixKey Collation::prefixKey(QStringView text)

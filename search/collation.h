@@ -45,6 +45,10 @@ public:
     // Sorts code-page texts in this order, read as `reading` says. Identical texts are
     // the only ones that compare equal, so their order among themselves does not show.
     void sort(std::vector<std::string_view>& texts, Reading reading = Reading::Forward) const;
+    // The positions of the texts in `texts`, in the order of the texts (read as `reading`
+    // says).
+    std::vector<std::uint32_t> sortedPositions(const std::vector<std::string_view>& texts,
+                                               Reading reading) const;
 
 private:
     // The first sixteen characters folded to small letters, packed so that comparing two

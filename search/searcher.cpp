@@ -17,12 +17,25 @@ namespace {
 
 using lexicon::WordTable;
 
-// The words found, as they stand in the tables.
+using Column = TextOrder::Column;
+
+// The words a search finds, put in order once all are found: read off the marks of their
+// ranks when the order of all texts is ready, sorted otherwise.
 class Found
 {
 public:
-    void add(std::string_view word)
+    Found(const TextOrder* order, Marks& marks, Collation::Reading reading)
+        : order_(order), marks_(marks), reading_(reading)
+    {}
+
+    void add(Column column, int position, std::string_view word)
     {
+        if (order_) {
+            marks_.mark(reading_ == Collation::Reading::Forward
+                            ? order_->rank(column, position)
+                            : order_->rhymeRank(column, position));
+            return;
+        }
         // The Dutch words of one dictionary line share their dialect text, and stand next
         // to each other: a word found again through its neighbour is not kept twice.
         if (words_.empty() || words_.back().data() != word.data() ||
@@ -32,30 +45,42 @@ public:
 
     // Each word once, in the order of the word lists, or in the rhyme order (by the
     // spelling read backwards); the list takes them as they stand in the tables.
-    std::vector<std::string_view> inOrder(const Collation& collation,
-                                          Collation::Reading reading = Collation::Reading::Forward)
+    std::vector<std::string_view> inOrder(const Collation& collation)
     {
-        collation.sort(words_, reading);
+        if (order_) {
+            std::vector<std::string_view> words;
+            marks_.takeInOrder([&](std::uint32_t rank) {
+                words.push_back(reading_ == Collation::Reading::Forward
+                                    ? order_->textOfRank(rank)
+                                    : order_->textOfRhymeRank(rank));
+            });
+            return words;
+        }
+        collation.sort(words_, reading_);
         words_.erase(std::unique(words_.begin(), words_.end()), words_.end());
         return std::move(words_);
     }
 
 private:
+    const TextOrder* order_;
+    Marks& marks_;
+    Collation::Reading reading_;
     std::vector<std::string_view> words_;
 };
 
 // Every word of one side of `table` that end-matches `ending` with m extra characters
 // and passes the vowel rule, for some m up to `extra`: the passes for m = extra down to 0
 // in one reading of the table (the words they find are put in order afterwards).
-template <typename Side>
-void addEndMatches(const WordTable& table, Side side, std::string_view ending, std::size_t extra,
-                   Found& found)
+void addEndMatches(const WordTable& table, Column column, std::string_view ending,
+                   std::size_t extra, Found& found)
 {
+    const bool dutch = column == Column::DictionaryDutch || column == Column::PlacesDutch;
     for (int i = 1; i <= table.count(); ++i) {
-        const std::string_view word = side(table[i]);
+        const lexicon::TWoordPaar entry = table[i];
+        const std::string_view word = dutch ? entry.nederlands : entry.dialect;
         for (std::size_t m = 0; m <= extra; ++m) {
             if (endMatches(word, ending, m) && !vowelRuleRejects(word, ending, m)) {
-                found.add(word);
+                found.add(column, i, word);
                 break;
             }
         }
@@ -90,37 +115,85 @@ void addGroupMatches(const WordTable& table, const lexicon::RhymeGroups& groups,
                 continue;
             const std::string_view e = w.substr(w.size() - length);
             if (endings[length].contains(e) && !vowelRuleRejects(w, e, 0)) {
-                found.add(w);
+                found.add(Column::DictionaryDialect, i, w);
                 break;
             }
         }
     }
 }
 
-std::string_view dutch(const lexicon::TWoordPaar& entry)
-{
-    return entry.nederlands;
-}
-std::string_view dialect(const lexicon::TWoordPaar& entry)
-{
-    return entry.dialect;
-}
-
 } // namespace
 
 Searcher::Searcher(const lexicon::Lexicon& lexicon) : lexicon_(lexicon) {}
 
-Searcher::~Searcher() = default;
+Searcher::~Searcher()
+{
+    // The work in the background reads the lexicon and fills the indexes: it ends first.
+    if (preparing_.valid())
+        preparing_.wait();
+}
 
 void Searcher::reset()
 {
+    // The work in the background reads the lexicon: it must end before the lexicon changes.
+    waitUntilPrepared();
+    order_.reset();
     for (auto& sides : indexes_) {
         for (auto& index : sides)
             index.reset();
     }
 }
 
+void Searcher::prepare()
+{
+    waitUntilPrepared();
+    order_.reset();
+    std::promise<void> indexesMade;
+    indexesMade_ = indexesMade.get_future();
+    preparing_ = std::async(std::launch::async, [this, made = std::move(indexesMade)]() mutable {
+        // First the indexes of the word lookup, which the first lookup may wait for; then the
+        // order, which no search waits for.
+        for (const Table table : {Table::Dictionary, Table::Places}) {
+            for (const auto side : {PrefixIndex::Side::Dutch, PrefixIndex::Side::Dialect})
+                makeIndex(table, side);
+        }
+        made.set_value();
+        return std::make_unique<TextOrder>(lexicon_);
+    });
+}
+
+void Searcher::waitUntilPrepared()
+{
+    if (preparing_.valid())
+        adoptOrder(preparing_.get());
+    indexesMade_ = {};
+}
+
+const TextOrder* Searcher::readyOrder()
+{
+    if (preparing_.valid() &&
+        preparing_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        adoptOrder(preparing_.get());
+    return order_.get();
+}
+
+void Searcher::adoptOrder(std::unique_ptr<TextOrder> order)
+{
+    order_ = std::move(order);
+    marks_.resize(order_ ? order_->textCount() : 0);
+}
+
 const PrefixIndex& Searcher::indexOf(Table table, PrefixIndex::Side side)
+{
+    // The background work makes them first: they are read once it has.
+    if (indexesMade_.valid()) {
+        indexesMade_.wait();
+        indexesMade_ = {};
+    }
+    return makeIndex(table, side);
+}
+
+const PrefixIndex& Searcher::makeIndex(Table table, PrefixIndex::Side side)
 {
     std::unique_ptr<PrefixIndex>& index =
         indexes_[static_cast<std::size_t>(table)][static_cast<std::size_t>(side)];
@@ -147,26 +220,36 @@ void Searcher::lookUpWords(Languages language, const QString& typed, ListModel& 
 
     // The passes by language. Every add goes to a sorted list and ontdubbelen follows, so
     // the list holds each word found once, in order, however often it was found.
-    Found found;
+    const TextOrder* order = readyOrder();
+    Found found(order, marks_, Collation::Reading::Forward);
+    const auto pass = [&](Table table, Side side, Column column, const std::string& prefix) {
+        const PrefixIndex& index = indexOf(table, side);
+        index.forEachBeginningWith(prefix, [&](int i) { found.add(column, i, index.side(i)); });
+    };
     if (searchable && language.dutch) {
-        const PrefixIndex& words = indexOf(Table::Dictionary, Side::Dutch);
-        words.forEachBeginningWith(*t, [&](int i) { found.add(words.side(i)); });
-        const PrefixIndex& places = indexOf(Table::Places, Side::Dutch);
-        places.forEachBeginningWith(folded, [&](int i) { found.add(places.side(i)); });
+        pass(Table::Dictionary, Side::Dutch, Column::DictionaryDutch, *t);
+        pass(Table::Places, Side::Dutch, Column::PlacesDutch, folded);
     }
-    if (searchable && language.dialect) {
-        const PrefixIndex& words = indexOf(Table::Dictionary, Side::Dialect);
-        words.forEachBeginningWith(*t, [&](int i) { found.add(words.side(i)); });
-    }
+    if (searchable && language.dialect)
+        pass(Table::Dictionary, Side::Dialect, Column::DictionaryDialect, *t);
     list.addAllInOrder(found.inOrder(collation_));
     ontdubbelen(list);
 
     // The dialect place names, whatever the language, each time they are found.
     if (searchable) {
-        std::vector<std::string_view> places;
         const PrefixIndex& index = indexOf(Table::Places, Side::Dialect);
-        index.forEachBeginningWith(folded, [&](int i) { places.push_back(index.side(i)); });
-        collation_.sort(places);
+        std::vector<std::string_view> places;
+        if (order) {
+            std::vector<std::uint32_t> ranks;
+            index.forEachBeginningWith(
+                folded, [&](int i) { ranks.push_back(order->rank(Column::PlacesDialect, i)); });
+            std::sort(ranks.begin(), ranks.end());
+            for (const std::uint32_t rank : ranks)
+                places.push_back(order->textOfRank(rank));
+        } else {
+            index.forEachBeginningWith(folded, [&](int i) { places.push_back(index.side(i)); });
+            collation_.sort(places);
+        }
         list.addAllInOrder(std::move(places));
     }
 }
@@ -189,25 +272,25 @@ void Searcher::findRhymes(Languages language, RhymeKind kind, const QString& typ
     const std::optional<std::string> t = toCodePage(typed);
     const std::size_t n = kind == RhymeKind::Exact ? 0 : 2;
 
-    Found found;
+    Found found(readyOrder(), marks_, Collation::Reading::Backward);
     if (t && !t->empty()) {
         if (language.dialect) {
             const int g = groupHolding(*t);
             if (g != 0 && n != 0) {
                 addGroupMatches(lexicon_.lijst2, lexicon_.rijmgroepen, g, found);
             } else {
-                addEndMatches(lexicon_.lijst2, dialect, *t, n, found);
+                addEndMatches(lexicon_.lijst2, Column::DictionaryDialect, *t, n, found);
             }
         }
         if (language.dutch) {
-            addEndMatches(lexicon_.lijst2, dutch, *t, n, found);
-            addEndMatches(lexicon_.lijst4, dutch, *t, n, found);
+            addEndMatches(lexicon_.lijst2, Column::DictionaryDutch, *t, n, found);
+            addEndMatches(lexicon_.lijst4, Column::PlacesDutch, *t, n, found);
         }
     }
     // What adding the words, ontdubbelen and the rhyme order leave: each word once, in the
     // order of its spelling read backwards, sorted mode off.
     list.setSorted(false);
-    list.addAllInOrder(found.inOrder(collation_, Collation::Reading::Backward));
+    list.addAllInOrder(found.inOrder(collation_));
 }
 
 } // namespace search

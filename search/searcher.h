@@ -5,10 +5,12 @@
 #include "lexicon/tables.h"
 #include "listmodel.h"
 #include "prefixindex.h"
+#include "textorder.h"
 
 #include <QString>
 
 #include <array>
+#include <future>
 #include <memory>
 
 namespace search {
@@ -25,8 +27,16 @@ public:
     // The lexicon searched.
     const lexicon::Lexicon& lexicon() const { return lexicon_; }
 
-    // Forgets the indexes; for when the lexicon has been loaded anew.
+    // Forgets the indexes and the order of the words; for when the lexicon is loaded anew
+    // (call it before: it waits for the work in the background, which reads the lexicon).
     void reset();
+
+    // Once the lexicon is loaded: makes the indexes of the word lookup and works out the
+    // order of all its words (TextOrder), in the background. Searches use the order once it
+    // is ready and sort what they find until then; a lookup waits for the indexes.
+    void prepare();
+    // Waits until the work prepare() started is done, and uses its order from then on.
+    void waitUntilPrepared();
 
     // The word lookup on the search list: sorted mode on, emptied, then every word that
     // begins with `typed` — in Dutch the Dutch dictionary words and Dutch place names
@@ -57,12 +67,20 @@ public:
 private:
     // The index of one side of one table, made on first use and kept until reset().
     const PrefixIndex& indexOf(Table table, PrefixIndex::Side side);
+    const PrefixIndex& makeIndex(Table table, PrefixIndex::Side side);
     int groupHolding(std::string_view ending) const;
+    // The order of all words, once prepare()'s work is done; nothing before.
+    const TextOrder* readyOrder();
+    void adoptOrder(std::unique_ptr<TextOrder> order);
 
     const lexicon::Lexicon& lexicon_;
     Collation collation_;
     // By table, then side: [Dictionary][Nederlands], [Dictionary][Dialect], [Places]...
     std::array<std::array<std::unique_ptr<PrefixIndex>, 2>, 2> indexes_;
+    std::future<void> indexesMade_;
+    std::future<std::unique_ptr<TextOrder>> preparing_;
+    std::unique_ptr<TextOrder> order_;
+    Marks marks_;
 };
 
 template <typename OnMatch>

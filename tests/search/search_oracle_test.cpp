@@ -138,7 +138,15 @@ TEST(SearchOracle, EveryLookupAndRhymeSearchGivesTheListOfTheLiteralSteps)
     RandomLexicon random(20261215);
     for (int round = 0; round < 600; ++round) {
         const lexicon::Lexicon lx = random.make();
+        // Every other list searched with the order of all its words worked out (as the
+        // window does after loading), the others by sorting what is found.
+        const bool prepared = round % 2 == 1;
+        SCOPED_TRACE(prepared ? "with the order of all words" : "sorting what is found");
         Searcher searcher(lx);
+        if (prepared) {
+            searcher.prepare();
+            searcher.waitUntilPrepared();
+        }
         ListModel list;
         list.setSorted(true);
         oracle::OracleList expected;

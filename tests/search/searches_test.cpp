@@ -149,14 +149,20 @@ TEST(RhymeSearch, FindsTheWordsEndingOnTheTypedEnding)
          u"a中"_s,
          {}},
     };
-    for (const RhymeCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        Searcher searcher(c.lexicon);
-        ListModel list;
-        searcher.findRhymes(c.language, c.kind, c.typed, list);
-        EXPECT_EQ(itemsOf(list), c.expected);
-        EXPECT_EQ(counterText(list), u"["_s + QString::number(c.expected.size()) + u"]"_s);
-        EXPECT_FALSE(list.isSorted()); // until the next word lookup
+    for (const bool prepared : {false, true}) {
+        for (const RhymeCase& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (prepared ? ", order prepared" : ""));
+            Searcher searcher(c.lexicon);
+            if (prepared) {
+                searcher.prepare();
+                searcher.waitUntilPrepared();
+            }
+            ListModel list;
+            searcher.findRhymes(c.language, c.kind, c.typed, list);
+            EXPECT_EQ(itemsOf(list), c.expected);
+            EXPECT_EQ(counterText(list), u"["_s + QString::number(c.expected.size()) + u"]"_s);
+            EXPECT_FALSE(list.isSorted()); // until the next word lookup
+        }
     }
 }
 
@@ -242,8 +248,14 @@ TEST(WordLookup, FindsTheWordsBeginningWithTheTypedText)
     };
     const lexicon::Lexicon& table = lx;
     Searcher searcher(table);
+    Searcher prepared(table);
+    prepared.prepare();
+    prepared.waitUntilPrepared();
     for (const LookupCase& c : cases) {
         SCOPED_TRACE(c.name);
+        ListModel orderedList;
+        prepared.lookUpWords(c.language, c.typed, orderedList);
+        EXPECT_EQ(itemsOf(orderedList), c.expected) << "with the order prepared";
         ListModel list;
         searcher.lookUpWords(c.language, c.typed, list);
         EXPECT_EQ(itemsOf(list), c.expected);

@@ -1,0 +1,90 @@
+#include "textorder.h"
+
+#include "collation.h"
+
+#include <stdexcept>
+
+namespace search {
+namespace {
+
+constexpr int kColumnShift = 30;
+constexpr std::uint32_t kPositionMask = (1u << kColumnShift) - 1;
+
+const lexicon::WordTable& tableOf(const lexicon::Lexicon& lexicon, TextOrder::Column column)
+{
+    return column == TextOrder::Column::DictionaryDutch ||
+                   column == TextOrder::Column::DictionaryDialect
+               ? lexicon.lijst2
+               : lexicon.lijst4;
+}
+
+bool isDutch(TextOrder::Column column)
+{
+    return column == TextOrder::Column::DictionaryDutch || column == TextOrder::Column::PlacesDutch;
+}
+
+constexpr std::array<TextOrder::Column, 4> kColumns = {
+    TextOrder::Column::DictionaryDutch, TextOrder::Column::DictionaryDialect,
+    TextOrder::Column::PlacesDutch, TextOrder::Column::PlacesDialect};
+
+} // namespace
+
+TextOrder::TextOrder(const lexicon::Lexicon& lexicon) : lexicon_(lexicon)
+{
+    // Every entry's text once per column, with where it stands.
+    std::vector<std::string_view> texts;
+    std::vector<std::uint32_t> references;
+    for (const Column column : kColumns) {
+        const lexicon::WordTable& table = tableOf(lexicon, column);
+        if (static_cast<std::uint32_t>(table.count()) > kPositionMask)
+            throw std::length_error("too many entries to order");
+        ranks_[index(column)].resize(static_cast<std::size_t>(table.count()));
+        rhymeRanks_[index(column)].resize(static_cast<std::size_t>(table.count()));
+        for (int i = 1; i <= table.count(); ++i) {
+            const lexicon::TWoordPaar entry = table[i];
+            texts.push_back(isDutch(column) ? entry.nederlands : entry.dialect);
+            references.push_back(static_cast<std::uint32_t>(index(column)) << kColumnShift |
+                                 static_cast<std::uint32_t>(i));
+        }
+    }
+
+    // Sorted, identical texts stand together and share a rank.
+    const Collation collation;
+    const auto rankAll = [&](Collation::Reading reading,
+                             std::array<std::vector<std::uint32_t>, 4>& ranks,
+                             std::vector<std::uint32_t>& byRank) {
+        const std::vector<std::uint32_t> order = collation.sortedPositions(texts, reading);
+        std::string_view previous;
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            const std::uint32_t at = order[k];
+            if (k == 0 || texts[at] != previous) {
+                byRank.push_back(references[at]);
+                previous = texts[at];
+            }
+            const std::uint32_t reference = references[at];
+            ranks[reference >> kColumnShift][(reference & kPositionMask) - 1] =
+                static_cast<std::uint32_t>(byRank.size() - 1);
+        }
+        byRank.shrink_to_fit();
+    };
+    rankAll(Collation::Reading::Forward, ranks_, byRank_);
+    rankAll(Collation::Reading::Backward, rhymeRanks_, byRhymeRank_);
+}
+
+std::string_view TextOrder::textOf(std::uint32_t reference) const
+{
+    const auto column = static_cast<Column>(reference >> kColumnShift);
+    const lexicon::TWoordPaar entry =
+        tableOf(lexicon_, column)[static_cast<int>(reference & kPositionMask)];
+    return isDutch(column) ? entry.nederlands : entry.dialect;
+}
+
+std::size_t TextOrder::memoryUsage() const
+{
+    std::size_t bytes = (byRank_.capacity() + byRhymeRank_.capacity()) * sizeof(std::uint32_t);
+    for (std::size_t c = 0; c < ranks_.size(); ++c)
+        bytes += (ranks_[c].capacity() + rhymeRanks_[c].capacity()) * sizeof(std::uint32_t);
+    return bytes;
+}
+
+} // namespace search

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "lexicon/tables.h"
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace search {
+
+// The place of every word of the lexicon in the order of the word lists and in the rhyme
+// order (by the spelling read backwards), worked out once after loading. A search then
+// marks the places of the words it finds and reads them off in order: no sorting, and a
+// word found twice is one mark.
+class TextOrder
+{
+public:
+    // The four sides of the tables whose words the searches find.
+    enum class Column : std::uint8_t
+    {
+        DictionaryDutch,
+        DictionaryDialect,
+        PlacesDutch,
+        PlacesDialect
+    };
+
+    // Reads the lexicon, which must stay as it is while this exists.
+    explicit TextOrder(const lexicon::Lexicon& lexicon);
+
+    // The number of different texts: ranks run from 0 to this less one.
+    std::uint32_t textCount() const { return static_cast<std::uint32_t>(byRank_.size()); }
+
+    // The rank of the text of entry `position` (from 1) of a column: identical texts share
+    // a rank, and ranks follow the order of the word lists, or the rhyme order.
+    std::uint32_t rank(Column column, int position) const
+    {
+        return ranks_[index(column)][static_cast<std::size_t>(position - 1)];
+    }
+    std::uint32_t rhymeRank(Column column, int position) const
+    {
+        return rhymeRanks_[index(column)][static_cast<std::size_t>(position - 1)];
+    }
+
+    // The text of a rank.
+    std::string_view textOfRank(std::uint32_t rank) const { return textOf(byRank_[rank]); }
+    std::string_view textOfRhymeRank(std::uint32_t rank) const
+    {
+        return textOf(byRhymeRank_[rank]);
+    }
+
+    // Bytes held, for measuring.
+    std::size_t memoryUsage() const;
+
+private:
+    static std::size_t index(Column column) { return static_cast<std::size_t>(column); }
+    // An entry of a column: the column in the top two bits, the position below.
+    std::string_view textOf(std::uint32_t reference) const;
+
+    const lexicon::Lexicon& lexicon_;
+    std::array<std::vector<std::uint32_t>, 4> ranks_;
+    std::array<std::vector<std::uint32_t>, 4> rhymeRanks_;
+    std::vector<std::uint32_t> byRank_;
+    std::vector<std::uint32_t> byRhymeRank_;
+};
+
+// A set of ranks, read off in order: one bit per rank.
+class Marks
+{
+public:
+    void resize(std::uint32_t ranks) { bits_.assign((ranks + 63) / 64, 0); }
+    void mark(std::uint32_t rank) { bits_[rank >> 6] |= std::uint64_t{1} << (rank & 63); }
+
+    // Calls onRank(rank) for every marked rank, lowest first, and clears the marks.
+    template <typename OnRank>
+    void takeInOrder(OnRank&& onRank)
+    {
+        for (std::size_t w = 0; w < bits_.size(); ++w) {
+            std::uint64_t bits = bits_[w];
+            if (bits == 0)
+                continue;
+            bits_[w] = 0;
+            for (; bits != 0; bits &= bits - 1)
+                onRank(static_cast<std::uint32_t>(
+                    w * 64 + static_cast<std::size_t>(std::countr_zero(bits))));
+        }
+    }
+
+private:
+    std::vector<std::uint64_t> bits_;
+};
+
+} // namespace search
