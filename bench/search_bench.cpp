@@ -22,17 +22,17 @@ using search::kDutch;
 constexpr search::RhymeKind kExact = search::RhymeKind::Exact;
 constexpr search::RhymeKind kSound = search::RhymeKind::Sound;
 
-// The searcher of the full word list, its indexes made.
+// The searcher of the full word list as the window has it once its work after loading is
+// done: the indexes made, the order of all words worked out.
 search::Searcher& fullSearcher()
 {
     static search::Searcher searcher(bench::FullWordList::instance().lexicon());
-    static const bool indexed = [] {
-        search::ListModel list;
-        searcher.lookUpWords(kDutch, u"zzzz"_s, list);
-        searcher.lookUpWords(kDialect, u"zzzz"_s, list);
+    static const bool prepared = [] {
+        searcher.prepare();
+        searcher.waitUntilPrepared();
         return true;
     }();
-    Q_UNUSED(indexed);
+    Q_UNUSED(prepared);
     return searcher;
 }
 
@@ -84,6 +84,26 @@ void BM_FindRhymes(benchmark::State& state, search::Languages language, search::
         searcher.findRhymes(language, kind, typed, list);
     report(state, list, typed);
 }
+
+// The work after loading, in the background: the lookup's indexes and the order of all
+// words; with what the searches keep, beside the tables, against the decoded text.
+void BM_Prepare(benchmark::State& state)
+{
+    const bench::FullWordList& full = bench::FullWordList::instance();
+    const lexicon::Lexicon& lexicon = full.lexicon();
+    std::size_t kept = 0;
+    for (auto _ : state) {
+        search::Searcher searcher(lexicon);
+        searcher.prepare();
+        searcher.waitUntilPrepared();
+        kept = searcher.memoryUsage();
+    }
+    const auto decoded = static_cast<double>(full.decodedBytes);
+    const auto tables = static_cast<double>(lexicon.memoryUsage());
+    state.counters["searches_MB"] = static_cast<double>(kept) / 1e6;
+    state.counters["all_per_text"] = (tables + static_cast<double>(kept)) / decoded;
+}
+BENCHMARK(BM_Prepare)->Unit(benchmark::kMillisecond);
 
 void BM_BuildIndexes(benchmark::State& state)
 {

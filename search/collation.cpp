@@ -314,29 +314,39 @@ void radixSort(std::vector<Item>& items)
 struct Keyed
 {
     std::uint64_t key;
-    std::string_view text;
-    std::uint32_t index; // where the text stood before sorting
+    std::uint32_t index; // where the text stands in the texts sorted
+};
+
+// The texts being sorted, read as the order wants them.
+template <typename MakeText>
+struct Texts
+{
+    const std::vector<std::string_view>& texts;
+    MakeText makeText;
+
+    std::string_view operator[](const Keyed& k) const { return texts[k.index]; }
+    auto read(const Keyed& k) const { return makeText(texts[k.index]); }
 };
 
 template <typename MakeText>
 void settleRun(std::vector<Keyed>::iterator begin, std::vector<Keyed>::iterator end,
-               std::size_t from, MakeText makeText);
+               std::size_t from, const Texts<MakeText>& texts);
 
 // Orders a run of texts whose classes agree before position `from`: by the next ten
 // classes, then each run that still agrees by the ones after; texts whose classes agree
 // to their end by accents, case and code units.
 template <typename MakeText>
 void sortRun(std::vector<Keyed>::iterator begin, std::vector<Keyed>::iterator end, std::size_t from,
-             MakeText makeText)
+             const Texts<MakeText>& texts)
 {
     for (auto k = begin; k != end; ++k)
-        k->key = classesKey(makeText(k->text), from);
+        k->key = classesKey(texts.read(*k), from);
     std::sort(begin, end, [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
     for (auto run = begin; run != end;) {
         const auto runEnd =
             std::find_if(run, end, [&](const Keyed& k) { return k.key != run->key; });
         if (runEnd - run > 1)
-            settleRun(run, runEnd, from, makeText);
+            settleRun(run, runEnd, from, texts);
         run = runEnd;
     }
 }
@@ -344,44 +354,45 @@ void sortRun(std::vector<Keyed>::iterator begin, std::vector<Keyed>::iterator en
 // A run whose classes agree up to position `from` + 10.
 template <typename MakeText>
 void settleRun(std::vector<Keyed>::iterator begin, std::vector<Keyed>::iterator end,
-               std::size_t from, MakeText makeText)
+               std::size_t from, const Texts<MakeText>& texts)
 {
     // The same text found more than once is the usual case: seen at once.
-    if (std::all_of(begin, end, [&](const Keyed& k) { return k.text == begin->text; }))
+    const std::string_view first = texts[*begin];
+    if (std::all_of(begin, end, [&](const Keyed& k) { return texts[k] == first; }))
         return;
     if ((begin->key & 0x3F) != 0) {
         // None ends within these ten classes: the ones after them decide.
-        sortRun(begin, end, from + 10, makeText);
+        sortRun(begin, end, from + 10, texts);
         return;
     }
     // Their classes end here: they differ in accents, case or code units only.
     std::sort(begin, end, [&](const Keyed& a, const Keyed& b) {
-        return a.text != b.text && *compareModelled(makeText(a.text), makeText(b.text)) < 0;
+        return texts[a] != texts[b] && *compareModelled(texts.read(a), texts.read(b)) < 0;
     });
 }
 
-// Sorts the texts, each with the position it had; returns them in order.
+// The positions of the texts, in their order.
 template <typename MakeText>
-std::vector<Keyed> sortModelled(const std::vector<std::string_view>& texts, MakeText makeText,
+std::vector<Keyed> sortModelled(const std::vector<std::string_view>& all, MakeText makeText,
                                 const Collation& collation, Collation::Reading reading)
 {
+    const Texts<MakeText> texts{all, makeText};
     std::vector<Keyed> covered;
-    covered.reserve(texts.size());
+    covered.reserve(all.size());
     std::vector<Keyed> others;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        const std::string_view text = texts[i];
+    for (std::size_t i = 0; i < all.size(); ++i) {
         const auto index = static_cast<std::uint32_t>(i);
-        if (isModelled(makeText(text)))
-            covered.push_back({classesKey(makeText(text), 0), text, index});
+        if (isModelled(makeText(all[i])))
+            covered.push_back({classesKey(makeText(all[i]), 0), index});
         else
-            others.push_back({0, text, index});
+            others.push_back({0, index});
     }
     radixSort(covered);
     for (auto run = covered.begin(); run != covered.end();) {
         const auto end =
             std::find_if(run, covered.end(), [&](const Keyed& k) { return k.key != run->key; });
         if (end - run > 1)
-            settleRun(run, end, 0, makeText);
+            settleRun(run, end, 0, texts);
         run = end;
     }
     if (others.empty())
@@ -389,7 +400,7 @@ std::vector<Keyed> sortModelled(const std::vector<std::string_view>& texts, Make
 
     // The few others through ICU, each put in its place among the rest.
     const auto less = [&](const Keyed& a, const Keyed& b) {
-        return collation.compare(a.text, b.text, reading) < 0;
+        return collation.compare(texts[a], texts[b], reading) < 0;
     };
     std::stable_sort(others.begin(), others.end(), less);
     std::vector<Keyed> merged;
@@ -477,8 +488,10 @@ void Collation::sort(std::vector<QString>& texts) const
 void Collation::sort(std::vector<std::string_view>& texts, Reading reading) const
 {
     const std::vector<Keyed> sorted = sortKeyed(texts, *this, reading);
+    std::vector<std::string_view> inOrder(sorted.size());
     for (std::size_t i = 0; i < sorted.size(); ++i)
-        texts[i] = sorted[i].text;
+        inOrder[i] = texts[sorted[i].index];
+    texts = std::move(inOrder);
 }
 
 std::vector<std::uint32_t> Collation::sortedPositions(const std::vector<std::string_view>& texts,

@@ -38,6 +38,12 @@ public:
 
     std::string_view side(int position) const;
 
+    // Bytes held, for measuring.
+    std::size_t memoryUsage() const
+    {
+        return (bucketStart_.capacity() + positions_.capacity()) * sizeof(std::uint32_t);
+    }
+
 private:
     static constexpr std::size_t kBuckets = 257 * 257;
     char key(char c) const

@@ -162,6 +162,16 @@ void Searcher::prepare()
     });
 }
 
+std::size_t Searcher::memoryUsage() const
+{
+    std::size_t bytes = order_ ? order_->memoryUsage() : 0;
+    for (const auto& sides : indexes_) {
+        for (const auto& index : sides)
+            bytes += index ? index->memoryUsage() : 0;
+    }
+    return bytes;
+}
+
 void Searcher::waitUntilPrepared()
 {
     if (preparing_.valid())

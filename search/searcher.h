@@ -38,6 +38,9 @@ public:
     // Waits until the work prepare() started is done, and uses its order from then on.
     void waitUntilPrepared();
 
+    // Bytes the searcher keeps beside the lexicon (indexes, the order), for measuring.
+    std::size_t memoryUsage() const;
+
     // The word lookup on the search list: sorted mode on, emptied, then every word that
     // begins with `typed` — in Dutch the Dutch dictionary words and Dutch place names
     // (place names compared with a to z folded), in Brammels the dialect dictionary words —

@@ -2,6 +2,7 @@
 
 #include "collation.h"
 
+#include <future>
 #include <stdexcept>
 
 namespace search {
@@ -48,11 +49,12 @@ TextOrder::TextOrder(const lexicon::Lexicon& lexicon) : lexicon_(lexicon)
         }
     }
 
-    // Sorted, identical texts stand together and share a rank.
-    const Collation collation;
+    // Sorted, identical texts stand together and share a rank. Both orders at once, on
+    // two cores.
     const auto rankAll = [&](Collation::Reading reading,
                              std::array<std::vector<std::uint32_t>, 4>& ranks,
                              std::vector<std::uint32_t>& byRank) {
+        const Collation collation;
         const std::vector<std::uint32_t> order = collation.sortedPositions(texts, reading);
         std::string_view previous;
         for (std::size_t k = 0; k < order.size(); ++k) {
@@ -67,8 +69,11 @@ TextOrder::TextOrder(const lexicon::Lexicon& lexicon) : lexicon_(lexicon)
         }
         byRank.shrink_to_fit();
     };
+    auto rhymeOrder = std::async(std::launch::async, [&] {
+        rankAll(Collation::Reading::Backward, rhymeRanks_, byRhymeRank_);
+    });
     rankAll(Collation::Reading::Forward, ranks_, byRank_);
-    rankAll(Collation::Reading::Backward, rhymeRanks_, byRhymeRank_);
+    rhymeOrder.get();
 }
 
 std::string_view TextOrder::textOf(std::uint32_t reference) const
