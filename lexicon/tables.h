@@ -38,6 +38,15 @@ public:
         return {text(e.nederlandsBegin, e.nederlandsLength), text(e.dialectBegin, e.dialectLength)};
     }
 
+    // One side of the entry at `position`: the Dutch one, or the dialect one.
+    std::string_view side(int position, bool dutch) const
+    {
+        assert(position >= 1 && position <= count());
+        const Entry& e = entries_[static_cast<std::size_t>(position - 1)];
+        return dutch ? text(e.nederlandsBegin, e.nederlandsLength)
+                     : text(e.dialectBegin, e.dialectLength);
+    }
+
     void clear();
     // Sets room aside for this many bytes of text.
     void reserveText(std::size_t bytes) { text_.reserve(bytes); }

@@ -242,24 +242,40 @@ void Searcher::lookUpWords(Languages language, const QString& typed, ListModel& 
     }
     if (searchable && language.dialect)
         pass(Table::Dictionary, Side::Dialect, Column::DictionaryDialect, *t);
+
+    if (order) {
+        // The words' ranks read off in order, the dialect places' ranks (each time found)
+        // sorted and merged in, a place after a word equal to it: what adding the words,
+        // ontdubbelen and adding the places leave, without comparing a text.
+        std::vector<std::uint32_t> placeRanks;
+        if (searchable) {
+            const PrefixIndex& index = indexOf(Table::Places, Side::Dialect);
+            index.forEachBeginningWith(folded, [&](int i) {
+                placeRanks.push_back(order->rank(Column::PlacesDialect, i));
+            });
+            std::sort(placeRanks.begin(), placeRanks.end());
+        }
+        std::vector<std::string_view> texts;
+        auto place = placeRanks.begin();
+        marks_.takeInOrder([&](std::uint32_t rank) {
+            for (; place != placeRanks.end() && *place < rank; ++place)
+                texts.push_back(order->textOfRank(*place));
+            texts.push_back(order->textOfRank(rank));
+        });
+        for (; place != placeRanks.end(); ++place)
+            texts.push_back(order->textOfRank(*place));
+        list.addAllInOrder(std::move(texts));
+        return;
+    }
+
     list.addAllInOrder(found.inOrder(collation_));
     ontdubbelen(list);
-
     // The dialect place names, whatever the language, each time they are found.
     if (searchable) {
         const PrefixIndex& index = indexOf(Table::Places, Side::Dialect);
         std::vector<std::string_view> places;
-        if (order) {
-            std::vector<std::uint32_t> ranks;
-            index.forEachBeginningWith(
-                folded, [&](int i) { ranks.push_back(order->rank(Column::PlacesDialect, i)); });
-            std::sort(ranks.begin(), ranks.end());
-            for (const std::uint32_t rank : ranks)
-                places.push_back(order->textOfRank(rank));
-        } else {
-            index.forEachBeginningWith(folded, [&](int i) { places.push_back(index.side(i)); });
-            collation_.sort(places);
-        }
+        index.forEachBeginningWith(folded, [&](int i) { places.push_back(index.side(i)); });
+        collation_.sort(places);
         list.addAllInOrder(std::move(places));
     }
 }

@@ -79,9 +79,8 @@ TextOrder::TextOrder(const lexicon::Lexicon& lexicon) : lexicon_(lexicon)
 std::string_view TextOrder::textOf(std::uint32_t reference) const
 {
     const auto column = static_cast<Column>(reference >> kColumnShift);
-    const lexicon::TWoordPaar entry =
-        tableOf(lexicon_, column)[static_cast<int>(reference & kPositionMask)];
-    return isDutch(column) ? entry.nederlands : entry.dialect;
+    return tableOf(lexicon_, column)
+        .side(static_cast<int>(reference & kPositionMask), isDutch(column));
 }
 
 std::size_t TextOrder::memoryUsage() const
