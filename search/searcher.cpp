@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -92,29 +91,38 @@ void addEndMatches(const WordTable& table, Column column, std::string_view endin
 void addGroupMatches(const WordTable& table, const lexicon::RhymeGroups& groups, int g,
                      Found& found)
 {
-    // The endings by length, the lengths that occur, and the last characters: a word
-    // whose last character ends no ending is passed over at once.
-    std::array<std::unordered_set<std::string_view>, lexicon::kEndingWidth + 1> endings;
-    std::vector<std::size_t> lengths;
-    std::array<bool, 256> lastCharacters{};
+    // The group's endings read backwards, as a tree of their last characters: a word is
+    // followed from its last character until the tree has no branch for the next one, so
+    // that most words are passed over after a character or two.
+    struct Node
+    {
+        std::array<std::uint32_t, 256> next{}; // 0: no branch
+        bool endsAnEnding = false;
+    };
+    std::vector<Node> tree(1);
     for (int s = 1; s <= groups.slotCount(g); ++s) {
         const std::string_view e = groups.ending(g, s);
         if (e.empty())
             continue;
-        if (endings[e.size()].empty())
-            lengths.push_back(e.size());
-        endings[e.size()].insert(e);
-        lastCharacters[static_cast<unsigned char>(e.back())] = true;
+        std::size_t node = 0;
+        for (auto c = e.rbegin(); c != e.rend(); ++c) {
+            const auto b = static_cast<unsigned char>(*c);
+            if (tree[node].next[b] == 0) {
+                tree[node].next[b] = static_cast<std::uint32_t>(tree.size());
+                tree.emplace_back();
+            }
+            node = tree[node].next[b];
+        }
+        tree[node].endsAnEnding = true;
     }
     for (int i = 1; i <= table.count(); ++i) {
-        const std::string_view w = table[i].dialect;
-        if (w.empty() || !lastCharacters[static_cast<unsigned char>(w.back())])
-            continue;
-        for (const std::size_t length : lengths) {
-            if (length > w.size())
-                continue;
-            const std::string_view e = w.substr(w.size() - length);
-            if (endings[length].contains(e) && !vowelRuleRejects(w, e, 0)) {
+        const std::string_view w = table.side(i, false);
+        std::size_t node = 0;
+        for (std::size_t length = 1; length <= w.size(); ++length) {
+            node = tree[node].next[static_cast<unsigned char>(w[w.size() - length])];
+            if (node == 0)
+                break;
+            if (tree[node].endsAnEnding && !vowelRuleRejects(w, w.substr(w.size() - length), 0)) {
                 found.add(Column::DictionaryDialect, i, w);
                 break;
             }
