@@ -52,6 +52,8 @@ void WordTable::append(std::string_view nederlands, std::string_view dialect)
     } else {
         e.dialectBegin = store(dialect);
     }
+    e.nederlandsLast = nederlands.empty() ? '\0' : nederlands.back();
+    e.dialectLast = dialect.empty() ? '\0' : dialect.back();
     entries_.push_back(e);
 }
 

@@ -47,6 +47,13 @@ public:
                      : text(e.dialectBegin, e.dialectLength);
     }
 
+    // The last character of one side of the entry at `position`; 0 when the side is empty.
+    char lastCharacter(int position, bool dutch) const
+    {
+        const Entry& e = entries_[static_cast<std::size_t>(position - 1)];
+        return dutch ? e.nederlandsLast : e.dialectLast;
+    }
+
     void clear();
     // Sets room aside for this many bytes of text.
     void reserveText(std::size_t bytes) { text_.reserve(bytes); }
@@ -65,7 +72,12 @@ private:
         std::uint32_t dialectBegin;
         std::uint8_t nederlandsLength;
         std::uint8_t dialectLength;
+        // The last character of each side (0 for an empty side), in the room the entry
+        // has anyway: a rhyme search rules out most words without reading their text.
+        char nederlandsLast;
+        char dialectLast;
     };
+    static_assert(sizeof(Entry) == 12);
 
     std::uint32_t store(std::string_view text);
     std::string_view text(std::uint32_t begin, std::uint8_t length) const

@@ -74,9 +74,20 @@ void addEndMatches(const WordTable& table, Column column, std::string_view endin
                    std::size_t extra, Found& found)
 {
     const bool dutch = column == Column::DictionaryDutch || column == Column::PlacesDutch;
+    if (extra == 0) {
+        // An exact rhyme: the words whose last character ends the ending, then the rest.
+        const char last = ending.back();
+        for (int i = 1; i <= table.count(); ++i) {
+            if (table.lastCharacter(i, dutch) != last)
+                continue;
+            const std::string_view word = table.side(i, dutch);
+            if (endMatches(word, ending, 0) && !vowelRuleRejects(word, ending, 0))
+                found.add(column, i, word);
+        }
+        return;
+    }
     for (int i = 1; i <= table.count(); ++i) {
-        const lexicon::TWoordPaar entry = table[i];
-        const std::string_view word = dutch ? entry.nederlands : entry.dialect;
+        const std::string_view word = table.side(i, dutch);
         for (std::size_t m = 0; m <= extra; ++m) {
             if (endMatches(word, ending, m) && !vowelRuleRejects(word, ending, m)) {
                 found.add(column, i, word);
