@@ -126,6 +126,8 @@ BENCHMARK_CAPTURE(BM_LookUpWords, one_letter_largest, kDutch, QString())
 BENCHMARK_CAPTURE(BM_FindRhymes, exact, kDialect, kExact, u"oa"_s)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FindRhymes, exact_dutch, kDutch, kExact, u"ing"_s)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FindRhymes, exact_three_letters, kDialect, kExact, u"oat"_s)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FindRhymes, sound_no_group, kDialect, kSound, u"oap"_s)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FindRhymes, sound_no_group_dutch, kDutch, kSound, u"ing"_s)
@@ -135,6 +137,8 @@ BENCHMARK_CAPTURE(BM_FindRhymes, sound_group_of_250, kDialect, kSound, QString()
 BENCHMARK_CAPTURE(BM_FindRhymes, exact_one_vowel, kDialect, kExact, u"e"_s)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FindRhymes, sound_one_vowel, kDialect, kSound, u"e"_s)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FindRhymes, sound_en_dutch, kDutch, kSound, u"en"_s)
     ->Unit(benchmark::kMillisecond);
 
 // The same searches on the first 20,000 dictionary entries (and a third as many place
