@@ -1,13 +1,15 @@
-// The window's word lookup end to end on the full-size word list: from the Enter key in
-// the word field to the filled search list, headless.
+// The window end to end on the full-size word list, headless: from the key press in an
+// entry field to the painted search list, and from an arrow key in a search list of
+// hundreds of thousands of words to the painted translations.
 
 #include "app/startup.h"
 #include "app/tform1.h"
 #include "full_word_list.h"
+#include "toolkit/keypressedit.h"
+#include "toolkit/listbox.h"
 
 #include <QApplication>
-#include <QLineEdit>
-#include <QListView>
+#include <QComboBox>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
@@ -16,29 +18,81 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The windows on the full word list, the work after loading done, as a user meets them a
+// moment after start-up.
+TForm1& mainWindow()
+{
+    static const Windows windows = [] {
+        QDir::setCurrent(bench::FullWordList::instance().dir().path());
+        Windows w = createWindows();
+        showMainWindow(*w.form1);
+        QTest::qWait(3000); // the work after loading, in the background
+        return w;
+    }();
+    return *windows.form1;
+}
+
+void search(QLineEdit* field, const QString& typed, QListView* list)
+{
+    field->setText(typed);
+    QTest::keyClick(field, Qt::Key_Return);
+    list->repaint();
+    QCoreApplication::processEvents();
+}
+
 void BM_WindowWordLookup(benchmark::State& state, const QString& typed)
 {
-    QDir::setCurrent(bench::FullWordList::instance().dir().path());
-    const Windows windows = createWindows();
-    showMainWindow(*windows.form1);
-    auto* field = windows.form1->findChild<QLineEdit*>(u"Edit3"_s);
-    auto* list = windows.form1->findChild<QListView*>(u"ListBox1"_s);
-    field->setFocus();
-    const auto lookUp = [&] {
-        field->setText(typed);
-        QTest::keyClick(field, Qt::Key_Return);
+    TForm1& form = mainWindow();
+    form.sourceLanguageSelector()->setCurrentIndex(0);
+    search(form.wordField(), typed, form.searchList());
+    for (auto _ : state)
+        search(form.wordField(), typed, form.searchList());
+    state.counters["found"] = form.searchList()->model()->rowCount();
+    state.SetLabel('"' + typed.toStdString() + '"');
+}
+
+void BM_WindowRhymeSearch(benchmark::State& state, int language, const QString& typed)
+{
+    TForm1& form = mainWindow();
+    form.sourceLanguageSelector()->setCurrentIndex(language);
+    form.rhymeKindSelector()->setCurrentIndex(1); // by sound: the most words
+    search(form.endingField(), typed, form.searchList());
+    for (auto _ : state)
+        search(form.endingField(), typed, form.searchList());
+    state.counters["found"] = form.searchList()->model()->rowCount();
+    state.SetLabel('"' + typed.toStdString() + '"');
+    form.sourceLanguageSelector()->setCurrentIndex(0);
+}
+
+// Down and Up in turn in a search list of every dialect word ending on "e" by sound,
+// each to the painted translations.
+void BM_WindowArrowKeyInALongList(benchmark::State& state)
+{
+    TForm1& form = mainWindow();
+    form.sourceLanguageSelector()->setCurrentIndex(1);
+    form.rhymeKindSelector()->setCurrentIndex(1);
+    search(form.endingField(), u"e"_s, form.searchList());
+    toolkit::ListBox* list = form.searchList();
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    bool down = true;
+    for (auto _ : state) {
+        QTest::keyClick(list, down ? Qt::Key_Down : Qt::Key_Up);
+        form.resultList()->repaint();
         list->repaint();
         QCoreApplication::processEvents();
-    };
-    lookUp(); // the first lookup makes the indexes
-    for (auto _ : state)
-        lookUp();
-    state.counters["found"] = list->model()->rowCount();
-    state.SetLabel('"' + typed.toStdString() + '"');
+        down = !down;
+    }
+    state.counters["list"] = list->model()->rowCount();
+    state.counters["translations"] = form.resultList()->model()->rowCount();
+    form.sourceLanguageSelector()->setCurrentIndex(0);
 }
 
 BENCHMARK_CAPTURE(BM_WindowWordLookup, one_letter_largest, u"b"_s)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_WindowWordLookup, three_letters, u"kra"_s)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WindowRhymeSearch, dutch_n, 0, u"n"_s)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WindowRhymeSearch, dialect_e, 1, u"e"_s)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowArrowKeyInALongList)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
