@@ -14,22 +14,30 @@
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
 // The windows on the full word list, the work after loading done, as a user meets them a
-// moment after start-up.
+// moment after start-up; closed by main() while the application still exists.
+std::optional<Windows>& openWindows()
+{
+    static std::optional<Windows> windows;
+    return windows;
+}
+
 TForm1& mainWindow()
 {
-    static const Windows windows = [] {
+    std::optional<Windows>& windows = openWindows();
+    if (!windows) {
         QDir::setCurrent(bench::FullWordList::instance().dir().path());
-        Windows w = createWindows();
-        showMainWindow(*w.form1);
+        windows = createWindows();
+        showMainWindow(*windows->form1);
         QTest::qWait(3000); // the work after loading, in the background
-        return w;
-    }();
-    return *windows.form1;
+    }
+    return *windows->form1;
 }
 
 void search(QLineEdit* field, const QString& typed, QListView* list)
@@ -106,5 +114,6 @@ int main(int argc, char** argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    openWindows().reset();
     return 0;
 }
