@@ -6,6 +6,7 @@
 #include "lexicon/check.h"
 #include "lexicon/conversion.h"
 #include "lexicon/loading.h"
+#include "search/searcher.h"
 #include "wordlist_generator.h"
 
 #include <benchmark/benchmark.h>
@@ -46,6 +47,25 @@ void BM_Load(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * list.encodedBytes);
 }
 
+// All that start-up does before the window shows, conversion apart: loading the three
+// encoded files, then the indexes of the word lookup (the order of all words follows in the
+// background, outside this measure).
+void BM_StartUp(benchmark::State& state)
+{
+    const bench::FullWordList& list = bench::FullWordList::instance();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto lexicon = std::make_unique<lexicon::Lexicon>();
+        state.ResumeTiming();
+        lexicon::load(*lexicon, list.dir());
+        search::Searcher searcher(*lexicon);
+        searcher.prepare();
+        state.PauseTiming();
+        searcher.waitUntilPrepared();
+        state.ResumeTiming();
+    }
+}
+
 // The check for the word list's makers (tolvenaar-cli controleer) over the plain sources.
 void BM_CheckWordList(benchmark::State& state)
 {
@@ -58,6 +78,7 @@ void BM_CheckWordList(benchmark::State& state)
 
 BENCHMARK(BM_ConvertSources)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_CheckWordList)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace

@@ -4,6 +4,12 @@
 #include "textmatch.h"
 #include "upkeep.h"
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <string>
@@ -141,6 +147,15 @@ void addGroupMatches(const WordTable& table, const lexicon::RhymeGroups& groups,
     }
 }
 
+// Lowers the priority of the calling thread (and of the threads it starts).
+void yieldToOtherThreads()
+{
+#ifdef __linux__
+    // On Linux the nice value belongs to each thread.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
+#endif
+}
+
 } // namespace
 
 Searcher::Searcher(const lexicon::Lexicon& lexicon) : lexicon_(lexicon) {}
@@ -167,16 +182,15 @@ void Searcher::prepare()
 {
     waitUntilPrepared();
     order_.reset();
-    std::promise<void> indexesMade;
-    indexesMade_ = indexesMade.get_future();
-    preparing_ = std::async(std::launch::async, [this, made = std::move(indexesMade)]() mutable {
-        // First the indexes of the word lookup, which the first lookup may wait for; then the
-        // order, which no search waits for.
-        for (const Table table : {Table::Dictionary, Table::Places}) {
-            for (const auto side : {PrefixIndex::Side::Dutch, PrefixIndex::Side::Dialect})
-                makeIndex(table, side);
-        }
-        made.set_value();
+    // The indexes of the word lookup now (tens of milliseconds at full size), so that no
+    // lookup waits for them; the order of all words in the background, below the priority
+    // of the window's thread, so that a search made meanwhile is not slowed down by it.
+    for (const Table table : {Table::Dictionary, Table::Places}) {
+        for (const auto side : {PrefixIndex::Side::Dutch, PrefixIndex::Side::Dialect})
+            indexOf(table, side);
+    }
+    preparing_ = std::async(std::launch::async, [this] {
+        yieldToOtherThreads();
         return std::make_unique<TextOrder>(lexicon_);
     });
 }
@@ -195,7 +209,6 @@ void Searcher::waitUntilPrepared()
 {
     if (preparing_.valid())
         adoptOrder(preparing_.get());
-    indexesMade_ = {};
 }
 
 const TextOrder* Searcher::readyOrder()
@@ -213,16 +226,6 @@ void Searcher::adoptOrder(std::unique_ptr<TextOrder> order)
 }
 
 const PrefixIndex& Searcher::indexOf(Table table, PrefixIndex::Side side)
-{
-    // The background work makes them first: they are read once it has.
-    if (indexesMade_.valid()) {
-        indexesMade_.wait();
-        indexesMade_ = {};
-    }
-    return makeIndex(table, side);
-}
-
-const PrefixIndex& Searcher::makeIndex(Table table, PrefixIndex::Side side)
 {
     std::unique_ptr<PrefixIndex>& index =
         indexes_[static_cast<std::size_t>(table)][static_cast<std::size_t>(side)];

@@ -31,9 +31,9 @@ public:
     // (call it before: it waits for the work in the background, which reads the lexicon).
     void reset();
 
-    // Once the lexicon is loaded: makes the indexes of the word lookup and works out the
-    // order of all its words (TextOrder), in the background. Searches use the order once it
-    // is ready and sort what they find until then; a lookup waits for the indexes.
+    // Once the lexicon is loaded: makes the indexes of the word lookup, and works out the
+    // order of all its words (TextOrder) in the background. Searches use the order once it
+    // is ready and sort what they find until then.
     void prepare();
     // Waits until the work prepare() started is done, and uses its order from then on.
     void waitUntilPrepared();
@@ -70,7 +70,6 @@ public:
 private:
     // The index of one side of one table, made on first use and kept until reset().
     const PrefixIndex& indexOf(Table table, PrefixIndex::Side side);
-    const PrefixIndex& makeIndex(Table table, PrefixIndex::Side side);
     int groupHolding(std::string_view ending) const;
     // The order of all words, once prepare()'s work is done; nothing before.
     const TextOrder* readyOrder();
@@ -80,7 +79,6 @@ private:
     Collation collation_;
     // By table, then side: [Dictionary][Nederlands], [Dictionary][Dialect], [Places]...
     std::array<std::array<std::unique_ptr<PrefixIndex>, 2>, 2> indexes_;
-    std::future<void> indexesMade_;
     std::future<std::unique_ptr<TextOrder>> preparing_;
     std::unique_ptr<TextOrder> order_;
     Marks marks_;
