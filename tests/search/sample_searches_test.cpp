@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace search {
@@ -51,6 +53,50 @@ TEST(SampleWordList, AnswersEveryKindOfSearch)
         const QStringList items = testsupport::itemsOf(list);
         EXPECT_TRUE(items.contains(c.oneOfThem)) << items.join(u", "_s).toStdString();
     }
+}
+
+TEST(SampleWordList, SearchesGiveTheSameListsBeforeDuringAndAfterTheWorkAfterLoading)
+{
+    lexicon::Lexicon lexicon;
+    lexicon::load(lexicon, QDir(QStringLiteral(TOLVENAAR_SOURCE_DIR "/data")));
+    struct Search
+    {
+        bool rhyme;
+        Languages language;
+        RhymeKind kind;
+        QString typed;
+    };
+    std::vector<Search> searches;
+    for (const QString& typed : {u"k"_s, u"kr"_s, u"z"_s, u"e"_s, u"oa"_s, u"ôt"_s, u"ing"_s}) {
+        for (const Languages language : {kDutch, kDialect}) {
+            searches.push_back({false, language, {}, typed});
+            searches.push_back({true, language, RhymeKind::Exact, typed});
+            searches.push_back({true, language, RhymeKind::Sound, typed});
+        }
+    }
+    const auto run = [&](Searcher& searcher) {
+        std::vector<QStringList> lists;
+        ListModel list;
+        for (const Search& s : searches) {
+            if (s.rhyme)
+                searcher.findRhymes(s.language, s.kind, s.typed, list);
+            else
+                searcher.lookUpWords(s.language, s.typed, list);
+            lists.push_back(testsupport::itemsOf(list));
+        }
+        return lists;
+    };
+    Searcher plain(lexicon);
+    const std::vector<QStringList> expected = run(plain);
+
+    // The order is worked out in the background while the searches run, and used by
+    // those that come after it is ready.
+    Searcher searcher(lexicon);
+    searcher.prepare();
+    for (int round = 0; round < 20; ++round)
+        EXPECT_EQ(run(searcher), expected) << "round " << round;
+    searcher.waitUntilPrepared();
+    EXPECT_EQ(run(searcher), expected);
 }
 
 } // namespace
