@@ -450,6 +450,29 @@ int Collation::compare(std::string_view a, std::string_view b, Reading reading) 
     return modelled ? *modelled : compareThroughIcu(a, b, reading);
 }
 
+bool Collation::knowsEveryLetterOf(std::string_view text)
+{
+    return isModelled(Forward{text});
+}
+
+std::optional<bool> Collation::sameLetters(std::string_view a, std::string_view b,
+                                           std::size_t count, Reading reading)
+{
+    const CharacterOrder& order = characterOrder();
+    const std::size_t common = std::min({a.size(), b.size(), count});
+    for (std::size_t i = 0; i < common; ++i) {
+        const auto ca =
+            static_cast<unsigned char>(reading == Reading::Forward ? a[i] : a[a.size() - 1 - i]);
+        const auto cb =
+            static_cast<unsigned char>(reading == Reading::Forward ? b[i] : b[b.size() - 1 - i]);
+        if (order.primary[ca] == 0 || order.primary[cb] == 0)
+            return std::nullopt;
+        if (order.primary[ca] != order.primary[cb])
+            return false;
+    }
+    return common == count;
+}
+
 int Collation::compareThroughIcu(std::string_view a, std::string_view b, Reading reading) const
 {
     QString wideA = lexicon::codepage::widen(a);

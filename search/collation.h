@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -36,6 +37,14 @@ public:
         Backward
     };
     int compare(std::string_view a, std::string_view b, Reading reading) const;
+
+    // Whether every character of the code-page text is one whose class the order knows.
+    static bool knowsEveryLetterOf(std::string_view text);
+    // Whether the first `count` characters of `a` and `b`, read as `reading` says, are of
+    // the same primary classes (the same letters, whatever their accents and case); nothing
+    // when one of them is a character whose class the order leaves to ICU.
+    static std::optional<bool> sameLetters(std::string_view a, std::string_view b,
+                                           std::size_t count, Reading reading);
 
     bool less(QStringView a, QStringView b) const { return compare(a, b) < 0; }
     bool less(std::string_view a, std::string_view b) const { return compare(a, b) < 0; }

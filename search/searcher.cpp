@@ -189,9 +189,13 @@ void Searcher::prepare()
         for (const auto side : {PrefixIndex::Side::Dutch, PrefixIndex::Side::Dialect})
             indexOf(table, side);
     }
-    preparing_ = std::async(std::launch::async, [this] {
+    preparing_ = std::async(std::launch::async, [this]() -> std::unique_ptr<TextOrder> {
         yieldToOtherThreads();
-        return std::make_unique<TextOrder>(lexicon_);
+        try {
+            return std::make_unique<TextOrder>(lexicon_);
+        } catch (const std::exception&) {
+            return nullptr; // too large to order here: the searches go on sorting
+        }
     });
 }
 
@@ -302,6 +306,48 @@ void Searcher::lookUpWords(Languages language, const QString& typed, ListModel& 
     }
 }
 
+std::optional<std::vector<std::string_view>>
+Searcher::exactRhymesInOrder(const TextOrder& order, Languages language,
+                             std::string_view ending) const
+{
+    using Reading = Collation::Reading;
+    // Every text that ends on the ending sorts, read backwards, at or after the ending
+    // itself, and before the first text whose last characters are other letters than the
+    // ending's. Those in between are each looked at.
+    std::uint32_t first = 0;
+    std::uint32_t count = order.textCount();
+    while (count > 0) {
+        const std::uint32_t half = count / 2;
+        if (collation_.compare(order.textOfRhymeRank(first + half), ending, Reading::Backward) <
+            0) {
+            first += half + 1;
+            count -= half + 1;
+        } else {
+            count = half;
+        }
+    }
+    // Reading a text by its rank costs more than reading the tables in their order: a short
+    // ending that thousands of words share is left to a pass over the tables.
+    constexpr std::uint32_t kMostToLookAt = 20'000;
+    std::vector<std::string_view> words;
+    for (std::uint32_t rank = first; rank < order.textCount(); ++rank) {
+        if (rank - first == kMostToLookAt)
+            return std::nullopt;
+        const std::string_view word = order.textOfRhymeRank(rank);
+        const std::optional<bool> sameLetters =
+            Collation::sameLetters(word, ending, ending.size(), Reading::Backward);
+        if (sameLetters && !*sameLetters)
+            break;
+        const bool inLanguage =
+            (language.dialect && order.rhymeRankIn(rank, Column::DictionaryDialect)) ||
+            (language.dutch && (order.rhymeRankIn(rank, Column::DictionaryDutch) ||
+                                order.rhymeRankIn(rank, Column::PlacesDutch)));
+        if (inLanguage && endMatches(word, ending, 0) && !vowelRuleRejects(word, ending, 0))
+            words.push_back(word);
+    }
+    return words;
+}
+
 int Searcher::groupHolding(std::string_view ending) const
 {
     const lexicon::RhymeGroups& groups = lexicon_.rijmgroepen;
@@ -320,7 +366,16 @@ void Searcher::findRhymes(Languages language, RhymeKind kind, const QString& typ
     const std::optional<std::string> t = toCodePage(typed);
     const std::size_t n = kind == RhymeKind::Exact ? 0 : 2;
 
-    Found found(readyOrder(), marks_, Collation::Reading::Backward);
+    const TextOrder* order = readyOrder();
+    if (order && n == 0 && t && !t->empty() && Collation::knowsEveryLetterOf(*t)) {
+        // An exact rhyme: the words ending on the ending stand together in the rhyme order.
+        if (auto words = exactRhymesInOrder(*order, language, *t)) {
+            list.setSorted(false);
+            list.addAllInOrder(std::move(*words));
+            return;
+        }
+    }
+    Found found(order, marks_, Collation::Reading::Backward);
     if (t && !t->empty()) {
         if (language.dialect) {
             const int g = groupHolding(*t);

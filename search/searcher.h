@@ -12,6 +12,7 @@
 #include <array>
 #include <future>
 #include <memory>
+#include <optional>
 
 namespace search {
 
@@ -71,6 +72,10 @@ private:
     // The index of one side of one table, made on first use and kept until reset().
     const PrefixIndex& indexOf(Table table, PrefixIndex::Side side);
     int groupHolding(std::string_view ending) const;
+    // The words of `language` that end on `ending` (an exact rhyme), in the rhyme order;
+    // nothing when too many texts end on its letters for this to be the quicker way.
+    std::optional<std::vector<std::string_view>>
+    exactRhymesInOrder(const TextOrder& order, Languages language, std::string_view ending) const;
     // The order of all words, once prepare()'s work is done; nothing before.
     const TextOrder* readyOrder();
     void adoptOrder(std::unique_ptr<TextOrder> order);

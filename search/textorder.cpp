@@ -8,9 +8,6 @@
 namespace search {
 namespace {
 
-constexpr int kColumnShift = 30;
-constexpr std::uint32_t kPositionMask = (1u << kColumnShift) - 1;
-
 const lexicon::WordTable& tableOf(const lexicon::Lexicon& lexicon, TextOrder::Column column)
 {
     return column == TextOrder::Column::DictionaryDutch ||
@@ -37,7 +34,7 @@ TextOrder::TextOrder(const lexicon::Lexicon& lexicon) : lexicon_(lexicon)
     std::vector<std::uint32_t> references;
     for (const Column column : kColumns) {
         const lexicon::WordTable& table = tableOf(lexicon, column);
-        if (static_cast<std::uint32_t>(table.count()) > kPositionMask)
+        if (static_cast<std::uint32_t>(table.count()) > kMaxPosition)
             throw std::length_error("too many entries to order");
         ranks_[index(column)].resize(static_cast<std::size_t>(table.count()));
         rhymeRanks_[index(column)].resize(static_cast<std::size_t>(table.count()));
@@ -64,7 +61,9 @@ TextOrder::TextOrder(const lexicon::Lexicon& lexicon) : lexicon_(lexicon)
                 previous = texts[at];
             }
             const std::uint32_t reference = references[at];
-            ranks[reference >> kColumnShift][(reference & kPositionMask) - 1] =
+            const std::uint32_t column = reference >> kColumnShift;
+            byRank.back() |= 1u << (kColumnsShift + column);
+            ranks[column][(reference & kMaxPosition) - 1] =
                 static_cast<std::uint32_t>(byRank.size() - 1);
         }
         byRank.shrink_to_fit();
@@ -78,9 +77,9 @@ TextOrder::TextOrder(const lexicon::Lexicon& lexicon) : lexicon_(lexicon)
 
 std::string_view TextOrder::textOf(std::uint32_t reference) const
 {
-    const auto column = static_cast<Column>(reference >> kColumnShift);
+    const auto column = static_cast<Column>(reference >> kColumnShift & 3);
     return tableOf(lexicon_, column)
-        .side(static_cast<int>(reference & kPositionMask), isDutch(column));
+        .side(static_cast<int>(reference & kMaxPosition), isDutch(column));
 }
 
 std::size_t TextOrder::memoryUsage() const

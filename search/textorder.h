@@ -49,13 +49,26 @@ public:
     {
         return textOf(byRhymeRank_[rank]);
     }
+    // Whether an entry of `column` has the text of a rank of the rhyme order.
+    bool rhymeRankIn(std::uint32_t rank, Column column) const
+    {
+        return (byRhymeRank_[rank] >> (kColumnsShift + index(column)) & 1) != 0;
+    }
 
     // Bytes held, for measuring.
     std::size_t memoryUsage() const;
 
+    // The most entries a table may have to be ordered.
+    static constexpr std::uint32_t kMaxPosition = (1u << 26) - 1;
+
 private:
+    // A rank's text by an entry that has it: the position (from 1) in the low 26 bits, the
+    // entry's column in the next two, and above them a bit for each column whose entries
+    // have the text.
+    static constexpr int kColumnShift = 26;
+    static constexpr int kColumnsShift = 28;
+
     static std::size_t index(Column column) { return static_cast<std::size_t>(column); }
-    // An entry of a column: the column in the top two bits, the position below.
     std::string_view textOf(std::uint32_t reference) const;
 
     const lexicon::Lexicon& lexicon_;
