@@ -5,18 +5,43 @@
 #include <algorithm>
 #include <cassert>
 #include <iterator>
+#include <utility>
 
 namespace search {
 
+ListModel::Entry::Entry(const Entry& other)
+    : text_(other.isNarrow_ ? other.text_ : new QString(other.wide())), size_(other.size_),
+      isNarrow_(other.isNarrow_)
+{}
+
+ListModel::Entry::Entry(Entry&& other) noexcept
+    : text_(std::exchange(other.text_, nullptr)), size_(std::exchange(other.size_, 0)),
+      isNarrow_(std::exchange(other.isNarrow_, true)) // leaves an empty code-page text
+{}
+
+ListModel::Entry& ListModel::Entry::operator=(Entry other) noexcept
+{
+    std::swap(text_, other.text_);
+    std::swap(size_, other.size_);
+    std::swap(isNarrow_, other.isNarrow_);
+    return *this;
+}
+
+ListModel::Entry::~Entry()
+{
+    if (!isNarrow_)
+        delete static_cast<const QString*>(text_);
+}
+
 QString ListModel::Entry::text() const
 {
-    return isNarrow_ ? lexicon::codepage::widen(narrow_) : wide_;
+    return isNarrow_ ? lexicon::codepage::widen(narrow()) : wide();
 }
 
 bool ListModel::Entry::operator==(const Entry& other) const
 {
     if (isNarrow_ && other.isNarrow_)
-        return narrow_ == other.narrow_; // the code page widens each byte to its own character
+        return narrow() == other.narrow(); // the code page widens each byte to its own character
     return text() == other.text();
 }
 

@@ -5,6 +5,7 @@
 #include <QAbstractListModel>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -61,21 +62,32 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
-    // An entry: a code-page text kept where it is, or a text of its own.
+    // An entry: a code-page text kept where it is, or a text of its own (rare: what the
+    // program adds or replaces itself). Sixteen bytes, so that a list of half a million
+    // found words is quickly made.
     class Entry
     {
     public:
-        explicit Entry(std::string_view narrow) : narrow_(narrow), isNarrow_(true) {}
-        explicit Entry(QString wide) : wide_(std::move(wide)) {}
+        explicit Entry(std::string_view narrow)
+            : text_(narrow.data()), size_(static_cast<std::uint32_t>(narrow.size())),
+              isNarrow_(true)
+        {}
+        explicit Entry(QString wide) : text_(new QString(std::move(wide))) {}
+        Entry(const Entry& other);
+        Entry(Entry&& other) noexcept;
+        Entry& operator=(Entry other) noexcept;
+        ~Entry();
 
         bool isNarrow() const { return isNarrow_; }
-        std::string_view narrow() const { return narrow_; }
+        std::string_view narrow() const { return {static_cast<const char*>(text_), size_}; }
         QString text() const;
         bool operator==(const Entry& other) const;
 
     private:
-        std::string_view narrow_;
-        QString wide_;
+        const QString& wide() const { return *static_cast<const QString*>(text_); }
+
+        const void* text_ = nullptr; // the code-page characters, or the entry's own QString
+        std::uint32_t size_ = 0;
         bool isNarrow_ = false;
     };
 
