@@ -10,37 +10,53 @@
 namespace search {
 
 ListModel::Entry::Entry(const Entry& other)
-    : text_(other.isNarrow_ ? other.text_ : new QString(other.wide())), size_(other.size_),
-      isNarrow_(other.isNarrow_)
+    : text_(other.kind_ == Kind::Wide ? new QString(other.wide()) : other.text_),
+      size_(other.size_), kind_(other.kind_)
 {}
 
 ListModel::Entry::Entry(Entry&& other) noexcept
     : text_(std::exchange(other.text_, nullptr)), size_(std::exchange(other.size_, 0)),
-      isNarrow_(std::exchange(other.isNarrow_, true)) // leaves an empty code-page text
+      kind_(std::exchange(other.kind_, Kind::Narrow)) // leaves an empty code-page text
 {}
 
 ListModel::Entry& ListModel::Entry::operator=(Entry other) noexcept
 {
     std::swap(text_, other.text_);
     std::swap(size_, other.size_);
-    std::swap(isNarrow_, other.isNarrow_);
+    std::swap(kind_, other.kind_);
     return *this;
 }
 
 ListModel::Entry::~Entry()
 {
-    if (!isNarrow_)
+    if (kind_ == Kind::Wide)
         delete static_cast<const QString*>(text_);
+}
+
+std::string_view ListModel::Entry::narrow() const
+{
+    switch (kind_) {
+    case Kind::Rank:
+        return order().textOfRank(size_);
+    case Kind::RhymeRank:
+        return order().textOfRhymeRank(size_);
+    default:
+        return {static_cast<const char*>(text_), size_};
+    }
 }
 
 QString ListModel::Entry::text() const
 {
-    return isNarrow_ ? lexicon::codepage::widen(narrow()) : wide();
+    return kind_ == Kind::Wide ? wide() : lexicon::codepage::widen(narrow());
 }
 
 bool ListModel::Entry::operator==(const Entry& other) const
 {
-    if (isNarrow_ && other.isNarrow_)
+    // Ranks of one order are equal exactly when their texts are.
+    if (kind_ == other.kind_ && text_ == other.text_ &&
+        (kind_ == Kind::Rank || kind_ == Kind::RhymeRank))
+        return size_ == other.size_;
+    if (isNarrow() && other.isNarrow())
         return narrow() == other.narrow(); // the code page widens each byte to its own character
     return text() == other.text();
 }
@@ -115,6 +131,23 @@ void ListModel::addAllInOrder(std::vector<std::string_view> texts)
     entries.reserve(texts.size());
     for (const std::string_view text : texts)
         entries.emplace_back(text);
+    insertInOrder(std::move(entries));
+}
+
+void ListModel::addAllInOrder(const TextOrder& order, Collation::Reading reading,
+                              const std::vector<std::uint32_t>& ranks)
+{
+    if (ranks.empty())
+        return;
+    if (sorted_ && !inOrder_) {
+        for (const std::uint32_t rank : ranks)
+            add(Entry(order, reading, rank).text());
+        return;
+    }
+    std::vector<Entry> entries;
+    entries.reserve(ranks.size());
+    for (const std::uint32_t rank : ranks)
+        entries.emplace_back(order, reading, rank);
     insertInOrder(std::move(entries));
 }
 

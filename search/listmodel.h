@@ -1,6 +1,7 @@
 #pragma once
 
 #include "collation.h"
+#include "textorder.h"
 
 #include <QAbstractListModel>
 #include <QStringList>
@@ -44,6 +45,11 @@ public:
     // The same for code-page texts that stay where they are (see above). In sorted mode
     // they must be in the list's order.
     void addAllInOrder(std::vector<std::string_view> texts);
+    // The same for the texts of ranks of `order` (in the word lists' order, or in the rhyme
+    // order when `reading` is backward), kept as ranks until read. The order must stay
+    // while the list holds them.
+    void addAllInOrder(const TextOrder& order, Collation::Reading reading,
+                       const std::vector<std::uint32_t>& ranks);
     void remove(int index);
     void replace(int index, const QString& text);
     // Replaces every text by change(text), each at its own position, in one step.
@@ -70,25 +76,38 @@ private:
     public:
         explicit Entry(std::string_view narrow)
             : text_(narrow.data()), size_(static_cast<std::uint32_t>(narrow.size())),
-              isNarrow_(true)
+              kind_(Kind::Narrow)
         {}
-        explicit Entry(QString wide) : text_(new QString(std::move(wide))) {}
+        explicit Entry(QString wide) : text_(new QString(std::move(wide))), kind_(Kind::Wide) {}
+        Entry(const TextOrder& order, Collation::Reading reading, std::uint32_t rank)
+            : text_(&order), size_(rank),
+              kind_(reading == Collation::Reading::Forward ? Kind::Rank : Kind::RhymeRank)
+        {}
         Entry(const Entry& other);
         Entry(Entry&& other) noexcept;
         Entry& operator=(Entry other) noexcept;
         ~Entry();
 
-        bool isNarrow() const { return isNarrow_; }
-        std::string_view narrow() const { return {static_cast<const char*>(text_), size_}; }
+        // A code-page text (kept as a view or as a rank), not a text of its own.
+        bool isNarrow() const { return kind_ != Kind::Wide; }
+        std::string_view narrow() const;
         QString text() const;
         bool operator==(const Entry& other) const;
 
     private:
+        enum class Kind : std::uint8_t
+        {
+            Narrow,   // text_: the characters, size_: their number
+            Wide,     // text_: the entry's own QString
+            Rank,     // text_: the TextOrder, size_: a rank in the word lists' order
+            RhymeRank // the same in the rhyme order
+        };
         const QString& wide() const { return *static_cast<const QString*>(text_); }
+        const TextOrder& order() const { return *static_cast<const TextOrder*>(text_); }
 
-        const void* text_ = nullptr; // the code-page characters, or the entry's own QString
+        const void* text_ = nullptr;
         std::uint32_t size_ = 0;
-        bool isNarrow_ = false;
+        Kind kind_ = Kind::Narrow;
     };
 
     int insertPosition(const QString& text) const;

@@ -48,22 +48,20 @@ public:
             words_.push_back(word);
     }
 
-    // Each word once, in the order of the word lists, or in the rhyme order (by the
-    // spelling read backwards); the list takes them as they stand in the tables.
-    std::vector<std::string_view> inOrder(const Collation& collation)
+    // Adds each word once to the list, in the order of the word lists, or in the rhyme
+    // order (by the spelling read backwards): as ranks of the order when it is ready, as
+    // views of the tables otherwise.
+    void addInOrderTo(ListModel& list, const Collation& collation)
     {
         if (order_) {
-            std::vector<std::string_view> words;
-            marks_.takeInOrder([&](std::uint32_t rank) {
-                words.push_back(reading_ == Collation::Reading::Forward
-                                    ? order_->textOfRank(rank)
-                                    : order_->textOfRhymeRank(rank));
-            });
-            return words;
+            std::vector<std::uint32_t> ranks;
+            marks_.takeInOrder([&](std::uint32_t rank) { ranks.push_back(rank); });
+            list.addAllInOrder(*order_, reading_, ranks);
+            return;
         }
         collation.sort(words_, reading_);
         words_.erase(std::unique(words_.begin(), words_.end()), words_.end());
-        return std::move(words_);
+        list.addAllInOrder(std::move(words_));
     }
 
 private:
@@ -281,20 +279,19 @@ void Searcher::lookUpWords(Languages language, const QString& typed, ListModel& 
             });
             std::sort(placeRanks.begin(), placeRanks.end());
         }
-        std::vector<std::string_view> texts;
+        std::vector<std::uint32_t> ranks;
         auto place = placeRanks.begin();
         marks_.takeInOrder([&](std::uint32_t rank) {
             for (; place != placeRanks.end() && *place < rank; ++place)
-                texts.push_back(order->textOfRank(*place));
-            texts.push_back(order->textOfRank(rank));
+                ranks.push_back(*place);
+            ranks.push_back(rank);
         });
-        for (; place != placeRanks.end(); ++place)
-            texts.push_back(order->textOfRank(*place));
-        list.addAllInOrder(std::move(texts));
+        ranks.insert(ranks.end(), place, placeRanks.end());
+        list.addAllInOrder(*order, Collation::Reading::Forward, ranks);
         return;
     }
 
-    list.addAllInOrder(found.inOrder(collation_));
+    found.addInOrderTo(list, collation_);
     ontdubbelen(list);
     // The dialect place names, whatever the language, each time they are found.
     if (searchable) {
@@ -393,7 +390,7 @@ void Searcher::findRhymes(Languages language, RhymeKind kind, const QString& typ
     // What adding the words, ontdubbelen and the rhyme order leave: each word once, in the
     // order of its spelling read backwards, sorted mode off.
     list.setSorted(false);
-    list.addAllInOrder(found.inOrder(collation_));
+    found.addInOrderTo(list, collation_);
 }
 
 } // namespace search
