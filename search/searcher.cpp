@@ -199,7 +199,7 @@ void Searcher::prepare()
 
 std::size_t Searcher::memoryUsage() const
 {
-    std::size_t bytes = order_ ? order_->memoryUsage() : 0;
+    std::size_t bytes = (order_ ? order_->memoryUsage() : 0) + marks_.memoryUsage();
     for (const auto& sides : indexes_) {
         for (const auto& index : sides)
             bytes += index ? index->memoryUsage() : 0;

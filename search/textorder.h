@@ -84,6 +84,7 @@ class Marks
 public:
     void resize(std::uint32_t ranks) { bits_.assign((ranks + 63) / 64, 0); }
     void mark(std::uint32_t rank) { bits_[rank >> 6] |= std::uint64_t{1} << (rank & 63); }
+    std::size_t memoryUsage() const { return bits_.capacity() * sizeof(std::uint64_t); }
 
     // Calls onRank(rank) for every marked rank, lowest first, and clears the marks.
     template <typename OnRank>
