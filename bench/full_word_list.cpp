@@ -33,4 +33,16 @@ FullWordList::FullWordList()
     lexicon::load(lexicon_, dir());
 }
 
+search::Searcher& preparedSearcher()
+{
+    static search::Searcher searcher(FullWordList::instance().lexicon());
+    static const bool prepared = [] {
+        searcher.prepare();
+        searcher.waitUntilPrepared();
+        return true;
+    }();
+    Q_UNUSED(prepared);
+    return searcher;
+}
+
 } // namespace bench

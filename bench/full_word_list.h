@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lexicon/tables.h"
+#include "search/searcher.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -28,5 +29,9 @@ private:
     QTemporaryDir tmp_;
     lexicon::Lexicon lexicon_;
 };
+
+// The searcher of the full word list as the window has it once the work after loading is
+// done: the indexes made, the order of all words worked out.
+search::Searcher& preparedSearcher();
 
 } // namespace bench

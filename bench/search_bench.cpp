@@ -22,20 +22,6 @@ using search::kDutch;
 constexpr search::RhymeKind kExact = search::RhymeKind::Exact;
 constexpr search::RhymeKind kSound = search::RhymeKind::Sound;
 
-// The searcher of the full word list as the window has it once its work after loading is
-// done: the indexes made, the order of all words worked out.
-search::Searcher& fullSearcher()
-{
-    static search::Searcher searcher(bench::FullWordList::instance().lexicon());
-    static const bool prepared = [] {
-        searcher.prepare();
-        searcher.waitUntilPrepared();
-        return true;
-    }();
-    Q_UNUSED(prepared);
-    return searcher;
-}
-
 // The letter most Dutch dictionary words begin with: the largest one-letter lookup.
 QString commonestFirstLetter()
 {
@@ -66,7 +52,7 @@ void BM_LookUpWords(benchmark::State& state, search::Languages language, QString
 {
     if (typed.isEmpty())
         typed = commonestFirstLetter();
-    search::Searcher& searcher = fullSearcher();
+    search::Searcher& searcher = bench::preparedSearcher();
     search::ListModel list;
     for (auto _ : state)
         searcher.lookUpWords(language, typed, list);
@@ -78,7 +64,7 @@ void BM_FindRhymes(benchmark::State& state, search::Languages language, search::
 {
     if (typed.isEmpty())
         typed = endingOfLastGroup();
-    search::Searcher& searcher = fullSearcher();
+    search::Searcher& searcher = bench::preparedSearcher();
     search::ListModel list;
     for (auto _ : state)
         searcher.findRhymes(language, kind, typed, list);
@@ -202,7 +188,7 @@ void BM_Translate(benchmark::State& state, search::Languages language, bool dial
     const lexicon::Lexicon& lexicon = bench::FullWordList::instance().lexicon();
     const lexicon::TWoordPaar middle = lexicon.lijst2[lexicon.index2() / 2];
     const QString word = lexicon::codepage::widen(dialectSide ? middle.dialect : middle.nederlands);
-    search::Searcher& searcher = fullSearcher();
+    search::Searcher& searcher = bench::preparedSearcher();
     search::ListModel results;
     for (auto _ : state) {
         results.clear();

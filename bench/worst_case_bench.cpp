@@ -80,23 +80,11 @@ const Candidates& candidates()
     return found;
 }
 
-search::Searcher& preparedSearcher()
-{
-    static search::Searcher searcher(bench::FullWordList::instance().lexicon());
-    static const bool prepared = [] {
-        searcher.prepare();
-        searcher.waitUntilPrepared();
-        return true;
-    }();
-    Q_UNUSED(prepared);
-    return searcher;
-}
-
 void BM_WorstLookUp(benchmark::State& state, bool dutch, std::size_t which)
 {
     const Candidates& c = candidates();
     const QString typed = (dutch ? c.dutchBeginnings : c.dialectBeginnings).at(which);
-    search::Searcher& searcher = preparedSearcher();
+    search::Searcher& searcher = bench::preparedSearcher();
     search::ListModel list;
     for (auto _ : state)
         searcher.lookUpWords(dutch ? search::kDutch : search::kDialect, typed, list);
@@ -108,7 +96,7 @@ void BM_WorstRhyme(benchmark::State& state, bool dutch, RhymeKind kind, std::siz
 {
     const Candidates& c = candidates();
     const QString typed = (dutch ? c.dutchEndings : c.dialectEndings).at(which);
-    search::Searcher& searcher = preparedSearcher();
+    search::Searcher& searcher = bench::preparedSearcher();
     search::ListModel list;
     for (auto _ : state)
         searcher.findRhymes(dutch ? search::kDutch : search::kDialect, kind, typed, list);
