@@ -1,6 +1,5 @@
 #include "searcher.h"
 
-#include "lexicon/codepage.h"
 #include "textmatch.h"
 #include "upkeep.h"
 
@@ -14,8 +13,6 @@
 #include <array>
 #include <string>
 #include <vector>
-
-using namespace Qt::StringLiterals;
 
 namespace search {
 namespace {
@@ -160,7 +157,7 @@ Searcher::Searcher(const lexicon::Lexicon& lexicon) : lexicon_(lexicon) {}
 
 Searcher::~Searcher()
 {
-    // The work in the background reads the lexicon and fills the indexes: it ends first.
+    // The work in the background reads the lexicon: it ends first.
     if (preparing_.valid())
         preparing_.wait();
 }
