@@ -40,7 +40,7 @@ int compareCodeUnits(QStringView a, QStringView b)
 // ICU's order for Dutch is simple: the letters compared without regard to case decide;
 // texts alike but for case are decided at their first difference in case, a small letter
 // first. Most words are plain, and this spares them ICU. Returns nothing when another
-// character takes part. Works on 16-bit text and on the code page's bytes alike.
+// character takes part.
 template <typename Text>
 std::optional<int> comparePlainLetters(Text a, Text b)
 {
@@ -118,10 +118,10 @@ struct CharacterOrder
     std::array<std::uint8_t, 256> secondary{};
     std::array<std::uint8_t, 256> tertiary{};
     std::array<char16_t, 256> unit{};
-    int primaryClasses = 0;
 };
 
-bool isModelled(unsigned c)
+// The characters the model covers.
+bool isWordCharacter(unsigned c)
 {
     if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
         return true;
@@ -158,7 +158,7 @@ CharacterOrder learnCharacterOrder()
     for (unsigned c = 0; c < 256; ++c) {
         order.unit[c] = lexicon::codepage::widen(static_cast<unsigned char>(c)).unicode();
         single[c] = QString(QChar(order.unit[c]));
-        if (isModelled(c))
+        if (isWordCharacter(c))
             modelled.push_back(c);
     }
     const auto compare = [&](const QString& a, const QString& b) { return collator.compare(a, b); };
@@ -195,7 +195,6 @@ CharacterOrder learnCharacterOrder()
         order.secondary[c] = static_cast<std::uint8_t>(secondary);
         order.tertiary[c] = static_cast<std::uint8_t>(tertiary);
     }
-    order.primaryClasses = primary;
     if (primary > 63) {
         // More classes than a key packs: leave every comparison to ICU.
         order.primary.fill(0);
@@ -288,6 +287,22 @@ bool isModelled(Text text)
     return true;
 }
 
+// Whether the first `count` characters of two texts are of the same primary classes;
+// nothing when the model does not cover one of them.
+template <typename Text>
+std::optional<bool> sameClasses(Text a, Text b, std::size_t count)
+{
+    const CharacterOrder& order = characterOrder();
+    const std::size_t common = std::min({a.size(), b.size(), count});
+    for (std::size_t i = 0; i < common; ++i) {
+        if (order.primary[a[i]] == 0 || order.primary[b[i]] == 0)
+            return std::nullopt;
+        if (order.primary[a[i]] != order.primary[b[i]])
+            return false;
+    }
+    return common == count;
+}
+
 // Sorts by key, keeping the order of equal keys: a radix sort, eleven bits at a time from
 // the lowest, passing over the digits in which all keys agree.
 template <typename Item>
@@ -332,6 +347,20 @@ template <typename MakeText>
 void settleRun(std::vector<Keyed>::iterator begin, std::vector<Keyed>::iterator end,
                std::size_t from, const Texts<MakeText>& texts);
 
+// Settles each run of equal keys among texts sorted by the classes from position `from`.
+template <typename MakeText>
+void settleRuns(std::vector<Keyed>::iterator begin, std::vector<Keyed>::iterator end,
+                std::size_t from, const Texts<MakeText>& texts)
+{
+    for (auto run = begin; run != end;) {
+        const auto runEnd =
+            std::find_if(run, end, [&](const Keyed& k) { return k.key != run->key; });
+        if (runEnd - run > 1)
+            settleRun(run, runEnd, from, texts);
+        run = runEnd;
+    }
+}
+
 // Orders a run of texts whose classes agree before position `from`: by the next ten
 // classes, then each run that still agrees by the ones after; texts whose classes agree
 // to their end by accents, case and code units.
@@ -342,13 +371,7 @@ void sortRun(std::vector<Keyed>::iterator begin, std::vector<Keyed>::iterator en
     for (auto k = begin; k != end; ++k)
         k->key = classesKey(texts.read(*k), from);
     std::sort(begin, end, [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
-    for (auto run = begin; run != end;) {
-        const auto runEnd =
-            std::find_if(run, end, [&](const Keyed& k) { return k.key != run->key; });
-        if (runEnd - run > 1)
-            settleRun(run, runEnd, from, texts);
-        run = runEnd;
-    }
+    settleRuns(begin, end, from, texts);
 }
 
 // A run whose classes agree up to position `from` + 10.
@@ -388,13 +411,7 @@ std::vector<Keyed> sortModelled(const std::vector<std::string_view>& all, MakeTe
             others.push_back({0, index});
     }
     radixSort(covered);
-    for (auto run = covered.begin(); run != covered.end();) {
-        const auto end =
-            std::find_if(run, covered.end(), [&](const Keyed& k) { return k.key != run->key; });
-        if (end - run > 1)
-            settleRun(run, end, 0, texts);
-        run = end;
-    }
+    settleRuns(covered.begin(), covered.end(), 0, texts);
     if (others.empty())
         return covered;
 
@@ -458,19 +475,8 @@ bool Collation::knowsEveryLetterOf(std::string_view text)
 std::optional<bool> Collation::sameLetters(std::string_view a, std::string_view b,
                                            std::size_t count, Reading reading)
 {
-    const CharacterOrder& order = characterOrder();
-    const std::size_t common = std::min({a.size(), b.size(), count});
-    for (std::size_t i = 0; i < common; ++i) {
-        const auto ca =
-            static_cast<unsigned char>(reading == Reading::Forward ? a[i] : a[a.size() - 1 - i]);
-        const auto cb =
-            static_cast<unsigned char>(reading == Reading::Forward ? b[i] : b[b.size() - 1 - i]);
-        if (order.primary[ca] == 0 || order.primary[cb] == 0)
-            return std::nullopt;
-        if (order.primary[ca] != order.primary[cb])
-            return false;
-    }
-    return common == count;
+    return reading == Reading::Forward ? sameClasses(Forward{a}, Forward{b}, count)
+                                       : sameClasses(Backward{a}, Backward{b}, count);
 }
 
 int Collation::compareThroughIcu(std::string_view a, std::string_view b, Reading reading) const

@@ -97,16 +97,10 @@ int ListModel::add(const QString& text)
 
 void ListModel::addAll(QStringList texts)
 {
-    if (texts.isEmpty())
-        return;
-    if (sorted_ && !inOrder_) {
-        for (const QString& text : texts)
-            add(text);
-        return;
-    }
     std::vector<QString> added(std::make_move_iterator(texts.begin()),
                                std::make_move_iterator(texts.end()));
-    if (sorted_ &&
+    // An ordered batch merges into an ordered list in one step.
+    if (sorted_ && inOrder_ &&
         !std::is_sorted(added.begin(), added.end(), [this](const QString& a, const QString& b) {
             return collation_.less(a, b);
         }))
@@ -115,44 +109,42 @@ void ListModel::addAll(QStringList texts)
     entries.reserve(added.size());
     for (QString& text : added)
         entries.emplace_back(std::move(text));
-    insertInOrder(std::move(entries));
+    insertAll(std::move(entries));
 }
 
 void ListModel::addAllInOrder(std::vector<std::string_view> texts)
 {
-    if (texts.empty())
-        return;
-    if (sorted_ && !inOrder_) {
-        for (const std::string_view text : texts)
-            add(lexicon::codepage::widen(text));
-        return;
-    }
     std::vector<Entry> entries;
     entries.reserve(texts.size());
     for (const std::string_view text : texts)
         entries.emplace_back(text);
-    insertInOrder(std::move(entries));
+    insertAll(std::move(entries));
 }
 
 void ListModel::addAllInOrder(const TextOrder& order, Collation::Reading reading,
                               const std::vector<std::uint32_t>& ranks)
 {
-    if (ranks.empty())
-        return;
-    if (sorted_ && !inOrder_) {
-        for (const std::uint32_t rank : ranks)
-            add(Entry(order, reading, rank).text());
-        return;
-    }
     std::vector<Entry> entries;
     entries.reserve(ranks.size());
     for (const std::uint32_t rank : ranks)
         entries.emplace_back(order, reading, rank);
-    insertInOrder(std::move(entries));
+    insertAll(std::move(entries));
 }
 
-void ListModel::insertInOrder(std::vector<Entry> added)
+void ListModel::insertAll(std::vector<Entry> added)
 {
+    if (added.empty())
+        return;
+    if (sorted_ && !inOrder_) {
+        // Out of order after a replace(): each goes where the binary search puts it.
+        for (Entry& entry : added) {
+            const int row = insertPosition(entry.text());
+            beginInsertRows({}, row, row);
+            items_.insert(items_.begin() + row, std::move(entry));
+            endInsertRows();
+        }
+        return;
+    }
     if (!sorted_ || items_.empty()) {
         beginInsertRows({}, count(), count() + static_cast<int>(added.size()) - 1);
         if (items_.empty())

@@ -112,8 +112,9 @@ private:
 
     int insertPosition(const QString& text) const;
     bool less(const Entry& a, const Entry& b) const;
-    // Puts entries in their order at the end, or merged into a list in sorted mode.
-    void insertInOrder(std::vector<Entry> added);
+    // Adds the entries as add() would, one after another: at the end, or in sorted mode
+    // merged in (they must then be in order, unless the list is out of order itself).
+    void insertAll(std::vector<Entry> added);
     void sortEntries();
 
     Collation collation_;

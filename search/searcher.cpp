@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ranges>
 #include <string>
 #include <vector>
 
@@ -74,20 +75,12 @@ private:
 void addEndMatches(const WordTable& table, Column column, std::string_view ending,
                    std::size_t extra, Found& found)
 {
-    const bool dutch = column == Column::DictionaryDutch || column == Column::PlacesDutch;
-    if (extra == 0) {
-        // An exact rhyme: the words whose last character ends the ending, then the rest.
-        const char last = ending.back();
-        for (int i = 1; i <= table.count(); ++i) {
-            if (table.lastCharacter(i, dutch) != last)
-                continue;
-            const std::string_view word = table.side(i, dutch);
-            if (endMatches(word, ending, 0) && !vowelRuleRejects(word, ending, 0))
-                found.add(column, i, word);
-        }
-        return;
-    }
+    const bool dutch = TextOrder::isDutch(column);
     for (int i = 1; i <= table.count(); ++i) {
+        // An exact rhyme needs the ending's last character last: the entry keeps it, so that
+        // the other words' texts are not read.
+        if (extra == 0 && table.lastCharacter(i, dutch) != ending.back())
+            continue;
         const std::string_view word = table.side(i, dutch);
         for (std::size_t m = 0; m <= extra; ++m) {
             if (endMatches(word, ending, m) && !vowelRuleRejects(word, ending, m)) {
@@ -308,18 +301,12 @@ Searcher::exactRhymesInOrder(const TextOrder& order, Languages language,
     // Every text that ends on the ending sorts, read backwards, at or after the ending
     // itself, and before the first text whose last characters are other letters than the
     // ending's. Those in between are each looked at.
-    std::uint32_t first = 0;
-    std::uint32_t count = order.textCount();
-    while (count > 0) {
-        const std::uint32_t half = count / 2;
-        if (collation_.compare(order.textOfRhymeRank(first + half), ending, Reading::Backward) <
-            0) {
-            first += half + 1;
-            count -= half + 1;
-        } else {
-            count = half;
-        }
-    }
+    const auto beforeTheEnding = [&](std::uint32_t rank) {
+        return collation_.compare(order.textOfRhymeRank(rank), ending, Reading::Backward) < 0;
+    };
+    const auto ranks = std::views::iota(std::uint32_t{0}, order.textCount());
+    const auto first = static_cast<std::uint32_t>(
+        std::ranges::partition_point(ranks, beforeTheEnding) - ranks.begin());
     // Reading a text by its rank costs more than reading the tables in their order: a short
     // ending that thousands of words share is left to a pass over the tables.
     constexpr std::uint32_t kMostToLookAt = 20'000;

@@ -16,11 +16,6 @@ const lexicon::WordTable& tableOf(const lexicon::Lexicon& lexicon, TextOrder::Co
                : lexicon.lijst4;
 }
 
-bool isDutch(TextOrder::Column column)
-{
-    return column == TextOrder::Column::DictionaryDutch || column == TextOrder::Column::PlacesDutch;
-}
-
 constexpr std::array<TextOrder::Column, 4> kColumns = {
     TextOrder::Column::DictionaryDutch, TextOrder::Column::DictionaryDialect,
     TextOrder::Column::PlacesDutch, TextOrder::Column::PlacesDialect};
@@ -39,8 +34,7 @@ TextOrder::TextOrder(const lexicon::Lexicon& lexicon) : lexicon_(lexicon)
         ranks_[index(column)].resize(static_cast<std::size_t>(table.count()));
         rhymeRanks_[index(column)].resize(static_cast<std::size_t>(table.count()));
         for (int i = 1; i <= table.count(); ++i) {
-            const lexicon::TWoordPaar entry = table[i];
-            texts.push_back(isDutch(column) ? entry.nederlands : entry.dialect);
+            texts.push_back(table.side(i, isDutch(column)));
             references.push_back(static_cast<std::uint32_t>(index(column)) << kColumnShift |
                                  static_cast<std::uint32_t>(i));
         }

@@ -26,6 +26,12 @@ public:
         PlacesDialect
     };
 
+    // Whether a column holds Dutch texts (rather than dialect ones).
+    static bool isDutch(Column column)
+    {
+        return column == Column::DictionaryDutch || column == Column::PlacesDutch;
+    }
+
     // Reads the lexicon, which must stay as it is while this exists.
     explicit TextOrder(const lexicon::Lexicon& lexicon);
 
