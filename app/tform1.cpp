@@ -7,6 +7,7 @@
 #include "present/info.h"
 #include "present/translation.h"
 #include "search/keys.h"
+#include "search/ordercache.h"
 #include "search/upkeep.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/controls.h"
@@ -304,7 +305,9 @@ bool TForm1::FormShow()
         toolkit::showMessage(message);
     if (!missing.isEmpty())
         return false;
-    searcher_.prepare(); // the indexes and the order of all words, in the background
+    // The indexes, and the order of all words as kept from an earlier start with this
+    // word list, or else worked out in the background and kept for the next.
+    searcher_.prepare(search::ordercache::fileFor(QDir::current()));
     return true;
 }
 

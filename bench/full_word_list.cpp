@@ -3,6 +3,8 @@
 #include "lexicon/conversion.h"
 #include "lexicon/files.h"
 #include "lexicon/loading.h"
+#include "search/ordercache.h"
+#include "search/textorder.h"
 #include "wordlist_generator.h"
 
 #include <QFile>
@@ -31,6 +33,17 @@ FullWordList::FullWordList()
         decodedBytes += (data.size() - 2 * data.count('\n')) / 2;
     }
     lexicon::load(lexicon_, dir());
+}
+
+QString FullWordList::keptOrderFile() const
+{
+    static const QString file = [this] {
+        const QString path = dir().filePath(QStringLiteral("order.bin"));
+        if (!search::ordercache::write(path, lexicon_, search::TextOrder(lexicon_)))
+            throw std::runtime_error("cannot keep the order of the generated word list");
+        return path;
+    }();
+    return file;
 }
 
 search::Searcher& preparedSearcher()

@@ -17,6 +17,9 @@ public:
 
     QDir dir() const { return QDir(tmp_.path()); }
     const lexicon::Lexicon& lexicon() const { return lexicon_; }
+    // The file that keeps the order of all words, as a start keeps it for the next; made
+    // by the first call.
+    QString keptOrderFile() const;
 
     // Size of the encoded files, and of the text they decode to (two digits a character,
     // CR LF a line).

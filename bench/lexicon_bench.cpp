@@ -48,22 +48,28 @@ void BM_Load(benchmark::State& state)
 }
 
 // All that start-up does before the window shows, conversion apart: loading the three
-// encoded files, then the indexes of the word lookup (the order of all words follows in the
-// background, outside this measure).
-void BM_StartUp(benchmark::State& state)
+// encoded files, the indexes of the word lookup, and the order of all words read from
+// where the previous start kept it; or, at the first start with a word list, without it
+// (the order is then worked out in the background, outside this measure).
+void BM_StartUp(benchmark::State& state, bool orderKept)
 {
     const bench::FullWordList& list = bench::FullWordList::instance();
+    const QString orderFile = orderKept ? list.keptOrderFile() : QString();
+    bool hadOrder = true;
     for (auto _ : state) {
         state.PauseTiming();
         auto lexicon = std::make_unique<lexicon::Lexicon>();
         state.ResumeTiming();
         lexicon::load(*lexicon, list.dir());
         search::Searcher searcher(*lexicon);
-        searcher.prepare();
+        searcher.prepare(orderFile);
+        hadOrder = hadOrder && searcher.hasOrder();
         state.PauseTiming();
         searcher.waitUntilPrepared();
         state.ResumeTiming();
     }
+    if (orderKept && !hadOrder)
+        state.SkipWithError("the kept order was not used");
 }
 
 // The check for the word list's makers (tolvenaar-cli controleer) over the plain sources.
@@ -78,7 +84,8 @@ void BM_CheckWordList(benchmark::State& state)
 
 BENCHMARK(BM_ConvertSources)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_StartUp, order_kept, true)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_StartUp, first_start, false)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_CheckWordList)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace

@@ -128,17 +128,21 @@ WORST_RHYME(dialect_sound_1, false, RhymeKind::Sound, 0);
 WORST_RHYME(dialect_sound_2a, false, RhymeKind::Sound, 1);
 WORST_RHYME(dialect_sound_2b, false, RhymeKind::Sound, 2);
 
-// The first search right after start-up, the key pressed the moment the window shows: the
-// order of all words is still being worked out in the background, so the search sorts what
-// it finds.
-void BM_FirstSearchAfterStartUp(benchmark::State& state, bool rhyme, QString typed)
+// The first search right after start-up, the key pressed the moment the window shows: with
+// the order of all words read from where the previous start kept it, and at the first
+// start with a word list, when the order is still being worked out in the background and
+// the search sorts what it finds.
+void BM_FirstSearchAfterStartUp(benchmark::State& state, bool orderKept, bool rhyme, QString typed)
 {
-    const lexicon::Lexicon& lexicon = bench::FullWordList::instance().lexicon();
+    const bench::FullWordList& words = bench::FullWordList::instance();
+    const QString orderFile = orderKept ? words.keptOrderFile() : QString();
     search::ListModel list;
+    bool hadOrder = true;
     for (auto _ : state) {
         state.PauseTiming();
-        auto searcher = std::make_unique<search::Searcher>(lexicon);
-        searcher->prepare(); // as start-up does before the window shows
+        auto searcher = std::make_unique<search::Searcher>(words.lexicon());
+        searcher->prepare(orderFile); // as start-up does before the window shows
+        hadOrder = hadOrder && searcher->hasOrder();
         state.ResumeTiming();
         if (rhyme)
             searcher->findRhymes(search::kDialect, RhymeKind::Sound, typed, list);
@@ -148,13 +152,19 @@ void BM_FirstSearchAfterStartUp(benchmark::State& state, bool rhyme, QString typ
         searcher.reset(); // waits for the work in the background
         state.ResumeTiming();
     }
+    if (orderKept && !hadOrder)
+        state.SkipWithError("the kept order was not used");
     state.counters["found"] = list.count();
     state.SetLabel('"' + typed.toStdString() + '"');
 }
 
-BENCHMARK_CAPTURE(BM_FirstSearchAfterStartUp, lookup_b, false, u"b"_s)
+BENCHMARK_CAPTURE(BM_FirstSearchAfterStartUp, lookup_b, true, false, u"b"_s)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_FirstSearchAfterStartUp, sound_rhyme_e, true, u"e"_s)
+BENCHMARK_CAPTURE(BM_FirstSearchAfterStartUp, sound_rhyme_e, true, true, u"e"_s)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FirstSearchAfterStartUp, first_start_lookup_b, false, false, u"b"_s)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FirstSearchAfterStartUp, first_start_sound_rhyme_e, false, true, u"e"_s)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

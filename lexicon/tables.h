@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
@@ -64,6 +65,16 @@ public:
 
     // Bytes held by the table, for measuring.
     std::size_t memoryUsage() const;
+
+    // What the table is made of, as bytes: its texts, then its entries. Tables filled
+    // alike give the same bytes, and tables with the same bytes hold the same entries, so
+    // that a table can be recognised again (by a hash of these).
+    std::array<std::string_view, 2> bytes() const
+    {
+        return {std::string_view(text_),
+                std::string_view(reinterpret_cast<const char*>(entries_.data()),
+                                 entries_.size() * sizeof(Entry))};
+    }
 
 private:
     struct Entry

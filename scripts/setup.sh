@@ -8,6 +8,7 @@ packages=(
   ninja-build
   g++
   qt6-base-dev
+  pkg-config libxxhash-dev # the hash that recognises a word list again
   libgtest-dev
   libgmock-dev
   libbenchmark-dev

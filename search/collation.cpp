@@ -403,10 +403,22 @@ std::vector<Keyed> sortModelled(const std::vector<std::string_view>& all, MakeTe
     std::vector<Keyed> covered;
     covered.reserve(all.size());
     std::vector<Keyed> others;
+    const CharacterOrder& order = characterOrder();
     for (std::size_t i = 0; i < all.size(); ++i) {
         const auto index = static_cast<std::uint32_t>(i);
-        if (isModelled(makeText(all[i])))
-            covered.push_back({classesKey(makeText(all[i]), 0), index});
+        // The key of the first ten classes, and whether the model covers every character,
+        // in one reading of the text.
+        const auto text = makeText(all[i]);
+        std::uint64_t key = 0;
+        bool modelled = true;
+        for (std::size_t c = 0; c < text.size(); ++c) {
+            const std::uint8_t primary = order.primary[text[c]];
+            modelled = modelled && primary != 0;
+            if (c < 10)
+                key |= static_cast<std::uint64_t>(primary) << (54 - 6 * c);
+        }
+        if (modelled)
+            covered.push_back({key, index});
         else
             others.push_back({0, index});
     }
@@ -531,6 +543,37 @@ std::vector<std::uint32_t> Collation::sortedPositions(const std::vector<std::str
     for (std::size_t i = 0; i < sorted.size(); ++i)
         positions[i] = sorted[i].index;
     return positions;
+}
+
+QByteArray Collation::signature()
+{
+    static const QByteArray signature = learnSignature();
+    return signature;
+}
+
+QByteArray Collation::learnSignature()
+{
+    const CharacterOrder& order = characterOrder();
+    QByteArray bytes(qVersion());
+    for (const auto* table : {&order.primary, &order.secondary, &order.tertiary})
+        bytes.append(reinterpret_cast<const char*>(table->data()), table->size());
+    // Where each character stands among all 256 on their own, as ICU orders them.
+    const QCollator collator(QLocale(QLocale::Dutch, QLocale::Netherlands));
+    std::vector<QString> single;
+    for (unsigned c = 0; c < 256; ++c)
+        single.push_back(QString(QChar(order.unit[c])));
+    std::vector<QString> sorted = single;
+    std::stable_sort(sorted.begin(), sorted.end(), [&](const QString& a, const QString& b) {
+        return collator.compare(a, b) < 0;
+    });
+    for (const QString& c : single) {
+        const auto at = std::lower_bound(
+            sorted.begin(), sorted.end(), c,
+            [&](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
+        const auto rank = static_cast<std::uint16_t>(at - sorted.begin());
+        bytes.append(reinterpret_cast<const char*>(&rank), sizeof rank);
+    }
+    return bytes;
 }
 
 Collation::PrefixKey Collation::prefixKey(QStringView text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QCollator>
 #include <QString>
 #include <QStringView>
@@ -46,6 +47,11 @@ public:
     static std::optional<bool> sameLetters(std::string_view a, std::string_view b,
                                            std::size_t count, Reading reading);
 
+    // What decides the order besides the texts: the character model learned from ICU, and
+    // ICU's order of each character of the code page on its own, with the version of Qt.
+    // Where this is unchanged, the order of the code-page texts is taken to be.
+    static QByteArray signature();
+
     bool less(QStringView a, QStringView b) const { return compare(a, b) < 0; }
     bool less(std::string_view a, std::string_view b) const { return compare(a, b) < 0; }
 
@@ -60,6 +66,8 @@ public:
                                                Reading reading) const;
 
 private:
+    static QByteArray learnSignature();
+
     // The first sixteen characters folded to small letters, packed so that comparing two
     // keys compares those characters; valid only while they are all plain letters.
     struct PrefixKey

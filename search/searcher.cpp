@@ -1,5 +1,6 @@
 #include "searcher.h"
 
+#include "ordercache.h"
 #include "textmatch.h"
 #include "upkeep.h"
 
@@ -11,7 +12,6 @@
 
 #include <algorithm>
 #include <array>
-#include <ranges>
 #include <string>
 #include <vector>
 
@@ -166,24 +166,37 @@ void Searcher::reset()
     }
 }
 
-void Searcher::prepare()
+void Searcher::prepare(const QString& orderFile)
 {
     waitUntilPrepared();
     order_.reset();
-    // The indexes of the word lookup now (tens of milliseconds at full size), so that no
-    // lookup waits for them; the order of all words in the background, below the priority
-    // of the window's thread, so that a search made meanwhile is not slowed down by it.
+    // The order of all words as a previous start kept it, read beside the making of the
+    // indexes of the word lookup (tens of milliseconds each at full size), so that no
+    // lookup waits for them.
+    auto kept = std::async(orderFile.isEmpty() ? std::launch::deferred : std::launch::async,
+                           [&] { return ordercache::read(orderFile, lexicon_); });
     for (const Table table : {Table::Dictionary, Table::Places}) {
         for (const auto side : {PrefixIndex::Side::Dutch, PrefixIndex::Side::Dialect})
             indexOf(table, side);
     }
-    preparing_ = std::async(std::launch::async, [this]() -> std::unique_ptr<TextOrder> {
+    if (auto order = kept.get()) {
+        adoptOrder(std::move(order));
+        return;
+    }
+    // None kept: the order is worked out in the background, below the priority of the
+    // window's thread, so that a search made meanwhile is not slowed down by it.
+    preparing_ = std::async(std::launch::async, [this, orderFile]() -> std::unique_ptr<TextOrder> {
         yieldToOtherThreads();
+        std::unique_ptr<TextOrder> order;
         try {
-            return std::make_unique<TextOrder>(lexicon_);
+            order = std::make_unique<TextOrder>(lexicon_);
         } catch (const std::exception&) {
             return nullptr; // too large to order here: the searches go on sorting
         }
+        // Kept for the next start; when it cannot be, it is worked out again then.
+        if (!orderFile.isEmpty())
+            ordercache::write(orderFile, lexicon_, *order);
+        return order;
     });
 }
 
@@ -304,9 +317,17 @@ Searcher::exactRhymesInOrder(const TextOrder& order, Languages language,
     const auto beforeTheEnding = [&](std::uint32_t rank) {
         return collation_.compare(order.textOfRhymeRank(rank), ending, Reading::Backward) < 0;
     };
-    const auto ranks = std::views::iota(std::uint32_t{0}, order.textCount());
-    const auto first = static_cast<std::uint32_t>(
-        std::ranges::partition_point(ranks, beforeTheEnding) - ranks.begin());
+    // The first rank not before the ending, by halving.
+    std::uint32_t first = 0;
+    for (std::uint32_t count = order.textCount(); count > 0;) {
+        const std::uint32_t half = count / 2;
+        if (beforeTheEnding(first + half)) {
+            first += half + 1;
+            count -= half + 1;
+        } else {
+            count = half;
+        }
+    }
     // Reading a text by its rank costs more than reading the tables in their order: a short
     // ending that thousands of words share is left to a pass over the tables.
     constexpr std::uint32_t kMostToLookAt = 20'000;

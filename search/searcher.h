@@ -32,12 +32,17 @@ public:
     // (call it before: it waits for the work in the background, which reads the lexicon).
     void reset();
 
-    // Once the lexicon is loaded: makes the indexes of the word lookup, and works out the
-    // order of all its words (TextOrder) in the background. Searches use the order once it
-    // is ready and sort what they find until then.
-    void prepare();
+    // Once the lexicon is loaded: makes the indexes of the word lookup, and has the order
+    // of all its words (TextOrder) at once when `orderFile` keeps it for these texts
+    // (ordercache.h); otherwise works it out in the background and keeps it in
+    // `orderFile`, unless that is empty. Searches use the order once it is ready and sort
+    // what they find until then.
+    void prepare(const QString& orderFile = {});
     // Waits until the work prepare() started is done, and uses its order from then on.
     void waitUntilPrepared();
+    // Whether the searches use the order of all words now (rather than sorting what they
+    // find, as they do until it is ready).
+    bool hasOrder() { return readyOrder() != nullptr; }
 
     // Bytes the searcher keeps beside the lexicon (indexes, the order), for measuring.
     std::size_t memoryUsage() const;

@@ -2,6 +2,7 @@
 
 #include "collation.h"
 
+#include <algorithm>
 #include <future>
 #include <stdexcept>
 
@@ -31,8 +32,8 @@ TextOrder::TextOrder(const lexicon::Lexicon& lexicon) : lexicon_(lexicon)
         const lexicon::WordTable& table = tableOf(lexicon, column);
         if (static_cast<std::uint32_t>(table.count()) > kMaxPosition)
             throw std::length_error("too many entries to order");
-        ranks_[index(column)].resize(static_cast<std::size_t>(table.count()));
-        rhymeRanks_[index(column)].resize(static_cast<std::size_t>(table.count()));
+        parts_.ranks[index(column)].resize(static_cast<std::size_t>(table.count()));
+        parts_.rhymeRanks[index(column)].resize(static_cast<std::size_t>(table.count()));
         for (int i = 1; i <= table.count(); ++i) {
             texts.push_back(table.side(i, isDutch(column)));
             references.push_back(static_cast<std::uint32_t>(index(column)) << kColumnShift |
@@ -63,10 +64,37 @@ TextOrder::TextOrder(const lexicon::Lexicon& lexicon) : lexicon_(lexicon)
         byRank.shrink_to_fit();
     };
     auto rhymeOrder = std::async(std::launch::async, [&] {
-        rankAll(Collation::Reading::Backward, rhymeRanks_, byRhymeRank_);
+        rankAll(Collation::Reading::Backward, parts_.rhymeRanks, parts_.byRhymeRank);
     });
-    rankAll(Collation::Reading::Forward, ranks_, byRank_);
+    rankAll(Collation::Reading::Forward, parts_.ranks, parts_.byRank);
     rhymeOrder.get();
+}
+
+TextOrder::TextOrder(const lexicon::Lexicon& lexicon, Parts parts)
+    : lexicon_(lexicon), parts_(std::move(parts))
+{
+    const auto fail = [] { throw std::invalid_argument("the order does not fit the word list"); };
+    const std::size_t texts = parts_.byRank.size();
+    if (parts_.byRhymeRank.size() != texts)
+        fail();
+    for (const Column column : kColumns) {
+        const auto count = static_cast<std::size_t>(tableOf(lexicon, column).count());
+        for (const auto* ranks :
+             {&parts_.ranks[index(column)], &parts_.rhymeRanks[index(column)]}) {
+            if (ranks->size() != count ||
+                std::ranges::any_of(*ranks, [&](std::uint32_t rank) { return rank >= texts; }))
+                fail();
+        }
+    }
+    for (const auto* byRank : {&parts_.byRank, &parts_.byRhymeRank}) {
+        for (const std::uint32_t reference : *byRank) {
+            const auto column = static_cast<Column>(reference >> kColumnShift & 3);
+            const std::uint32_t position = reference & kMaxPosition;
+            if (position < 1 ||
+                position > static_cast<std::uint32_t>(tableOf(lexicon, column).count()))
+                fail();
+        }
+    }
 }
 
 std::string_view TextOrder::textOf(std::uint32_t reference) const
@@ -78,9 +106,12 @@ std::string_view TextOrder::textOf(std::uint32_t reference) const
 
 std::size_t TextOrder::memoryUsage() const
 {
-    std::size_t bytes = (byRank_.capacity() + byRhymeRank_.capacity()) * sizeof(std::uint32_t);
-    for (std::size_t c = 0; c < ranks_.size(); ++c)
-        bytes += (ranks_[c].capacity() + rhymeRanks_[c].capacity()) * sizeof(std::uint32_t);
+    std::size_t bytes =
+        (parts_.byRank.capacity() + parts_.byRhymeRank.capacity()) * sizeof(std::uint32_t);
+    for (std::size_t c = 0; c < parts_.ranks.size(); ++c) {
+        bytes +=
+            (parts_.ranks[c].capacity() + parts_.rhymeRanks[c].capacity()) * sizeof(std::uint32_t);
+    }
     return bytes;
 }
 

@@ -32,33 +32,50 @@ public:
         return column == Column::DictionaryDutch || column == Column::PlacesDutch;
     }
 
-    // Reads the lexicon, which must stay as it is while this exists.
+    // What an order is made of: the ranks of every column's entries in both orders, and
+    // by rank a reference to an entry with its text (see below).
+    struct Parts
+    {
+        std::array<std::vector<std::uint32_t>, 4> ranks;
+        std::array<std::vector<std::uint32_t>, 4> rhymeRanks;
+        std::vector<std::uint32_t> byRank;
+        std::vector<std::uint32_t> byRhymeRank;
+    };
+
+    // Works the order out. Reads the lexicon, which must stay as it is while this exists.
     explicit TextOrder(const lexicon::Lexicon& lexicon);
+    // An order worked out before (kept in a file, say) for a lexicon with the same texts.
+    // Throws std::invalid_argument when the parts do not fit the lexicon's tables: every
+    // rank and reference is checked, so that whatever they hold, no search on this order
+    // reads outside them.
+    TextOrder(const lexicon::Lexicon& lexicon, Parts parts);
+
+    const Parts& parts() const { return parts_; }
 
     // The number of different texts: ranks run from 0 to this less one.
-    std::uint32_t textCount() const { return static_cast<std::uint32_t>(byRank_.size()); }
+    std::uint32_t textCount() const { return static_cast<std::uint32_t>(parts_.byRank.size()); }
 
     // The rank of the text of entry `position` (from 1) of a column: identical texts share
     // a rank, and ranks follow the order of the word lists, or the rhyme order.
     std::uint32_t rank(Column column, int position) const
     {
-        return ranks_[index(column)][static_cast<std::size_t>(position - 1)];
+        return parts_.ranks[index(column)][static_cast<std::size_t>(position - 1)];
     }
     std::uint32_t rhymeRank(Column column, int position) const
     {
-        return rhymeRanks_[index(column)][static_cast<std::size_t>(position - 1)];
+        return parts_.rhymeRanks[index(column)][static_cast<std::size_t>(position - 1)];
     }
 
     // The text of a rank.
-    std::string_view textOfRank(std::uint32_t rank) const { return textOf(byRank_[rank]); }
+    std::string_view textOfRank(std::uint32_t rank) const { return textOf(parts_.byRank[rank]); }
     std::string_view textOfRhymeRank(std::uint32_t rank) const
     {
-        return textOf(byRhymeRank_[rank]);
+        return textOf(parts_.byRhymeRank[rank]);
     }
     // Whether an entry of `column` has the text of a rank of the rhyme order.
     bool rhymeRankIn(std::uint32_t rank, Column column) const
     {
-        return (byRhymeRank_[rank] >> (kColumnsShift + index(column)) & 1) != 0;
+        return (parts_.byRhymeRank[rank] >> (kColumnsShift + index(column)) & 1) != 0;
     }
 
     // Bytes held, for measuring.
@@ -78,10 +95,7 @@ private:
     std::string_view textOf(std::uint32_t reference) const;
 
     const lexicon::Lexicon& lexicon_;
-    std::array<std::vector<std::uint32_t>, 4> ranks_;
-    std::array<std::vector<std::uint32_t>, 4> rhymeRanks_;
-    std::vector<std::uint32_t> byRank_;
-    std::vector<std::uint32_t> byRhymeRank_;
+    Parts parts_;
 };
 
 // A set of ranks, read off in order: one bit per rank.

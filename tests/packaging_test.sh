@@ -8,6 +8,7 @@
 set -euo pipefail
 build=$1
 prefix=$(mktemp -d)
+export XDG_CACHE_HOME="$prefix/cache" # what the program keeps between runs
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 

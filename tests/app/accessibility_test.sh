@@ -9,6 +9,7 @@ data=$2
 here=$(dirname "$(realpath "$0")")
 
 work=$(mktemp -d)
+export XDG_CACHE_HOME="$work/cache" # what the program keeps between runs
 cp "$data"/* "$work"/
 xvfb_pid=
 trap '[ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; rm -rf "$work"' EXIT

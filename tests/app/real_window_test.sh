@@ -13,6 +13,7 @@ program=$(realpath "$1")
 data=$2
 
 work=$(mktemp -d)
+export XDG_CACHE_HOME="$work/cache" # what the program keeps between runs
 cp "$data"/* "$work"/
 pid=
 xvfb_pid=

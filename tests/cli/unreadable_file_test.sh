@@ -8,6 +8,7 @@ cli=$(realpath "$1")
 data=$2
 
 work=$(mktemp -d)
+export XDG_CACHE_HOME="$work/cache" # what the program keeps between runs
 trap 'rm -rf "$work"' EXIT
 cp "$data"/*.ger "$work"/
 chmod 755 "$work"

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "lexicon/tables.h"
+#include "textorder.h"
+
+#include <QDir>
+#include <QString>
+
+#include <memory>
+
+// The order of all words (TextOrder) kept in a file between runs, so that a start with the
+// same word list has it at once instead of working it out again. The file names what it
+// was made from by a hash of the tables' texts and of the collation's signature: after a
+// change to either it is made anew, never used.
+namespace search::ordercache {
+
+// Where the order of the word list in `folder` is kept: a file of its own for each
+// word-list folder, in the user's cache folder. Empty when there is no cache folder.
+QString fileFor(const QDir& folder);
+
+// The order kept in `path` when it was made from tables with the same texts, with the
+// same collation; nothing when there is no such file, or it was made from others, or it is
+// damaged.
+std::unique_ptr<TextOrder> read(const QString& path, const lexicon::Lexicon& lexicon);
+
+// Keeps the order of `lexicon` in `path`, which is replaced whole or left as it was.
+// False when it could not be written: the order is then worked out again next time.
+bool write(const QString& path, const lexicon::Lexicon& lexicon, const TextOrder& order);
+
+} // namespace search::ordercache

@@ -1,0 +1,237 @@
+// The order of all words kept between runs: used again for the same texts at once, never
+// for other texts nor from a damaged file, and the searches' lists are the same either way.
+
+#include "search/ordercache.h"
+#include "search/searcher.h"
+#include "search/textorder.h"
+#include "support/fixture.h"
+#include "support/lists.h"
+
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace search {
+namespace {
+
+using testsupport::makeLexicon;
+using testsupport::Pairs;
+using testsupport::TempFolder;
+
+const Pairs kWords = {{"kraai", "kroai"}, {"bank", "baank"},   {"bank", "bankske"},
+                      {"Bank", "baank"},  {"zul", "zul"},      {"everzel", "everzel"},
+                      {"deur", "deure"},  {"banaan", "banoan"}};
+const Pairs kPlaces = {{"Zulmaar", "Zulmoar"}, {"Bree", "Brie"}, {"Baarle", "Boarle"}};
+
+// What a user sees of a word list: the lists of a few lookups and rhyme searches.
+QStringList listsOf(Searcher& searcher)
+{
+    QStringList seen;
+    for (const Languages language : {kDutch, kDialect}) {
+        for (const QString& typed : {u"b"_s, u"ba"_s, u"z"_s}) {
+            ListModel list;
+            searcher.lookUpWords(language, typed, list);
+            seen << testsupport::itemsOf(list) << u"|"_s;
+        }
+        for (const RhymeKind kind : {RhymeKind::Exact, RhymeKind::Sound}) {
+            for (const QString& typed : {u"l"_s, u"k"_s, u"e"_s}) {
+                ListModel list;
+                searcher.findRhymes(language, kind, typed, list);
+                seen << testsupport::itemsOf(list) << u"|"_s;
+            }
+        }
+    }
+    return seen;
+}
+
+// The lists as the searches give them without any order: by sorting what they find.
+QStringList sortedListsOf(const lexicon::Lexicon& lexicon)
+{
+    Searcher searcher(lexicon);
+    return listsOf(searcher);
+}
+
+bool sameParts(const TextOrder::Parts& a, const TextOrder::Parts& b)
+{
+    return a.ranks == b.ranks && a.rhymeRanks == b.rhymeRanks && a.byRank == b.byRank &&
+           a.byRhymeRank == b.byRhymeRank;
+}
+
+TEST(OrderCache, ANewStartWithTheSameWordsHasTheOrderAtOnce)
+{
+    const TempFolder folder;
+    const QString file = folder.path(u"order.bin"_s);
+    const lexicon::Lexicon first = makeLexicon(kWords, kPlaces);
+    {
+        Searcher searcher(first);
+        searcher.prepare(file);
+        searcher.waitUntilPrepared();
+        ASSERT_TRUE(QFileInfo::exists(file));
+    }
+
+    // The next start loads the same word list anew.
+    const lexicon::Lexicon again = makeLexicon(kWords, kPlaces);
+    Searcher searcher(again);
+    searcher.prepare(file);
+    EXPECT_TRUE(searcher.hasOrder()); // before any waiting
+    EXPECT_EQ(listsOf(searcher), sortedListsOf(again));
+
+    const std::unique_ptr<TextOrder> kept = ordercache::read(file, again);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_TRUE(sameParts(kept->parts(), TextOrder(again).parts()));
+}
+
+TEST(OrderCache, IsNotUsedForOtherWordsButMadeAnewForThem)
+{
+    struct Change
+    {
+        const char* name;
+        Pairs words;
+        Pairs places;
+    };
+    Pairs oneLetter = kWords;
+    oneLetter[0].second = "kroaj";
+    Pairs swapped = kWords;
+    std::swap(swapped[0], swapped[4]);
+    Pairs oneMore = kWords;
+    oneMore.emplace_back("bak", "bak");
+    Pairs placeChanged = kPlaces;
+    placeChanged[1].first = "Brée";
+    const std::vector<Change> changes = {
+        {"a dialect word changed by a letter", oneLetter, kPlaces},
+        {"the same words in another order", swapped, kPlaces},
+        {"a word more", oneMore, kPlaces},
+        {"a place name changed", kWords, placeChanged},
+        {"no place names", kWords, {}},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.name);
+        const TempFolder folder;
+        const QString file = folder.path(u"order.bin"_s);
+        const lexicon::Lexicon before = makeLexicon(kWords, kPlaces);
+        const lexicon::Lexicon after = makeLexicon(c.words, c.places);
+        ASSERT_TRUE(ordercache::write(file, before, TextOrder(before)));
+
+        EXPECT_EQ(ordercache::read(file, after), nullptr);
+        Searcher searcher(after);
+        searcher.prepare(file);
+        EXPECT_EQ(listsOf(searcher), sortedListsOf(after));
+        searcher.waitUntilPrepared();
+        EXPECT_EQ(listsOf(searcher), sortedListsOf(after));
+        // Kept anew, for the changed words only.
+        EXPECT_NE(ordercache::read(file, after), nullptr);
+        EXPECT_EQ(ordercache::read(file, before), nullptr);
+    }
+}
+
+TEST(OrderCache, ADamagedFileIsNotUsed)
+{
+    struct Damage
+    {
+        const char* name;
+        std::function<void(QByteArray&)> apply;
+    };
+    // The file: a header of 48 bytes (name, version, byte order, what it was made from,
+    // number of texts, hash of the rest), then the numbers.
+    const std::vector<Damage> damages = {
+        {"empty", [](QByteArray& f) { f.clear(); }},
+        {"the header only", [](QByteArray& f) { f.truncate(48); }},
+        {"cut short", [](QByteArray& f) { f.chop(4); }},
+        {"longer", [](QByteArray& f) { f.append(4, '\0'); }},
+        {"another file's name", [](QByteArray& f) { f[0] = 'X'; }},
+        {"another version", [](QByteArray& f) { f[8] = 9; }},
+        {"another byte order", [](QByteArray& f) { std::swap(f[12], f[15]); }},
+        {"more texts claimed", [](QByteArray& f) { f[35] = 1; }},
+        {"a rank changed", [](QByteArray& f) { f[48] = static_cast<char>(f[48] ^ 1); }},
+        {"the last reference changed", [](QByteArray& f) { f[f.size() - 4] ^= 2; }},
+    };
+    const lexicon::Lexicon lexicon = makeLexicon(kWords, kPlaces);
+    const QStringList expected = sortedListsOf(lexicon);
+    const TempFolder folder;
+    const QString file = folder.path(u"order.bin"_s);
+    ASSERT_TRUE(ordercache::write(file, lexicon, TextOrder(lexicon)));
+    const QByteArray whole = folder.read(u"order.bin"_s);
+    ASSERT_NE(ordercache::read(file, lexicon), nullptr);
+
+    for (const Damage& d : damages) {
+        SCOPED_TRACE(d.name);
+        QByteArray damaged = whole;
+        d.apply(damaged);
+        folder.write(u"order.bin"_s, damaged);
+        EXPECT_EQ(ordercache::read(file, lexicon), nullptr);
+
+        Searcher searcher(lexicon);
+        searcher.prepare(file);
+        searcher.waitUntilPrepared();
+        EXPECT_EQ(listsOf(searcher), expected);
+        EXPECT_EQ(folder.read(u"order.bin"_s), whole); // made anew
+    }
+}
+
+TEST(TextOrder, PartsThatDoNotFitTheTablesAreRefused)
+{
+    const lexicon::Lexicon lexicon = makeLexicon(kWords, kPlaces);
+    const TextOrder::Parts good = TextOrder(lexicon).parts();
+    const auto texts = static_cast<std::uint32_t>(good.byRank.size());
+    const std::uint32_t column3 = 3u << 26; // the dialect place names
+    struct Fault
+    {
+        const char* name;
+        std::function<void(TextOrder::Parts&)> apply;
+    };
+    const std::vector<Fault> faults = {
+        {"a rank past the last", [&](TextOrder::Parts& p) { p.ranks[1][0] = texts; }},
+        {"a rhyme rank past the last", [&](TextOrder::Parts& p) { p.rhymeRanks[3][2] = texts; }},
+        {"a column's ranks one short", [](TextOrder::Parts& p) { p.ranks[2].pop_back(); }},
+        {"rhyme ranks for one entry more",
+         [](TextOrder::Parts& p) { p.rhymeRanks[0].push_back(0); }},
+        {"fewer texts in the rhyme order", [](TextOrder::Parts& p) { p.byRhymeRank.pop_back(); }},
+        {"a reference to entry 0", [&](TextOrder::Parts& p) { p.byRank[0] = column3; }},
+        {"a reference past the last place",
+         [&](TextOrder::Parts& p) { p.byRhymeRank[1] = column3 | 4; }},
+    };
+    EXPECT_NO_THROW(TextOrder(lexicon, good));
+    for (const Fault& f : faults) {
+        SCOPED_TRACE(f.name);
+        TextOrder::Parts parts = good;
+        f.apply(parts);
+        EXPECT_THROW(TextOrder(lexicon, parts), std::invalid_argument);
+    }
+}
+
+TEST(OrderCache, AFileThatCannotBeWrittenLeavesTheSearchesAsTheyAre)
+{
+    const TempFolder folder;
+    folder.write(u"a file"_s, "not a folder");
+    const QString file = folder.path(u"a file/order.bin"_s);
+    const lexicon::Lexicon lexicon = makeLexicon(kWords, kPlaces);
+    EXPECT_FALSE(ordercache::write(file, lexicon, TextOrder(lexicon)));
+
+    Searcher searcher(lexicon);
+    searcher.prepare(file);
+    searcher.waitUntilPrepared();
+    EXPECT_TRUE(searcher.hasOrder());
+    EXPECT_EQ(listsOf(searcher), sortedListsOf(lexicon));
+    EXPECT_EQ(folder.read(u"a file"_s), "not a folder");
+}
+
+TEST(OrderCache, EachWordListFolderHasAFileOfItsOwnInTheCacheFolder)
+{
+    const TempFolder one;
+    const TempFolder other;
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    const QString file = ordercache::fileFor(one.dir());
+    EXPECT_TRUE(file.startsWith(cache + u'/')) << file.toStdString();
+    EXPECT_NE(file, ordercache::fileFor(other.dir()));
+    EXPECT_EQ(file, ordercache::fileFor(QDir(one.dir().path() + u"/."_s)));
+}
+
+} // namespace
+} // namespace search
