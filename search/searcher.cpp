@@ -62,6 +62,9 @@ public:
         list.addAllInOrder(std::move(words_));
     }
 
+    // The words found, without the order (in the order found).
+    std::vector<std::string_view> takeWords() { return std::move(words_); }
+
 private:
     const TextOrder* order_;
     Marks& marks_;
@@ -294,16 +297,28 @@ void Searcher::lookUpWords(Languages language, const QString& typed, ListModel& 
         return;
     }
 
-    found.addInOrderTo(list, collation_);
-    ontdubbelen(list);
-    // The dialect place names, whatever the language, each time they are found.
+    // The same without the order: the words and the dialect places (each time found)
+    // sorted together; of identical texts a word is kept once, a place each time.
+    std::vector<std::string_view> texts = found.takeWords();
+    const std::size_t words = texts.size();
     if (searchable) {
         const PrefixIndex& index = indexOf(Table::Places, Side::Dialect);
-        std::vector<std::string_view> places;
-        index.forEachBeginningWith(folded, [&](int i) { places.push_back(index.side(i)); });
-        collation_.sort(places);
-        list.addAllInOrder(std::move(places));
+        index.forEachBeginningWith(folded, [&](int i) { texts.push_back(index.side(i)); });
     }
+    const std::vector<std::uint32_t> inOrder =
+        collation_.sortedPositions(texts, Collation::Reading::Forward);
+    std::vector<std::string_view> kept;
+    kept.reserve(inOrder.size());
+    bool wordKept = false;
+    for (std::size_t k = 0; k < inOrder.size(); ++k) {
+        const std::string_view text = texts[inOrder[k]];
+        if (k == 0 || text != texts[inOrder[k - 1]])
+            wordKept = false;
+        if (inOrder[k] >= words || !wordKept)
+            kept.push_back(text);
+        wordKept = wordKept || inOrder[k] < words;
+    }
+    list.addAllInOrder(std::move(kept));
 }
 
 std::optional<std::vector<std::string_view>>
