@@ -21,12 +21,12 @@ program=$(realpath build/bin/tolvenaar)
 
 source scripts/lib/xvfb.sh
 work=$(mktemp -d)
-xvfb=
+export XDG_CACHE_HOME="$work/cache" # what the program keeps between runs
 program_pid=
 stop() {
   [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-  program_pid= xvfb=
+  stop_xvfb
+  program_pid=
 }
 trap 'stop; rm -rf "$work"' EXIT
 
@@ -35,7 +35,6 @@ start() {
   local scale=$1 folder=$2
   export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale
   start_xvfb 2000x1400x24
-  xvfb=$xvfb_pid
   (cd "$folder" && exec "$program" 2>/dev/null) &
   program_pid=$!
   window=$(timeout 60 xdotool search --sync --onlyvisible --name "Brammels Tolvenaar" | head -n 1)

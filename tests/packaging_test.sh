@@ -40,9 +40,8 @@ env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/tolvenaar" --v
 # Xvfb: a word looked up, the first entry found copied with Ctrl+C.
 exec_line=$(sed -n 's/^Exec=//p' "$entry")
 [ "$exec_line" = "tolvenaar --eigen" ] || fail "the desktop entry runs: $exec_line"
-xvfb_pid=
-trap '[ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; rm -rf "$prefix"' EXIT
 source "$(dirname "$(realpath "$0")")/../scripts/lib/xvfb.sh"
+trap 'stop_xvfb; rm -rf "$prefix"' EXIT
 start_xvfb
 export QT_QPA_PLATFORM=xcb
 sample_before=$(ls -l --time-style=full-iso "$prefix/share/tolvenaar")

@@ -2,7 +2,7 @@
 # Xvfb on a display that is free (Xvfb picks it and tells it through -displayfd), waits
 # until it answers, and exports DISPLAY; xvfb_pid is its process. SCREEN defaults to
 # 1024x768x24. A server that ends right after starting (another one took its display at
-# the same moment) is replaced, up to three times.
+# the same moment) is replaced, up to three times. stop_xvfb ends it.
 start_xvfb() {
   local number_file attempt
   for attempt in 1 2 3; do
@@ -28,4 +28,13 @@ start_xvfb() {
   done
   echo "Xvfb did not start" >&2
   return 1
+}
+
+# Ends the server start_xvfb started and waits until it is gone: a server on its way out
+# removes its display's socket, which must not meet the next server on the same display.
+stop_xvfb() {
+  [ -n "${xvfb_pid:-}" ] || return 0
+  kill "$xvfb_pid" 2>/dev/null || true
+  wait "$xvfb_pid" 2>/dev/null || true
+  xvfb_pid=
 }

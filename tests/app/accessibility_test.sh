@@ -11,9 +11,8 @@ here=$(dirname "$(realpath "$0")")
 work=$(mktemp -d)
 export XDG_CACHE_HOME="$work/cache" # what the program keeps between runs
 cp "$data"/* "$work"/
-xvfb_pid=
-trap '[ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; rm -rf "$work"' EXIT
 source "$here/../../scripts/lib/xvfb.sh"
+trap 'stop_xvfb; rm -rf "$work"' EXIT
 start_xvfb 1280x1024x24
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 

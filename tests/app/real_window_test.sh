@@ -15,15 +15,14 @@ data=$2
 work=$(mktemp -d)
 export XDG_CACHE_HOME="$work/cache" # what the program keeps between runs
 cp "$data"/* "$work"/
+source "$(dirname "$(realpath "$0")")/../../scripts/lib/xvfb.sh"
 pid=
-xvfb_pid=
 cleanup() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  stop_xvfb
   rm -rf "$work"
 }
 trap cleanup EXIT
-source "$(dirname "$(realpath "$0")")/../../scripts/lib/xvfb.sh"
 start_xvfb
 export QT_QPA_PLATFORM=xcb
 
