@@ -113,7 +113,9 @@ QString fileFor(const QDir& folder)
     return cache + u"/word-order-" + QString::fromLatin1(id) + u".bin";
 }
 
-std::unique_ptr<TextOrder> read(const QString& path, const lexicon::Lexicon& lexicon)
+namespace {
+
+std::unique_ptr<TextOrder> readKept(const QString& path, const lexicon::Lexicon& lexicon)
 {
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
@@ -148,14 +150,10 @@ std::unique_ptr<TextOrder> read(const QString& path, const lexicon::Lexicon& lex
     });
     if (!whole || contentHash(parts) != header.contentHash)
         return nullptr;
-    try {
-        return std::make_unique<TextOrder>(lexicon, std::move(parts));
-    } catch (const std::invalid_argument&) {
-        return nullptr;
-    }
+    return std::make_unique<TextOrder>(lexicon, std::move(parts));
 }
 
-bool write(const QString& path, const lexicon::Lexicon& lexicon, const TextOrder& order)
+bool writeKept(const QString& path, const lexicon::Lexicon& lexicon, const TextOrder& order)
 {
     if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
@@ -176,6 +174,26 @@ bool write(const QString& path, const lexicon::Lexicon& lexicon, const TextOrder
         written = written && file.write(reinterpret_cast<const char*>(run.data()), bytes) == bytes;
     });
     return written && file.commit();
+}
+
+} // namespace
+
+std::unique_ptr<TextOrder> read(const QString& path, const lexicon::Lexicon& lexicon)
+{
+    try {
+        return readKept(path, lexicon);
+    } catch (const std::exception&) {
+        return nullptr; // numbers that do not fit the tables, or too little memory
+    }
+}
+
+bool write(const QString& path, const lexicon::Lexicon& lexicon, const TextOrder& order)
+{
+    try {
+        return writeKept(path, lexicon, order);
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 } // namespace search::ordercache

@@ -20,7 +20,7 @@ QString fileFor(const QDir& folder);
 
 // The order kept in `path` when it was made from tables with the same texts, with the
 // same collation; nothing when there is no such file, or it was made from others, or it is
-// damaged.
+// damaged (or memory runs short).
 std::unique_ptr<TextOrder> read(const QString& path, const lexicon::Lexicon& lexicon);
 
 // Keeps the order of `lexicon` in `path`, which is replaced whole or left as it was.
