@@ -86,9 +86,24 @@ def give_up(*_):
 
 signal.signal(signal.SIGALRM, give_up)
 signal.alarm(150)
+def start_program():
+    return subprocess.Popen([program], cwd=folder, stderr=subprocess.PIPE, text=True)
+
+
 # The accessibility bus and its registry start on demand (D-Bus activation), when the
-# program asks for them.
-app_process = subprocess.Popen([program], cwd=folder, stderr=subprocess.PIPE, text=True)
+# program asks for them. A program that finds the display busy (on a loaded machine Xvfb
+# can be slow to take a new client: "could not connect to display") is started again, up
+# to three times.
+app_process = start_program()
+for _ in range(2):
+    try:
+        app_process.wait(timeout=2)
+    except subprocess.TimeoutExpired:
+        break
+    if "could not connect to display" not in app_process.stderr.read():
+        break
+    time.sleep(1)
+    app_process = start_program()
 try:
     app = None
     for _ in range(600):
