@@ -118,6 +118,9 @@ struct CharacterOrder
     std::array<std::uint8_t, 256> secondary{};
     std::array<std::uint8_t, 256> tertiary{};
     std::array<char16_t, 256> unit{};
+    // Where each character stands among all 256 on their own in ICU's order (equal ones
+    // share a place), modelled or not: part of what the order of code-page texts rests on.
+    std::array<std::uint16_t, 256> place{};
 };
 
 // The characters the model covers.
@@ -154,18 +157,24 @@ CharacterOrder learnCharacterOrder()
     const QCollator collator(QLocale(QLocale::Dutch, QLocale::Netherlands));
     CharacterOrder order;
     std::vector<QString> single(256);
-    std::vector<unsigned> modelled;
+    std::vector<unsigned> all(256);
     for (unsigned c = 0; c < 256; ++c) {
         order.unit[c] = lexicon::codepage::widen(static_cast<unsigned char>(c)).unicode();
         single[c] = QString(QChar(order.unit[c]));
-        if (isWordCharacter(c))
-            modelled.push_back(c);
+        all[c] = c;
     }
     const auto compare = [&](const QString& a, const QString& b) { return collator.compare(a, b); };
     // Sorted one by one, the characters of a primary class stand together, and within it
     // those of one accent.
-    std::stable_sort(modelled.begin(), modelled.end(),
+    std::stable_sort(all.begin(), all.end(),
                      [&](unsigned a, unsigned b) { return compare(single[a], single[b]) < 0; });
+    std::vector<unsigned> modelled;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const bool samePlace = i > 0 && compare(single[all[i - 1]], single[all[i]]) == 0;
+        order.place[all[i]] = samePlace ? order.place[all[i - 1]] : static_cast<std::uint16_t>(i);
+        if (isWordCharacter(all[i]))
+            modelled.push_back(all[i]);
+    }
     // x and y share the primary weight when "xb" > "ya" and "yb" > "xa"; they share the
     // accent as well when "xe" < "yé" and "ye" < "xé".
     const auto samePrimary = [&](unsigned x, unsigned y) {
@@ -403,22 +412,10 @@ std::vector<Keyed> sortModelled(const std::vector<std::string_view>& all, MakeTe
     std::vector<Keyed> covered;
     covered.reserve(all.size());
     std::vector<Keyed> others;
-    const CharacterOrder& order = characterOrder();
     for (std::size_t i = 0; i < all.size(); ++i) {
         const auto index = static_cast<std::uint32_t>(i);
-        // The key of the first ten classes, and whether the model covers every character,
-        // in one reading of the text.
-        const auto text = makeText(all[i]);
-        std::uint64_t key = 0;
-        bool modelled = true;
-        for (std::size_t c = 0; c < text.size(); ++c) {
-            const std::uint8_t primary = order.primary[text[c]];
-            modelled = modelled && primary != 0;
-            if (c < 10)
-                key |= static_cast<std::uint64_t>(primary) << (54 - 6 * c);
-        }
-        if (modelled)
-            covered.push_back({key, index});
+        if (isModelled(makeText(all[i])))
+            covered.push_back({classesKey(makeText(all[i]), 0), index});
         else
             others.push_back({0, index});
     }
@@ -547,32 +544,11 @@ std::vector<std::uint32_t> Collation::sortedPositions(const std::vector<std::str
 
 QByteArray Collation::signature()
 {
-    static const QByteArray signature = learnSignature();
-    return signature;
-}
-
-QByteArray Collation::learnSignature()
-{
     const CharacterOrder& order = characterOrder();
     QByteArray bytes(qVersion());
     for (const auto* table : {&order.primary, &order.secondary, &order.tertiary})
         bytes.append(reinterpret_cast<const char*>(table->data()), table->size());
-    // Where each character stands among all 256 on their own, as ICU orders them.
-    const QCollator collator(QLocale(QLocale::Dutch, QLocale::Netherlands));
-    std::vector<QString> single;
-    for (unsigned c = 0; c < 256; ++c)
-        single.push_back(QString(QChar(order.unit[c])));
-    std::vector<QString> sorted = single;
-    std::stable_sort(sorted.begin(), sorted.end(), [&](const QString& a, const QString& b) {
-        return collator.compare(a, b) < 0;
-    });
-    for (const QString& c : single) {
-        const auto at = std::lower_bound(
-            sorted.begin(), sorted.end(), c,
-            [&](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
-        const auto rank = static_cast<std::uint16_t>(at - sorted.begin());
-        bytes.append(reinterpret_cast<const char*>(&rank), sizeof rank);
-    }
+    bytes.append(reinterpret_cast<const char*>(order.place.data()), sizeof order.place);
     return bytes;
 }
 

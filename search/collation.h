@@ -48,7 +48,7 @@ public:
                                            std::size_t count, Reading reading);
 
     // What decides the order besides the texts: the character model learned from ICU, and
-    // ICU's order of each character of the code page on its own, with the version of Qt.
+    // ICU's order of the code page's characters each on its own, with the version of Qt.
     // Where this is unchanged, the order of the code-page texts is taken to be.
     static QByteArray signature();
 
@@ -66,8 +66,6 @@ public:
                                                Reading reading) const;
 
 private:
-    static QByteArray learnSignature();
-
     // The first sixteen characters folded to small letters, packed so that comparing two
     // keys compares those characters; valid only while they are all plain letters.
     struct PrefixKey

@@ -97,24 +97,6 @@ std::uint64_t contentHash(const Parts& parts)
     return XXH3_64bits_digest(state.get());
 }
 
-} // namespace
-
-QString fileFor(const QDir& folder)
-{
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    if (cache.isEmpty())
-        return {};
-    const QString path = QFileInfo(folder.absolutePath()).canonicalFilePath();
-    const QByteArray id =
-        QCryptographicHash::hash((path.isEmpty() ? folder.absolutePath() : path).toUtf8(),
-                                 QCryptographicHash::Sha256)
-            .toHex()
-            .left(16);
-    return cache + u"/word-order-" + QString::fromLatin1(id) + u".bin";
-}
-
-namespace {
-
 std::unique_ptr<TextOrder> readKept(const QString& path, const lexicon::Lexicon& lexicon)
 {
     QFile file(path);
@@ -177,6 +159,20 @@ bool writeKept(const QString& path, const lexicon::Lexicon& lexicon, const TextO
 }
 
 } // namespace
+
+QString fileFor(const QDir& folder)
+{
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (cache.isEmpty())
+        return {};
+    const QString path = QFileInfo(folder.absolutePath()).canonicalFilePath();
+    const QByteArray id =
+        QCryptographicHash::hash((path.isEmpty() ? folder.absolutePath() : path).toUtf8(),
+                                 QCryptographicHash::Sha256)
+            .toHex()
+            .left(16);
+    return cache + u"/word-order-" + QString::fromLatin1(id) + u".bin";
+}
 
 std::unique_ptr<TextOrder> read(const QString& path, const lexicon::Lexicon& lexicon)
 {
