@@ -1,7 +1,7 @@
 #pragma once
 
-// Readable QStrings in test failures. Every test file gets this header first (the build
-// includes it), so that all of them print QStrings alike: a printer seen by some files and
+// Readable QStrings in test failures. Every test file gets this header first (the first of
+// the tests' precompiled headers), so that all of them print QStrings alike: a printer seen by some files and
 // not others would make gtest's printing templates differ between them.
 
 #include <QString>
