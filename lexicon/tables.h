@@ -123,12 +123,50 @@ private:
     std::vector<std::vector<std::string>> groups_;
 };
 
+// Which side of which table: the Dutch or the dialect texts of the dictionary or of the
+// place names. A text of the tables is known by its column and its position.
+enum class Column : std::uint8_t
+{
+    DictionaryDutch,
+    DictionaryDialect,
+    PlacesDutch,
+    PlacesDialect
+};
+
+inline constexpr std::array<Column, 4> kColumns = {
+    Column::DictionaryDutch, Column::DictionaryDialect, Column::PlacesDutch, Column::PlacesDialect};
+
+// Whether a column holds Dutch texts (rather than dialect ones).
+constexpr bool isDutch(Column column)
+{
+    return column == Column::DictionaryDutch || column == Column::PlacesDutch;
+}
+
+// Whether a column is a side of the place names (rather than of the dictionary).
+constexpr bool isPlaceNames(Column column)
+{
+    return column == Column::PlacesDutch || column == Column::PlacesDialect;
+}
+
 // The three tables that the program reads after loading.
 struct Lexicon
 {
     WordTable lijst2;        // the dictionary
     WordTable lijst4;        // the place names
     RhymeGroups rijmgroepen; // the rhyme groups
+
+    // The table a column is a side of.
+    const WordTable& table(Column column) const { return isPlaceNames(column) ? lijst4 : lijst2; }
+    // The text of entry `position` (1 to the table's count) in `column`.
+    std::string_view text(Column column, int position) const
+    {
+        return table(column).side(position, isDutch(column));
+    }
+    // Its last character; 0 for an empty text.
+    char lastCharacter(Column column, int position) const
+    {
+        return table(column).lastCharacter(position, isDutch(column));
+    }
 
     int index2() const { return lijst2.count(); }
     // The dictionary entries with a dialect side: the number of dialect words.

@@ -80,8 +80,7 @@ QStringList translations(search::Searcher& searcher, search::Languages language,
                          const QString& word)
 {
     const lexicon::Lexicon& lexicon = searcher.lexicon();
-    using Table = search::Searcher::Table;
-    using Side = search::PrefixIndex::Side;
+    using lexicon::Column;
     const std::optional<std::string> w = search::toCodePage(word);
     if (word.isEmpty() || !w)
         return {};
@@ -89,17 +88,17 @@ QStringList translations(search::Searcher& searcher, search::Languages language,
     // The four passes, each in table order over the entries that are the word.
     ResultItems items;
     if (language.dutch) {
-        searcher.forEachEntryEqualTo(Table::Dictionary, Side::Dutch, *w, [&](int i) {
+        searcher.forEachEntryEqualTo(Column::DictionaryDutch, *w, [&](int i) {
             items.addDictionaryLine(lexicon.lijst2[i].dialect, kBrammelsLabel);
         });
-        searcher.forEachEntryEqualTo(Table::Places, Side::Dutch, *w,
+        searcher.forEachEntryEqualTo(Column::PlacesDutch, *w,
                                      [&](int i) { items.addPlaceLine(lexicon.lijst4[i].dialect); });
     }
     if (language.dialect) {
-        searcher.forEachEntryEqualTo(Table::Dictionary, Side::Dialect, *w, [&](int i) {
+        searcher.forEachEntryEqualTo(Column::DictionaryDialect, *w, [&](int i) {
             items.addDictionaryLine(lexicon.lijst2[i].nederlands, kNederlandsLabel);
         });
-        searcher.forEachEntryEqualTo(Table::Places, Side::Dialect, *w, [&](int i) {
+        searcher.forEachEntryEqualTo(Column::PlacesDialect, *w, [&](int i) {
             items.addPlaceLine(lexicon.lijst4[i].nederlands);
         });
     }

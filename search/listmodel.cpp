@@ -63,10 +63,24 @@ bool ListModel::Entry::operator==(const Entry& other) const
 
 ListModel::ListModel(QObject* parent) : QAbstractListModel(parent) {}
 
+void ListModel::holdViews(const std::shared_ptr<const void>& alive)
+{
+    // The views already held come from the same place (a search empties the list first).
+    assert(!holdsViews_ || viewsAlive_.lock() == alive);
+    viewsAlive_ = alive;
+    holdsViews_ = true;
+}
+
+void ListModel::checkViews() const
+{
+    assert((!holdsViews_ || !viewsAlive_.expired()) &&
+           "a list entry outlived the texts it points into: clear the list first");
+}
+
 QString ListModel::item(int index) const
 {
     assert(index >= 0 && index < count());
-    return items_[static_cast<std::size_t>(index)].text();
+    return entry(index).text();
 }
 
 bool ListModel::less(const Entry& a, const Entry& b) const
@@ -78,6 +92,7 @@ bool ListModel::less(const Entry& a, const Entry& b) const
 
 int ListModel::insertPosition(const QString& text) const
 {
+    checkViews();
     // A binary search, also when replace() has put texts out of order: the place then
     // depends on the texts it meets, as it would in any sorted list control.
     const auto at = std::upper_bound(
@@ -112,8 +127,12 @@ void ListModel::addAll(QStringList texts)
     insertAll(std::move(entries));
 }
 
-void ListModel::addAllInOrder(std::vector<std::string_view> texts)
+void ListModel::addAllInOrder(std::vector<std::string_view> texts,
+                              const std::shared_ptr<const void>& alive)
 {
+    if (texts.empty())
+        return;
+    holdViews(alive);
     std::vector<Entry> entries;
     entries.reserve(texts.size());
     for (const std::string_view text : texts)
@@ -122,8 +141,12 @@ void ListModel::addAllInOrder(std::vector<std::string_view> texts)
 }
 
 void ListModel::addAllInOrder(const TextOrder& order, Collation::Reading reading,
-                              const std::vector<std::uint32_t>& ranks)
+                              const std::vector<std::uint32_t>& ranks,
+                              const std::shared_ptr<const void>& alive)
 {
+    if (ranks.empty())
+        return;
+    holdViews(alive);
     std::vector<Entry> entries;
     entries.reserve(ranks.size());
     for (const std::uint32_t rank : ranks)
@@ -135,6 +158,7 @@ void ListModel::insertAll(std::vector<Entry> added)
 {
     if (added.empty())
         return;
+    checkViews();
     if (sorted_ && !inOrder_) {
         // Out of order after a replace(): each goes where the binary search puts it.
         for (Entry& entry : added) {
@@ -190,8 +214,10 @@ void ListModel::replaceAll(const std::function<QString(const QString&)>& change)
 {
     if (items_.empty())
         return;
-    for (Entry& entry : items_)
-        entry = Entry(change(entry.text()));
+    checkViews();
+    for (Entry& e : items_)
+        e = Entry(change(e.text()));
+    holdsViews_ = false; // every entry is a text of its own now
     if (sorted_)
         inOrder_ = false;
     Q_EMIT dataChanged(index(0), index(count() - 1), {Qt::DisplayRole});
@@ -199,6 +225,7 @@ void ListModel::replaceAll(const std::function<QString(const QString&)>& change)
 
 void ListModel::removeDoublesOfNeighbours()
 {
+    checkViews();
     const auto end = std::unique(items_.begin(), items_.end());
     if (end == items_.end())
         return;
@@ -211,6 +238,8 @@ void ListModel::clear()
 {
     beginResetModel();
     items_.clear();
+    viewsAlive_.reset();
+    holdsViews_ = false;
     inOrder_ = true;
     endResetModel();
 }
@@ -224,6 +253,7 @@ void ListModel::setSorted(bool sorted)
         return;
     // Re-adding each text in its present order, after its equals: a stable sort.
     inOrder_ = true;
+    checkViews();
     if (std::is_sorted(items_.begin(), items_.end(),
                        [this](const Entry& a, const Entry& b) { return less(a, b); }))
         return;
@@ -267,7 +297,7 @@ QVariant ListModel::data(const QModelIndex& index, int role) const
         return {};
     if (role != Qt::DisplayRole && !(role == Qt::AccessibleTextRole && spoken_))
         return {};
-    const QString text = items_[static_cast<std::size_t>(index.row())].text();
+    const QString text = entry(index.row()).text();
     if (role == Qt::DisplayRole)
         return text;
     if (role == Qt::AccessibleTextRole && spoken_)

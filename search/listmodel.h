@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -25,9 +26,12 @@ namespace search {
 // Views display it as a list model (Qt::DisplayRole; Qt::AccessibleTextRole, what a screen
 // reader reads of an item, where setSpokenText() gives it).
 // The searches hand it the words they find as code-page texts that stay in the lexicon's
-// tables: an entry made so is widened only when it is read (a view asks for the rows it
-// shows), so that filling the list with hundreds of thousands of words costs little. Such
-// entries point into the lexicon: clear the list before the lexicon is loaded anew.
+// tables, or as ranks of the order of all words: an entry made so is widened only when it
+// is read (a view asks for the rows it shows), so that filling the list with hundreds of
+// thousands of words costs little. Such entries point into the tables or the order: the
+// list must be cleared before those go. With them comes a token that lives as long as
+// they do; where assertions are on, reading an entry after its token is gone stops the
+// program rather than read what is no longer there.
 class ListModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -42,14 +46,16 @@ public:
     int add(const QString& text);
     // Adds the texts as add() would, one after another, in one step.
     void addAll(QStringList texts);
-    // The same for code-page texts that stay where they are (see above). In sorted mode
-    // they must be in the list's order.
-    void addAllInOrder(std::vector<std::string_view> texts);
+    // The same for code-page texts that stay where they are while `alive` lives (see
+    // above). In sorted mode they must be in the list's order.
+    void addAllInOrder(std::vector<std::string_view> texts,
+                       const std::shared_ptr<const void>& alive);
     // The same for the texts of ranks of `order` (in the word lists' order, or in the rhyme
     // order when `reading` is backward), kept as ranks until read. The order must stay
-    // while the list holds them.
+    // while `alive` lives.
     void addAllInOrder(const TextOrder& order, Collation::Reading reading,
-                       const std::vector<std::uint32_t>& ranks);
+                       const std::vector<std::uint32_t>& ranks,
+                       const std::shared_ptr<const void>& alive);
     void remove(int index);
     void replace(int index, const QString& text);
     // Replaces every text by change(text), each at its own position, in one step.
@@ -110,6 +116,15 @@ private:
         Kind kind_ = Kind::Narrow;
     };
 
+    // Takes the token of views about to be added; checks the views held (see above).
+    void holdViews(const std::shared_ptr<const void>& alive);
+    void checkViews() const;
+    const Entry& entry(int index) const
+    {
+        checkViews();
+        return items_[static_cast<std::size_t>(index)];
+    }
+
     int insertPosition(const QString& text) const;
     bool less(const Entry& a, const Entry& b) const;
     // Adds the entries as add() would, one after another: at the end, or in sorted mode
@@ -119,6 +134,9 @@ private:
 
     Collation collation_;
     std::vector<Entry> items_;
+    // The token of the views among the entries; empty while there are none.
+    std::weak_ptr<const void> viewsAlive_;
+    bool holdsViews_ = false;
     std::function<QString(const QString&)> spoken_;
     bool sorted_ = false;
     // In sorted mode: no replace() has put a text out of order since the last sort.

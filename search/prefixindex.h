@@ -8,35 +8,31 @@
 
 namespace search {
 
-// The entries of one side of a word table grouped by their first two characters, so that
+// The entries of one column of the lexicon grouped by their first two characters, so that
 // the entries beginning with a text are found without reading the others.
 class PrefixIndex
 {
 public:
-    enum class Side
-    {
-        Dutch,
-        Dialect
-    };
     enum class Case
     {
         Counts,
         Folded // compared as hoofdletters makes them
     };
 
-    PrefixIndex(const lexicon::WordTable& table, Side side, Case letterCase);
+    PrefixIndex(const lexicon::Lexicon& lexicon, lexicon::Column column, Case letterCase);
 
     // Calls onMatch(position) for each entry (positions from 1) whose side begins with
     // `prefix`, which must not be empty (and be folded when the index is).
     template <typename OnMatch>
     void forEachBeginningWith(std::string_view prefix, OnMatch&& onMatch) const;
 
-    // Calls onMatch(position) for each entry whose side is exactly `text` (letter case
+    // Calls onMatch(position) for each entry whose text is exactly `wanted` (letter case
     // counting, also in a folded index), in table order.
     template <typename OnMatch>
-    void forEachEqualTo(std::string_view text, OnMatch&& onMatch) const;
+    void forEachEqualTo(std::string_view wanted, OnMatch&& onMatch) const;
 
-    std::string_view side(int position) const;
+    // The text of the column's entry at `position`.
+    std::string_view text(int position) const { return lexicon_.text(column_, position); }
 
     // Bytes held, for measuring.
     std::size_t memoryUsage() const
@@ -50,11 +46,11 @@ private:
     {
         return (case_ == Case::Folded && c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
     }
-    std::size_t bucketOf(std::string_view text) const;
-    bool beginsWith(std::string_view text, std::string_view prefix) const;
+    std::size_t bucketOf(std::string_view word) const;
+    bool beginsWith(std::string_view word, std::string_view prefix) const;
 
-    const lexicon::WordTable& table_;
-    Side side_;
+    const lexicon::Lexicon& lexicon_;
+    lexicon::Column column_;
     Case case_;
     std::vector<std::uint32_t> bucketStart_; // kBuckets + 1 offsets into positions_
     std::vector<std::uint32_t> positions_;
@@ -69,18 +65,18 @@ void PrefixIndex::forEachBeginningWith(std::string_view prefix, OnMatch&& onMatc
     const std::size_t last = prefix.size() == 1 ? first + 256 : first;
     for (std::uint32_t i = bucketStart_[first]; i < bucketStart_[last + 1]; ++i) {
         const auto position = static_cast<int>(positions_[i]);
-        if (prefix.size() <= 2 || beginsWith(side(position), prefix))
+        if (prefix.size() <= 2 || beginsWith(text(position), prefix))
             onMatch(position);
     }
 }
 
 template <typename OnMatch>
-void PrefixIndex::forEachEqualTo(std::string_view text, OnMatch&& onMatch) const
+void PrefixIndex::forEachEqualTo(std::string_view wanted, OnMatch&& onMatch) const
 {
-    const std::size_t bucket = bucketOf(text);
+    const std::size_t bucket = bucketOf(wanted);
     for (std::uint32_t i = bucketStart_[bucket]; i < bucketStart_[bucket + 1]; ++i) {
         const auto position = static_cast<int>(positions_[i]);
-        if (side(position) == text)
+        if (text(position) == wanted)
             onMatch(position);
     }
 }

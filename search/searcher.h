@@ -2,6 +2,7 @@
 
 #include "choices.h"
 #include "collation.h"
+#include "foundwords.h"
 #include "lexicon/tables.h"
 #include "listmodel.h"
 #include "prefixindex.h"
@@ -13,6 +14,9 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace search {
 
@@ -30,13 +34,15 @@ public:
 
     // Forgets the indexes and the order of the words; for when the lexicon is loaded anew
     // (call it before: it waits for the work in the background, which reads the lexicon).
+    // The entries that searches put in lists must not be read afterwards: clear the lists
+    // (where assertions are on, reading one stops the program).
     void reset();
 
     // Once the lexicon is loaded: makes the indexes of the word lookup, and has the order
     // of all its words (TextOrder) at once when `orderFile` keeps it for these texts
     // (ordercache.h); otherwise works it out in the background and keeps it in
     // `orderFile`, unless that is empty. Searches use the order once it is ready and sort
-    // what they find until then.
+    // what they find until then. Forgets an order it had, as reset() does.
     void prepare(const QString& orderFile = {});
     // Waits until the work prepare() started is done, and uses its order from then on.
     void waitUntilPrepared();
@@ -47,7 +53,7 @@ public:
     // Bytes the searcher keeps beside the lexicon (indexes, the order), for measuring.
     std::size_t memoryUsage() const;
 
-    // The word lookup on the search list: sorted mode on, emptied, then every word that
+    // The word lookup on the search list: emptied, sorted mode on, then every word that
     // begins with `typed` — in Dutch the Dutch dictionary words and Dutch place names
     // (place names compared with a to z folded), in Brammels the dialect dictionary words —
     // cleared of doubles (ontdubbelen); then, whatever the language, every place whose
@@ -59,46 +65,63 @@ public:
     // dictionary words and place names); a sound rhyme takes up to two more letters after
     // the ending, or on the dialect side the endings of the highest-numbered rhyme group
     // that holds `typed`. Words in which a vowel ending follows a vowel are left out. Then
-    // ontdubbelen and the rhyme order.
+    // ontdubbelen and the rhyme order: sorted mode ends off.
     void findRhymes(Languages language, RhymeKind kind, const QString& typed, ListModel& list);
 
-    enum class Table
-    {
-        Dictionary,
-        Places
-    };
-    // Calls onMatch(position) for every entry of `table` whose side `side` is exactly
-    // `word` (in the code page), in table order.
+    // Calls onMatch(position) for every entry of `column` that is exactly `word` (in the
+    // code page), in table order.
     template <typename OnMatch>
-    void forEachEntryEqualTo(Table table, PrefixIndex::Side side, std::string_view word,
-                             OnMatch&& onMatch);
+    void forEachEntryEqualTo(lexicon::Column column, std::string_view word, OnMatch&& onMatch);
 
 private:
-    // The index of one side of one table, made on first use and kept until reset().
-    const PrefixIndex& indexOf(Table table, PrefixIndex::Side side);
-    int groupHolding(std::string_view ending) const;
-    // The words of `language` that end on `ending` (an exact rhyme), in the rhyme order;
-    // nothing when too many texts end on its letters for this to be the quicker way.
+    using Column = lexicon::Column;
+
+    // The index of one column, made on first use and kept until reset().
+    const PrefixIndex& indexOf(Column column);
+
+    // The word lookup's two ways to the same list: with the order of all words (the ranks
+    // of the words found read off in order), and before it is ready (sorting them).
+    // `typed` is not empty; `folded` is it with a to z made capitals.
+    void lookUpInOrder(const TextOrder& order, Languages language, std::string_view typed,
+                       std::string_view folded, ListModel& list);
+    void lookUpBySorting(Languages language, std::string_view typed, std::string_view folded,
+                         ListModel& list);
+
+    // The rhyme search's three ways of finding words. With the order: the words ending
+    // exactly on `ending` where they stand together in the rhyme order; nothing when too
+    // many texts end on its letters for this to be the quicker way.
     std::optional<std::vector<std::string_view>>
     exactRhymesInOrder(const TextOrder& order, Languages language, std::string_view ending) const;
+    // Every dialect word that ends on one of the endings of rhyme group `group` and passes
+    // the vowel rule for it.
+    void findGroupRhymes(int group, FoundWords& found) const;
+    // Every word of `column` that ends on `ending` followed by at most `extra` more
+    // characters and passes the vowel rule.
+    void findEndRhymes(Column column, std::string_view ending, std::size_t extra,
+                       FoundWords& found) const;
+    // The highest-numbered rhyme group that holds `ending`; 0 when none does.
+    int groupHolding(std::string_view ending) const;
+
     // The order of all words, once prepare()'s work is done; nothing before.
     const TextOrder* readyOrder();
     void adoptOrder(std::unique_ptr<TextOrder> order);
+    // Lets go of what the entries of the lists point into: lists may not read them since.
+    void forgetViews();
 
     const lexicon::Lexicon& lexicon_;
     Collation collation_;
-    // By table, then side: [Dictionary][Nederlands], [Dictionary][Dialect], [Places]...
-    std::array<std::array<std::unique_ptr<PrefixIndex>, 2>, 2> indexes_;
+    std::array<std::unique_ptr<PrefixIndex>, lexicon::kColumns.size()> indexes_;
     std::future<std::unique_ptr<TextOrder>> preparing_;
     std::unique_ptr<TextOrder> order_;
     Marks marks_;
+    // Lives as long as the tables and the order that list entries point into.
+    std::shared_ptr<const void> viewsAlive_ = std::make_shared<int>();
 };
 
 template <typename OnMatch>
-void Searcher::forEachEntryEqualTo(Table table, PrefixIndex::Side side, std::string_view word,
-                                   OnMatch&& onMatch)
+void Searcher::forEachEntryEqualTo(lexicon::Column column, std::string_view word, OnMatch&& onMatch)
 {
-    indexOf(table, side).forEachEqualTo(word, onMatch);
+    indexOf(column).forEachEqualTo(word, onMatch);
 }
 
 } // namespace search

@@ -7,21 +7,8 @@
 #include <stdexcept>
 
 namespace search {
-namespace {
 
-const lexicon::WordTable& tableOf(const lexicon::Lexicon& lexicon, TextOrder::Column column)
-{
-    return column == TextOrder::Column::DictionaryDutch ||
-                   column == TextOrder::Column::DictionaryDialect
-               ? lexicon.lijst2
-               : lexicon.lijst4;
-}
-
-constexpr std::array<TextOrder::Column, 4> kColumns = {
-    TextOrder::Column::DictionaryDutch, TextOrder::Column::DictionaryDialect,
-    TextOrder::Column::PlacesDutch, TextOrder::Column::PlacesDialect};
-
-} // namespace
+using lexicon::kColumns;
 
 TextOrder::TextOrder(const lexicon::Lexicon& lexicon) : lexicon_(lexicon)
 {
@@ -29,13 +16,13 @@ TextOrder::TextOrder(const lexicon::Lexicon& lexicon) : lexicon_(lexicon)
     std::vector<std::string_view> texts;
     std::vector<std::uint32_t> references;
     for (const Column column : kColumns) {
-        const lexicon::WordTable& table = tableOf(lexicon, column);
-        if (static_cast<std::uint32_t>(table.count()) > kMaxPosition)
+        const int count = lexicon.table(column).count();
+        if (static_cast<std::uint32_t>(count) > kMaxPosition)
             throw std::length_error("too many entries to order");
-        parts_.ranks[index(column)].resize(static_cast<std::size_t>(table.count()));
-        parts_.rhymeRanks[index(column)].resize(static_cast<std::size_t>(table.count()));
-        for (int i = 1; i <= table.count(); ++i) {
-            texts.push_back(table.side(i, isDutch(column)));
+        parts_.ranks[index(column)].resize(static_cast<std::size_t>(count));
+        parts_.rhymeRanks[index(column)].resize(static_cast<std::size_t>(count));
+        for (int i = 1; i <= count; ++i) {
+            texts.push_back(lexicon.text(column, i));
             references.push_back(static_cast<std::uint32_t>(index(column)) << kColumnShift |
                                  static_cast<std::uint32_t>(i));
         }
@@ -78,7 +65,7 @@ TextOrder::TextOrder(const lexicon::Lexicon& lexicon, Parts parts)
     if (parts_.byRhymeRank.size() != texts)
         fail();
     for (const Column column : kColumns) {
-        const auto count = static_cast<std::size_t>(tableOf(lexicon, column).count());
+        const auto count = static_cast<std::size_t>(lexicon.table(column).count());
         for (const auto* ranks :
              {&parts_.ranks[index(column)], &parts_.rhymeRanks[index(column)]}) {
             if (ranks->size() != count ||
@@ -91,7 +78,7 @@ TextOrder::TextOrder(const lexicon::Lexicon& lexicon, Parts parts)
             const auto column = static_cast<Column>(reference >> kColumnShift & 3);
             const std::uint32_t position = reference & kMaxPosition;
             if (position < 1 ||
-                position > static_cast<std::uint32_t>(tableOf(lexicon, column).count()))
+                position > static_cast<std::uint32_t>(lexicon.table(column).count()))
                 fail();
         }
     }
@@ -100,8 +87,7 @@ TextOrder::TextOrder(const lexicon::Lexicon& lexicon, Parts parts)
 std::string_view TextOrder::textOf(std::uint32_t reference) const
 {
     const auto column = static_cast<Column>(reference >> kColumnShift & 3);
-    return tableOf(lexicon_, column)
-        .side(static_cast<int>(reference & kMaxPosition), isDutch(column));
+    return lexicon_.text(column, static_cast<int>(reference & kMaxPosition));
 }
 
 std::size_t TextOrder::memoryUsage() const

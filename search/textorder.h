@@ -3,7 +3,6 @@
 #include "lexicon/tables.h"
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -17,20 +16,7 @@ namespace search {
 class TextOrder
 {
 public:
-    // The four sides of the tables whose words the searches find.
-    enum class Column : std::uint8_t
-    {
-        DictionaryDutch,
-        DictionaryDialect,
-        PlacesDutch,
-        PlacesDialect
-    };
-
-    // Whether a column holds Dutch texts (rather than dialect ones).
-    static bool isDutch(Column column)
-    {
-        return column == Column::DictionaryDutch || column == Column::PlacesDutch;
-    }
+    using Column = lexicon::Column;
 
     // What an order is made of: the ranks of every column's entries in both orders, and
     // by rank a reference to an entry with its text (see below).
@@ -96,33 +82,6 @@ private:
 
     const lexicon::Lexicon& lexicon_;
     Parts parts_;
-};
-
-// A set of ranks, read off in order: one bit per rank.
-class Marks
-{
-public:
-    void resize(std::uint32_t ranks) { bits_.assign((ranks + 63) / 64, 0); }
-    void mark(std::uint32_t rank) { bits_[rank >> 6] |= std::uint64_t{1} << (rank & 63); }
-    std::size_t memoryUsage() const { return bits_.capacity() * sizeof(std::uint64_t); }
-
-    // Calls onRank(rank) for every marked rank, lowest first, and clears the marks.
-    template <typename OnRank>
-    void takeInOrder(OnRank&& onRank)
-    {
-        for (std::size_t w = 0; w < bits_.size(); ++w) {
-            std::uint64_t bits = bits_[w];
-            if (bits == 0)
-                continue;
-            bits_[w] = 0;
-            for (; bits != 0; bits &= bits - 1)
-                onRank(static_cast<std::uint32_t>(
-                    w * 64 + static_cast<std::size_t>(std::countr_zero(bits))));
-        }
-    }
-
-private:
-    std::vector<std::uint64_t> bits_;
 };
 
 } // namespace search
