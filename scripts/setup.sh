@@ -9,6 +9,7 @@ packages=(
   g++
   qt6-base-dev
   pkg-config libxxhash-dev # the hash that recognises a word list again
+  libicu-dev # the version of the collator the order of the words rests on
   libgtest-dev
   libgmock-dev
   libbenchmark-dev

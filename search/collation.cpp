@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <unicode/ucol.h>
+#include <unicode/uversion.h>
 
 namespace search {
 namespace {
@@ -193,10 +195,30 @@ std::vector<std::uint32_t> Collation::sortedPositions(const std::vector<std::str
     return search::sortedPositions(texts, reading, *this);
 }
 
+QByteArray Collation::icuVersion()
+{
+    // The version of the collator for Dutch: its rules, the root order it tailors and the
+    // code that applies them. Qt's collation is ICU's, from the same library.
+    UErrorCode status = U_ZERO_ERROR;
+    UCollator* collator = ucol_open("nl_NL", &status);
+    UVersionInfo version{};
+    if (U_SUCCESS(status))
+        ucol_getVersion(collator, version);
+    ucol_close(collator);
+    UVersionInfo library{};
+    u_getVersion(library);
+    QByteArray bytes(reinterpret_cast<const char*>(version), sizeof version);
+    bytes.append(reinterpret_cast<const char*>(library), sizeof library);
+    return bytes;
+}
+
 QByteArray Collation::signature()
 {
     const CharacterModel& model = characterModel();
     QByteArray bytes(qVersion());
+    // What the model leaves to ICU (æ, ß, €, control characters, and texts of them) is
+    // ordered by the ICU the program runs with.
+    bytes.append(icuVersion());
     for (const auto* table : {&model.primary, &model.secondary, &model.tertiary})
         bytes.append(reinterpret_cast<const char*>(table->data()), table->size());
     bytes.append(reinterpret_cast<const char*>(model.place.data()), sizeof model.place);

@@ -47,10 +47,13 @@ public:
     static std::optional<bool> sameLetters(std::string_view a, std::string_view b,
                                            std::size_t count, Reading reading);
 
-    // What decides the order besides the texts: the character model learned from ICU, and
-    // ICU's order of the code page's characters each on its own, with the version of Qt.
-    // Where this is unchanged, the order of the code-page texts is taken to be.
+    // What decides the order besides the texts: the character model learned from ICU,
+    // ICU's order of the code page's characters each on its own, the version of ICU's
+    // collator for Dutch (icuVersion()) and the version of Qt. Where this is unchanged, the
+    // order of the code-page texts is taken to be.
     static QByteArray signature();
+    // The version of ICU's collator for Dutch and of the ICU library, as bytes.
+    static QByteArray icuVersion();
 
     bool less(QStringView a, QStringView b) const { return compare(a, b) < 0; }
     bool less(std::string_view a, std::string_view b) const { return compare(a, b) < 0; }

@@ -8,6 +8,12 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -97,10 +103,35 @@ std::uint64_t contentHash(const Parts& parts)
     return XXH3_64bits_digest(state.get());
 }
 
+// Opens `path` for reading when it is a regular file. Anything else at that place (a
+// named pipe, a device) is not opened: opening it could wait without end, or read without
+// end.
+bool openRegularFile(const QString& path, QFile& file)
+{
+    if (path.isEmpty())
+        return false;
+#ifdef Q_OS_UNIX
+    // Opened without waiting (which a named pipe would do), then looked at.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat status = {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
+        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+#else
+    file.setFileName(path);
+    return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly);
+#endif
+}
+
 std::unique_ptr<TextOrder> readKept(const QString& path, const lexicon::Lexicon& lexicon)
 {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openRegularFile(path, file))
         return nullptr;
     Header header{};
     if (file.read(reinterpret_cast<char*>(&header), sizeof header) != sizeof header ||
@@ -113,11 +144,11 @@ std::unique_ptr<TextOrder> readKept(const QString& path, const lexicon::Lexicon&
     Parts parts;
     const std::array<int, 4> counts = {lexicon.lijst2.count(), lexicon.lijst2.count(),
                                        lexicon.lijst4.count(), lexicon.lijst4.count()};
-    const std::size_t allEntries = 2 * static_cast<std::size_t>(counts[0] + counts[2]);
+    const std::size_t allEntries =
+        2 * (static_cast<std::size_t>(counts[0]) + static_cast<std::size_t>(counts[2]));
     if (header.textCount > allEntries ||
         static_cast<std::size_t>(file.size()) !=
-            sizeof header +
-                (2 * allEntries + 2 * std::size_t{header.textCount}) * sizeof(std::uint32_t))
+            fileSize(lexicon.lijst2.count(), lexicon.lijst4.count(), header.textCount))
         return nullptr;
     for (std::size_t c = 0; c < counts.size(); ++c) {
         parts.ranks[c].resize(static_cast<std::size_t>(counts[c]));
@@ -159,6 +190,15 @@ bool writeKept(const QString& path, const lexicon::Lexicon& lexicon, const TextO
 }
 
 } // namespace
+
+std::size_t fileSize(int dictionaryEntries, int placeEntries, std::uint32_t textCount)
+{
+    // Each entry has a rank in both orders on both its sides; each text a reference in
+    // both orders.
+    const std::size_t entries =
+        static_cast<std::size_t>(dictionaryEntries) + static_cast<std::size_t>(placeEntries);
+    return sizeof(Header) + (4 * entries + 2 * std::size_t{textCount}) * sizeof(std::uint32_t);
+}
 
 QString fileFor(const QDir& folder)
 {

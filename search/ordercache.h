@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QString>
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 
 // The order of all words (TextOrder) kept in a file between runs, so that a start with the
@@ -22,6 +24,10 @@ QString fileFor(const QDir& folder);
 // same collation; nothing when there is no such file, or it was made from others, or it is
 // damaged (or memory runs short).
 std::unique_ptr<TextOrder> read(const QString& path, const lexicon::Lexicon& lexicon);
+
+// The size of the file that keeps the order of tables of these sizes with this many
+// different texts.
+std::size_t fileSize(int dictionaryEntries, int placeEntries, std::uint32_t textCount);
 
 // Keeps the order of `lexicon` in `path`, which is replaced whole or left as it was.
 // False when it could not be written: the order is then worked out again next time.

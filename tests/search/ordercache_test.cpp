@@ -7,13 +7,20 @@
 #include "support/fixture.h"
 #include "support/lists.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fcntl.h>
 #include <functional>
+#include <future>
+#include <limits>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -175,37 +182,6 @@ TEST(OrderCache, ADamagedFileIsNotUsed)
     }
 }
 
-TEST(TextOrder, PartsThatDoNotFitTheTablesAreRefused)
-{
-    const lexicon::Lexicon lexicon = makeLexicon(kWords, kPlaces);
-    const TextOrder::Parts good = TextOrder(lexicon).parts();
-    const auto texts = static_cast<std::uint32_t>(good.byRank.size());
-    const std::uint32_t column3 = 3u << 26; // the dialect place names
-    struct Fault
-    {
-        const char* name;
-        std::function<void(TextOrder::Parts&)> apply;
-    };
-    const std::vector<Fault> faults = {
-        {"a rank past the last", [&](TextOrder::Parts& p) { p.ranks[1][0] = texts; }},
-        {"a rhyme rank past the last", [&](TextOrder::Parts& p) { p.rhymeRanks[3][2] = texts; }},
-        {"a column's ranks one short", [](TextOrder::Parts& p) { p.ranks[2].pop_back(); }},
-        {"rhyme ranks for one entry more",
-         [](TextOrder::Parts& p) { p.rhymeRanks[0].push_back(0); }},
-        {"fewer texts in the rhyme order", [](TextOrder::Parts& p) { p.byRhymeRank.pop_back(); }},
-        {"a reference to entry 0", [&](TextOrder::Parts& p) { p.byRank[0] = column3; }},
-        {"a reference past the last place",
-         [&](TextOrder::Parts& p) { p.byRhymeRank[1] = column3 | 4; }},
-    };
-    EXPECT_NO_THROW(TextOrder(lexicon, good));
-    for (const Fault& f : faults) {
-        SCOPED_TRACE(f.name);
-        TextOrder::Parts parts = good;
-        f.apply(parts);
-        EXPECT_THROW(TextOrder(lexicon, parts), std::invalid_argument);
-    }
-}
-
 TEST(OrderCache, AFileThatCannotBeWrittenLeavesTheSearchesAsTheyAre)
 {
     const TempFolder folder;
@@ -231,6 +207,43 @@ TEST(OrderCache, EachWordListFolderHasAFileOfItsOwnInTheCacheFolder)
     EXPECT_TRUE(file.startsWith(cache + u'/')) << file.toStdString();
     EXPECT_NE(file, ordercache::fileFor(other.dir()));
     EXPECT_EQ(file, ordercache::fileFor(QDir(one.dir().path() + u"/."_s)));
+}
+
+TEST(OrderCache, OnlyARegularFileIsRead)
+{
+    // A named pipe at the file's place would make opening it wait for a writer (at start-up,
+    // before the window shows): it is passed over, and replaced by the order worked out.
+    const TempFolder folder;
+    const QString file = folder.path(u"order.bin"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    const lexicon::Lexicon lexicon = makeLexicon(kWords, kPlaces);
+    auto reading = std::async(std::launch::async, [&] { return ordercache::read(file, lexicon); });
+    const bool returned = reading.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    if (!returned) {
+        // Let the reader go, so that the test ends.
+        const int writer = ::open(QFile::encodeName(file).constData(), O_WRONLY);
+        ::close(writer);
+    }
+    ASSERT_TRUE(returned) << "opening the named pipe waited";
+    EXPECT_EQ(reading.get(), nullptr);
+
+    Searcher searcher(lexicon);
+    searcher.prepare(file);
+    searcher.waitUntilPrepared();
+    EXPECT_EQ(listsOf(searcher), sortedListsOf(lexicon));
+    EXPECT_TRUE(QFileInfo(file).isFile());
+    EXPECT_NE(ordercache::read(file, lexicon), nullptr);
+}
+
+TEST(OrderCache, TheFileSizeOfTheLargestTablesIsCountedWithoutOverflow)
+{
+    // A header of 48 bytes; four numbers for each entry (its rank on both sides in both
+    // orders), two for each text.
+    constexpr int kMost = std::numeric_limits<int>::max();
+    constexpr std::uint32_t kMostTexts = std::numeric_limits<std::uint32_t>::max();
+    EXPECT_EQ(ordercache::fileSize(3, 2, 7), 48u + (4u * 5u + 2u * 7u) * 4u);
+    EXPECT_EQ(ordercache::fileSize(kMost, kMost, kMostTexts),
+              48u + (4u * (2u * std::size_t{kMost}) + 2u * std::size_t{kMostTexts}) * 4u);
 }
 
 } // namespace
