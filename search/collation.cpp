@@ -192,7 +192,8 @@ void Collation::sort(std::vector<std::string_view>& texts, Reading reading) cons
 std::vector<std::uint32_t> Collation::sortedPositions(const std::vector<std::string_view>& texts,
                                                       Reading reading) const
 {
-    return search::sortedPositions(texts, reading, *this);
+    TextSorter sorter(*this);
+    return sorter.sortedPositions(texts, reading);
 }
 
 QByteArray Collation::icuVersion()

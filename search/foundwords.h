@@ -2,12 +2,11 @@
 
 #include "collation.h"
 #include "lexicon/tables.h"
-#include "listmodel.h"
 #include "textorder.h"
+#include "textsort.h"
 
 #include <bit>
 #include <cstdint>
-#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -52,19 +51,25 @@ private:
     bool dirty_ = false; // some bit may be set
 };
 
-// The words a search finds, put in order once all are found: as the ranks of their texts
-// in the order of all words when it is ready (marked, and read off in order), as views of
-// the tables to be sorted otherwise. Whatever way the search ends, also by an exception,
-// no mark is left for the next search.
+// The words a search finds, to be put in order once all are found: the ranks of their
+// texts in the order of all words when it is ready (marked, and read off in order), views
+// of the tables handed to a sorter otherwise. However the search ends, also by an
+// exception, no mark is left for the next one.
 class FoundWords
 {
 public:
-    FoundWords(const TextOrder* order, Marks& marks, Collation::Reading reading)
-        : order_(order), marks_(marks), reading_(reading)
-    {}
+    // Without the order the words go to `sorter`, which starts anew.
+    FoundWords(const TextOrder* order, Marks& marks, Collation::Reading reading, TextSorter& sorter)
+        : order_(order), marks_(marks), reading_(reading), sorter_(sorter)
+    {
+        if (!order_)
+            sorter_.start(reading);
+    }
     ~FoundWords() { marks_.clear(); }
     FoundWords(const FoundWords&) = delete;
     FoundWords& operator=(const FoundWords&) = delete;
+
+    const TextOrder* order() const { return order_; }
 
     void add(lexicon::Column column, int position, std::string_view word)
     {
@@ -76,27 +81,27 @@ public:
         }
         // The Dutch words of one dictionary line share their dialect text, and stand next
         // to each other: a word found again through its neighbour is not kept twice.
-        if (words_.empty() || words_.back().data() != word.data() ||
-            words_.back().size() != word.size())
-            words_.push_back(word);
+        if (sorter_.count() == 0 || last_.data() != word.data() || last_.size() != word.size())
+            sorter_.add(word);
+        last_ = word;
     }
 
-    // With the order: the ranks of the words found, each once, lowest first.
-    std::vector<std::uint32_t> takeRanks();
-    // Without it: the words found, in the order found.
-    std::vector<std::string_view> takeWords() { return std::move(words_); }
-
-    // Adds each word once to the list, in the order of the word lists, or in the rhyme
-    // order (by the spelling read backwards): as ranks of the order when it is ready, as
-    // views of the tables otherwise. `alive` keeps what the views point into.
-    void addInOrderTo(ListModel& list, const Collation& collation,
-                      const std::shared_ptr<const void>& alive);
+    // With the order: replaces `ranks` by the ranks of the words found, each once, lowest
+    // first.
+    void takeRanks(std::vector<std::uint32_t>& ranks)
+    {
+        ranks.clear();
+        marks_.takeInOrder([&](std::uint32_t rank) { ranks.push_back(rank); });
+    }
+    // Without it: the sorter that holds the words found.
+    TextSorter& sorter() { return sorter_; }
 
 private:
     const TextOrder* order_;
     Marks& marks_;
     Collation::Reading reading_;
-    std::vector<std::string_view> words_;
+    TextSorter& sorter_;
+    std::string_view last_;
 };
 
 } // namespace search

@@ -127,17 +127,13 @@ void ListModel::addAll(QStringList texts)
     insertAll(std::move(entries));
 }
 
-void ListModel::addAllInOrder(std::vector<std::string_view> texts,
+void ListModel::addAllInOrder(const std::vector<std::string_view>& texts,
                               const std::shared_ptr<const void>& alive)
 {
     if (texts.empty())
         return;
     holdViews(alive);
-    std::vector<Entry> entries;
-    entries.reserve(texts.size());
-    for (const std::string_view text : texts)
-        entries.emplace_back(text);
-    insertAll(std::move(entries));
+    insertAll(texts.size(), [&](std::size_t i) { return Entry(texts[i]); });
 }
 
 void ListModel::addAllInOrder(const TextOrder& order, Collation::Reading reading,
@@ -147,11 +143,7 @@ void ListModel::addAllInOrder(const TextOrder& order, Collation::Reading reading
     if (ranks.empty())
         return;
     holdViews(alive);
-    std::vector<Entry> entries;
-    entries.reserve(ranks.size());
-    for (const std::uint32_t rank : ranks)
-        entries.emplace_back(order, reading, rank);
-    insertAll(std::move(entries));
+    insertAll(ranks.size(), [&](std::size_t i) { return Entry(order, reading, ranks[i]); });
 }
 
 void ListModel::insertAll(std::vector<Entry> added)

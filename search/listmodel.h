@@ -48,7 +48,7 @@ public:
     void addAll(QStringList texts);
     // The same for code-page texts that stay where they are while `alive` lives (see
     // above). In sorted mode they must be in the list's order.
-    void addAllInOrder(std::vector<std::string_view> texts,
+    void addAllInOrder(const std::vector<std::string_view>& texts,
                        const std::shared_ptr<const void>& alive);
     // The same for the texts of ranks of `order` (in the word lists' order, or in the rhyme
     // order when `reading` is backward), kept as ranks until read. The order must stay
@@ -130,6 +130,26 @@ private:
     // Adds the entries as add() would, one after another: at the end, or in sorted mode
     // merged in (they must then be in order, unless the list is out of order itself).
     void insertAll(std::vector<Entry> added);
+    // The same for `count` entries made by entryAt(i), in order: made where they go when
+    // they go at the end, which reuses the room of the entries of earlier searches.
+    template <typename EntryAt>
+    void insertAll(std::size_t count, EntryAt&& entryAt)
+    {
+        if (sorted_ && !items_.empty()) {
+            std::vector<Entry> entries;
+            entries.reserve(count);
+            for (std::size_t i = 0; i < count; ++i)
+                entries.push_back(entryAt(i));
+            insertAll(std::move(entries));
+            return;
+        }
+        checkViews();
+        beginInsertRows({}, this->count(), this->count() + static_cast<int>(count) - 1);
+        items_.reserve(items_.size() + count);
+        for (std::size_t i = 0; i < count; ++i)
+            items_.push_back(entryAt(i));
+        endInsertRows();
+    }
     void sortEntries();
 
     Collation collation_;

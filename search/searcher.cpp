@@ -64,12 +64,13 @@ void Searcher::prepare(const QString& orderFile)
         return;
     }
     // None kept: the order is worked out in the background, below the priority of the
-    // window's thread, so that a search made meanwhile is not slowed down by it.
+    // window's thread, and held while a search runs (pause_), so that a search made
+    // meanwhile has the processor and the memory to itself and sorts what it finds.
     preparing_ = std::async(std::launch::async, [this, orderFile]() -> std::unique_ptr<TextOrder> {
         yieldToOtherThreads();
         std::unique_ptr<TextOrder> order;
         try {
-            order = std::make_unique<TextOrder>(lexicon_);
+            order = std::make_unique<TextOrder>(lexicon_, &pause_);
         } catch (const std::exception&) {
             return nullptr; // too large to order here: the searches go on sorting
         }
@@ -82,7 +83,9 @@ void Searcher::prepare(const QString& orderFile)
 
 std::size_t Searcher::memoryUsage() const
 {
-    std::size_t bytes = (order_ ? order_->memoryUsage() : 0) + marks_.memoryUsage();
+    std::size_t bytes = (order_ ? order_->memoryUsage() : 0) + marks_.memoryUsage() +
+                        sorter_.memoryUsage() + keptWords_.capacity() * sizeof(std::string_view) +
+                        ranks_.capacity() * sizeof(std::uint32_t);
     for (const auto& index : indexes_)
         bytes += index ? index->memoryUsage() : 0;
     return bytes;
@@ -108,6 +111,10 @@ void Searcher::adoptOrder(std::unique_ptr<TextOrder> order)
         forgetViews();
     order_ = std::move(order);
     marks_.resize(order_ ? order_->textCount() : 0);
+    if (order_) {
+        // Searches need not sort from now on.
+        sorter_.release();
+    }
 }
 
 void Searcher::forgetViews()
@@ -130,6 +137,7 @@ const PrefixIndex& Searcher::indexOf(Column column)
 
 void Searcher::lookUpWords(Languages language, const QString& typed, ListModel& list)
 {
+    const Pause::Hold holdTheWorkInTheBackground(pause_);
     // Emptied before sorted mode goes on, so that the previous result is not put in order
     // only to be thrown away.
     list.clear();
@@ -150,7 +158,7 @@ void Searcher::lookUpInOrder(const TextOrder& order, Languages language, std::st
     // The passes by language, marking the ranks of the words they find: each word is one
     // mark however often it is found, as adding them to a sorted list and ontdubbelen leave
     // it.
-    FoundWords found(&order, marks_, Collation::Reading::Forward);
+    FoundWords found(&order, marks_, Collation::Reading::Forward, sorter_);
     const auto pass = [&](Column column, std::string_view prefix) {
         indexOf(column).forEachBeginningWith(prefix, [&](int i) { found.add(column, i, {}); });
     };
@@ -160,26 +168,23 @@ void Searcher::lookUpInOrder(const TextOrder& order, Languages language, std::st
     }
     if (language.dialect)
         pass(Column::DictionaryDialect, typed);
+    found.takeRanks(ranks_);
 
     // The dialect places, each time found, merged in by rank, a place after a word equal to
     // it: what adding them after ontdubbelen leaves, without comparing a text.
-    std::vector<std::uint32_t> placeRanks;
+    const auto words = static_cast<std::ptrdiff_t>(ranks_.size());
     indexOf(Column::PlacesDialect).forEachBeginningWith(folded, [&](int i) {
-        placeRanks.push_back(order.rank(Column::PlacesDialect, i));
+        ranks_.push_back(order.rank(Column::PlacesDialect, i));
     });
-    std::sort(placeRanks.begin(), placeRanks.end());
-    const std::vector<std::uint32_t> wordRanks = found.takeRanks();
-    std::vector<std::uint32_t> ranks;
-    ranks.reserve(wordRanks.size() + placeRanks.size());
-    std::merge(wordRanks.begin(), wordRanks.end(), placeRanks.begin(), placeRanks.end(),
-               std::back_inserter(ranks));
-    list.addAllInOrder(order, Collation::Reading::Forward, ranks, viewsAlive_);
+    std::sort(ranks_.begin() + words, ranks_.end());
+    std::inplace_merge(ranks_.begin(), ranks_.begin() + words, ranks_.end());
+    list.addAllInOrder(order, Collation::Reading::Forward, ranks_, viewsAlive_);
 }
 
 void Searcher::lookUpBySorting(Languages language, std::string_view typed, std::string_view folded,
                                ListModel& list)
 {
-    FoundWords found(nullptr, marks_, Collation::Reading::Forward);
+    FoundWords found(nullptr, marks_, Collation::Reading::Forward, sorter_);
     const auto pass = [&](Column column, std::string_view prefix) {
         const PrefixIndex& index = indexOf(column);
         index.forEachBeginningWith(prefix, [&](int i) { found.add(column, i, index.text(i)); });
@@ -193,28 +198,26 @@ void Searcher::lookUpBySorting(Languages language, std::string_view typed, std::
 
     // The words and the dialect places (each time found) sorted together; of identical
     // texts a word is kept once, a place each time.
-    std::vector<std::string_view> texts = found.takeWords();
-    const std::size_t words = texts.size();
+    const std::size_t words = sorter_.count();
     const PrefixIndex& places = indexOf(Column::PlacesDialect);
-    places.forEachBeginningWith(folded, [&](int i) { texts.push_back(places.text(i)); });
-    const std::vector<std::uint32_t> inOrder =
-        collation_.sortedPositions(texts, Collation::Reading::Forward);
-    std::vector<std::string_view> kept;
-    kept.reserve(inOrder.size());
+    places.forEachBeginningWith(folded, [&](int i) { sorter_.add(places.text(i)); });
+    sorter_.sort();
+    keptWords_.clear();
     bool wordKept = false;
-    for (std::size_t k = 0; k < inOrder.size(); ++k) {
-        const std::string_view text = texts[inOrder[k]];
-        if (k == 0 || text != texts[inOrder[k - 1]])
+    sorter_.forEachInOrder([&](std::string_view text, std::uint32_t index, bool repeats) {
+        const bool word = index < words;
+        if (!repeats)
             wordKept = false;
-        if (inOrder[k] >= words || !wordKept)
-            kept.push_back(text);
-        wordKept = wordKept || inOrder[k] < words;
-    }
-    list.addAllInOrder(std::move(kept), viewsAlive_);
+        if (!word || !wordKept)
+            keptWords_.push_back(text);
+        wordKept = wordKept || word;
+    });
+    list.addAllInOrder(keptWords_, viewsAlive_);
 }
 
 void Searcher::findRhymes(Languages language, RhymeKind kind, const QString& typed, ListModel& list)
 {
+    const Pause::Hold holdTheWorkInTheBackground(pause_);
     // What adding the words, ontdubbelen and the rhyme order leave: each word once, in the
     // order of its spelling read backwards, sorted mode off.
     list.clear();
@@ -225,13 +228,12 @@ void Searcher::findRhymes(Languages language, RhymeKind kind, const QString& typ
     const std::size_t extra = kind == RhymeKind::Exact ? 0 : 2;
 
     const TextOrder* order = readyOrder();
-    if (order && extra == 0 && Collation::knowsEveryLetterOf(*t)) {
-        if (auto words = exactRhymesInOrder(*order, language, *t)) {
-            list.addAllInOrder(std::move(*words), viewsAlive_);
-            return;
-        }
+    if (order && extra == 0 && Collation::knowsEveryLetterOf(*t) &&
+        exactRhymesInOrder(*order, language, *t, keptWords_)) {
+        list.addAllInOrder(keptWords_, viewsAlive_);
+        return;
     }
-    FoundWords found(order, marks_, Collation::Reading::Backward);
+    FoundWords found(order, marks_, Collation::Reading::Backward, sorter_);
     if (language.dialect) {
         const int group = groupHolding(*t);
         if (group != 0 && extra != 0)
@@ -243,12 +245,30 @@ void Searcher::findRhymes(Languages language, RhymeKind kind, const QString& typ
         findEndRhymes(Column::DictionaryDutch, *t, extra, found);
         findEndRhymes(Column::PlacesDutch, *t, extra, found);
     }
-    found.addInOrderTo(list, collation_, viewsAlive_);
+    addInOrder(found, Collation::Reading::Backward, list);
 }
 
-std::optional<std::vector<std::string_view>>
-Searcher::exactRhymesInOrder(const TextOrder& order, Languages language,
-                             std::string_view ending) const
+void Searcher::addInOrder(FoundWords& found, Collation::Reading reading, ListModel& list)
+{
+    if (const TextOrder* order = found.order()) {
+        found.takeRanks(ranks_);
+        list.addAllInOrder(*order, reading, ranks_, viewsAlive_);
+        return;
+    }
+    // Identical texts stand together once sorted: each is kept once.
+    TextSorter& sorter = found.sorter();
+    sorter.sort();
+    keptWords_.clear();
+    sorter.forEachInOrder([&](std::string_view text, std::uint32_t, bool repeats) {
+        if (!repeats)
+            keptWords_.push_back(text);
+    });
+    list.addAllInOrder(keptWords_, viewsAlive_);
+}
+
+bool Searcher::exactRhymesInOrder(const TextOrder& order, Languages language,
+                                  std::string_view ending,
+                                  std::vector<std::string_view>& words) const
 {
     using Reading = Collation::Reading;
     // Every text that ends on the ending sorts, read backwards, at or after the ending
@@ -271,10 +291,10 @@ Searcher::exactRhymesInOrder(const TextOrder& order, Languages language,
     // Reading a text by its rank costs more than reading the tables in their order: a short
     // ending that thousands of words share is left to a pass over the tables.
     constexpr std::uint32_t kMostToLookAt = 20'000;
-    std::vector<std::string_view> words;
+    words.clear();
     for (std::uint32_t rank = first; rank < order.textCount(); ++rank) {
         if (rank - first == kMostToLookAt)
-            return std::nullopt;
+            return false;
         const std::string_view word = order.textOfRhymeRank(rank);
         const std::optional<bool> sameLetters =
             Collation::sameLetters(word, ending, ending.size(), Reading::Backward);
@@ -287,7 +307,7 @@ Searcher::exactRhymesInOrder(const TextOrder& order, Languages language,
         if (inLanguage && endMatches(word, ending, 0) && !vowelRuleRejects(word, ending, 0))
             words.push_back(word);
     }
-    return words;
+    return true;
 }
 
 void Searcher::findGroupRhymes(int group, FoundWords& found) const

@@ -5,8 +5,10 @@
 #include "foundwords.h"
 #include "lexicon/tables.h"
 #include "listmodel.h"
+#include "pause.h"
 #include "prefixindex.h"
 #include "textorder.h"
+#include "textsort.h"
 
 #include <QString>
 
@@ -87,11 +89,15 @@ private:
     void lookUpBySorting(Languages language, std::string_view typed, std::string_view folded,
                          ListModel& list);
 
+    // Adds the words found to the list, each once, in the order of the word lists or in
+    // the rhyme order.
+    void addInOrder(FoundWords& found, Collation::Reading reading, ListModel& list);
+
     // The rhyme search's three ways of finding words. With the order: the words ending
-    // exactly on `ending` where they stand together in the rhyme order; nothing when too
-    // many texts end on its letters for this to be the quicker way.
-    std::optional<std::vector<std::string_view>>
-    exactRhymesInOrder(const TextOrder& order, Languages language, std::string_view ending) const;
+    // exactly on `ending` where they stand together in the rhyme order, in that order, in
+    // `words`; false when too many texts end on its letters for this to be the quicker way.
+    bool exactRhymesInOrder(const TextOrder& order, Languages language, std::string_view ending,
+                            std::vector<std::string_view>& words) const;
     // Every dialect word that ends on one of the endings of rhyme group `group` and passes
     // the vowel rule for it.
     void findGroupRhymes(int group, FoundWords& found) const;
@@ -113,7 +119,14 @@ private:
     std::array<std::unique_ptr<PrefixIndex>, lexicon::kColumns.size()> indexes_;
     std::future<std::unique_ptr<TextOrder>> preparing_;
     std::unique_ptr<TextOrder> order_;
+    // Holds the work in the background while a search runs.
+    Pause pause_;
     Marks marks_;
+    // Working memory of the searches, kept from one to the next, so that a search that
+    // finds hundreds of thousands of words does not take fresh memory each time.
+    TextSorter sorter_{collation_};
+    std::vector<std::string_view> keptWords_;
+    std::vector<std::uint32_t> ranks_;
     // Lives as long as the tables and the order that list entries point into.
     std::shared_ptr<const void> viewsAlive_ = std::make_shared<int>();
 };

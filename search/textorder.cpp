@@ -1,6 +1,7 @@
 #include "textorder.h"
 
 #include "collation.h"
+#include "textsort.h"
 
 #include <algorithm>
 #include <future>
@@ -10,10 +11,9 @@ namespace search {
 
 using lexicon::kColumns;
 
-TextOrder::TextOrder(const lexicon::Lexicon& lexicon) : lexicon_(lexicon)
+TextOrder::TextOrder(const lexicon::Lexicon& lexicon, const Pause* pause) : lexicon_(lexicon)
 {
-    // Every entry's text once per column, with where it stands.
-    std::vector<std::string_view> texts;
+    // Where every entry's text stands, column by column.
     std::vector<std::uint32_t> references;
     for (const Column column : kColumns) {
         const int count = lexicon.table(column).count();
@@ -22,7 +22,6 @@ TextOrder::TextOrder(const lexicon::Lexicon& lexicon) : lexicon_(lexicon)
         parts_.ranks[index(column)].resize(static_cast<std::size_t>(count));
         parts_.rhymeRanks[index(column)].resize(static_cast<std::size_t>(count));
         for (int i = 1; i <= count; ++i) {
-            texts.push_back(lexicon.text(column, i));
             references.push_back(static_cast<std::uint32_t>(index(column)) << kColumnShift |
                                  static_cast<std::uint32_t>(i));
         }
@@ -34,20 +33,24 @@ TextOrder::TextOrder(const lexicon::Lexicon& lexicon) : lexicon_(lexicon)
                              std::array<std::vector<std::uint32_t>, 4>& ranks,
                              std::vector<std::uint32_t>& byRank) {
         const Collation collation;
-        const std::vector<std::uint32_t> order = collation.sortedPositions(texts, reading);
-        std::string_view previous;
-        for (std::size_t k = 0; k < order.size(); ++k) {
-            const std::uint32_t at = order[k];
-            if (k == 0 || texts[at] != previous) {
-                byRank.push_back(references[at]);
-                previous = texts[at];
-            }
+        TextSorter sorter(collation, pause);
+        sorter.start(reading);
+        for (std::size_t k = 0; k < references.size(); ++k) {
+            pauseEvery4096(pause, k);
+            sorter.add(textOf(references[k]));
+        }
+        sorter.sort();
+        std::size_t k = 0;
+        sorter.forEachInOrder([&](std::string_view, std::uint32_t at, bool repeats) {
+            pauseEvery4096(pause, k++);
             const std::uint32_t reference = references[at];
+            if (byRank.empty() || !repeats)
+                byRank.push_back(reference);
             const std::uint32_t column = reference >> kColumnShift;
             byRank.back() |= 1u << (kColumnsShift + column);
             ranks[column][(reference & kMaxPosition) - 1] =
                 static_cast<std::uint32_t>(byRank.size() - 1);
-        }
+        });
         byRank.shrink_to_fit();
     };
     auto rhymeOrder = std::async(std::launch::async, [&] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lexicon/tables.h"
+#include "pause.h"
 
 #include <array>
 #include <cstdint>
@@ -29,7 +30,8 @@ public:
     };
 
     // Works the order out. Reads the lexicon, which must stay as it is while this exists.
-    explicit TextOrder(const lexicon::Lexicon& lexicon);
+    // Work in the background may be held by `pause` while the user searches.
+    explicit TextOrder(const lexicon::Lexicon& lexicon, const Pause* pause = nullptr);
     // An order worked out before (kept in a file, say) for a lexicon with the same texts.
     // Throws std::invalid_argument when the parts do not fit the lexicon's tables: every
     // rank and reference is checked, so that whatever they hold, no search on this order

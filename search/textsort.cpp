@@ -4,54 +4,71 @@
 
 #include <algorithm>
 #include <array>
+#include <future>
 
 namespace search {
 namespace {
 
-// A text being sorted: the key of its classes at the place being sorted, and where it
-// stands in the texts.
-struct KeyedText
-{
-    std::uint64_t key;
-    std::uint32_t index;
-};
+using KeyedText = TextSorter::KeyedText;
+using Run = std::vector<KeyedText>::iterator;
 
-using KeyedTexts = std::vector<KeyedText>;
-
-// Sorts by key, keeping the order of equal keys: a radix sort, eleven bits at a time from
-// the lowest, passing over the digits in which all keys agree.
-void radixSort(KeyedTexts& items)
+// Sorts by key, keeping the order of equal keys: a radix sort, twelve bits at a time from
+// the lowest (the keys' classes take sixty). One pass counts every digit, and the digits
+// in which all keys agree are passed over.
+void radixSort(std::vector<KeyedText>& items, std::vector<KeyedText>& buffer, const Pause* pause)
 {
-    constexpr int kBits = 11;
-    constexpr std::uint64_t kMask = (1u << kBits) - 1;
-    KeyedTexts buffer(items.size());
-    std::array<std::uint32_t, (1u << kBits) + 1> start;
-    for (int shift = 0; shift < 64; shift += kBits) {
-        start.fill(0);
-        for (const KeyedText& item : items)
-            ++start[((item.key >> shift) & kMask) + 1];
-        if (std::find(start.begin() + 1, start.end(), items.size()) != start.end())
+    constexpr int kBits = 12;
+    constexpr int kDigits = 5;
+    constexpr std::uint64_t kMask = (std::uint64_t{1} << kBits) - 1;
+    std::vector<std::array<std::uint32_t, kMask + 1>> counts(kDigits);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        pauseEvery4096(pause, i);
+        for (int d = 0; d < kDigits; ++d)
+            ++counts[d][(items[i].key >> (d * kBits)) & kMask];
+    }
+    buffer.resize(items.size());
+    for (int d = 0; d < kDigits; ++d) {
+        std::array<std::uint32_t, kMask + 1>& next = counts[d];
+        if (std::find(next.begin(), next.end(), items.size()) != next.end())
             continue;
-        for (std::size_t d = 1; d < start.size(); ++d)
-            start[d] += start[d - 1];
-        for (const KeyedText& item : items)
-            buffer[start[(item.key >> shift) & kMask]++] = item;
+        std::uint32_t sum = 0;
+        for (std::uint32_t& count : next)
+            sum += std::exchange(count, sum);
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            pauseEvery4096(pause, i);
+            buffer[next[(items[i].key >> (d * kBits)) & kMask]++] = items[i];
+        }
         items.swap(buffer);
     }
 }
 
-// The texts being sorted, read as the order wants them.
+// The texts being sorted, read as the order wants them, with classes 11 to 20 of each.
 template <typename MakeCharacters>
 struct Texts
 {
-    const std::vector<std::string_view>& texts;
     MakeCharacters characters;
+    const std::vector<std::uint64_t>& nextClasses;
+    const Pause* pause;
 
-    std::string_view operator[](const KeyedText& k) const { return texts[k.index]; }
-    auto read(const KeyedText& k) const { return characters(texts[k.index]); }
+    std::string_view operator[](const KeyedText& k) const { return k.text(); }
+    auto read(const KeyedText& k) const { return characters(k.text()); }
+    // Ten classes from position `from` on (a multiple of ten).
+    std::uint64_t classesFrom(const KeyedText& k, std::size_t from) const
+    {
+        return from == 10 ? nextClasses[k.index] : classesKey(read(k), from);
+    }
+    // Whether the run is one text found more than once; if so, all but its first are
+    // marked as repeats.
+    bool allIdentical(Run begin, Run end) const
+    {
+        const std::string_view first = begin->text();
+        if (!std::all_of(begin, end, [&](const KeyedText& k) { return k.text() == first; }))
+            return false;
+        for (auto k = begin + 1; k != end; ++k)
+            k->repeats = 1;
+        return true;
+    }
 };
-
-using Run = KeyedTexts::iterator;
 
 template <typename MakeCharacters>
 void settleRun(Run begin, Run end, std::size_t from, const Texts<MakeCharacters>& texts);
@@ -60,7 +77,9 @@ void settleRun(Run begin, Run end, std::size_t from, const Texts<MakeCharacters>
 template <typename MakeCharacters>
 void settleRuns(Run begin, Run end, std::size_t from, const Texts<MakeCharacters>& texts)
 {
+    std::size_t runs = 0;
     for (auto run = begin; run != end;) {
+        pauseEvery4096(texts.pause, runs++);
         const auto runEnd =
             std::find_if(run, end, [&](const KeyedText& k) { return k.key != run->key; });
         if (runEnd - run > 1)
@@ -70,13 +89,12 @@ void settleRuns(Run begin, Run end, std::size_t from, const Texts<MakeCharacters
 }
 
 // Orders a run of texts whose classes agree before position `from`: by the next ten
-// classes, then each run that still agrees by the ones after; texts whose classes agree
-// to their end by accents, case and code units.
+// classes, then each run that still agrees by the ones after.
 template <typename MakeCharacters>
 void sortRun(Run begin, Run end, std::size_t from, const Texts<MakeCharacters>& texts)
 {
     for (auto k = begin; k != end; ++k)
-        k->key = classesKey(texts.read(*k), from);
+        k->key = texts.classesFrom(*k, from);
     std::sort(begin, end, [](const KeyedText& a, const KeyedText& b) { return a.key < b.key; });
     settleRuns(begin, end, from, texts);
 }
@@ -85,76 +103,132 @@ void sortRun(Run begin, Run end, std::size_t from, const Texts<MakeCharacters>& 
 template <typename MakeCharacters>
 void settleRun(Run begin, Run end, std::size_t from, const Texts<MakeCharacters>& texts)
 {
-    // The same text found more than once is the usual case: seen at once.
-    const std::string_view first = texts[*begin];
-    if (std::all_of(begin, end, [&](const KeyedText& k) { return texts[k] == first; }))
-        return;
     if ((begin->key & 0x3F) != 0) {
-        // None ends within these ten classes: the ones after them decide.
+        // None ends within these ten classes: the ones after them decide. Past the classes
+        // read beforehand that means reading the texts: the same text found more than
+        // once, the usual case, is seen first.
+        if (from >= 10 && texts.allIdentical(begin, end))
+            return;
         sortRun(begin, end, from + 10, texts);
         return;
     }
-    // Their classes end here: they differ in accents, case or code units only.
+    // Their classes end here: they are the same text, or differ in accents, case or code
+    // units only.
+    if (texts.allIdentical(begin, end))
+        return;
     std::sort(begin, end, [&](const KeyedText& a, const KeyedText& b) {
         return texts[a] != texts[b] && *compareModelled(texts.read(a), texts.read(b)) < 0;
     });
+    for (auto k = begin + 1; k != end; ++k)
+        k->repeats = k->text() == (k - 1)->text() ? 1 : 0;
 }
 
+// Settles every run of equal keys of texts sorted by their first ten classes. Many texts
+// (a search in the foreground, whose work in the background is held) are settled in two
+// halves at once, split between runs.
 template <typename MakeCharacters>
-KeyedTexts sortModelled(const std::vector<std::string_view>& all, MakeCharacters characters,
-                        const Collation& collation, Collation::Reading reading)
+void settleAll(Run begin, Run end, const Texts<MakeCharacters>& texts)
 {
-    const Texts<MakeCharacters> texts{all, characters};
-    KeyedTexts covered;
-    covered.reserve(all.size());
-    KeyedTexts others;
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        const auto index = static_cast<std::uint32_t>(i);
-        if (isModelled(characters(all[i])))
-            covered.push_back({classesKey(characters(all[i]), 0), index});
-        else
-            others.push_back({0, index});
+    constexpr std::ptrdiff_t kEnoughForTwo = 50'000;
+    if (texts.pause || end - begin < kEnoughForTwo) {
+        settleRuns(begin, end, 0, texts);
+        return;
     }
-    radixSort(covered);
-    settleRuns(covered.begin(), covered.end(), 0, texts);
-    if (others.empty())
-        return covered;
-
-    // The few others through ICU, each put in its place among the rest.
-    const auto less = [&](const KeyedText& a, const KeyedText& b) {
-        return collation.compare(texts[a], texts[b], reading) < 0;
-    };
-    std::stable_sort(others.begin(), others.end(), less);
-    KeyedTexts merged;
-    merged.reserve(covered.size() + others.size());
-    auto from = covered.begin();
-    for (const KeyedText& other : others) {
-        const auto at = std::upper_bound(from, covered.end(), other, less);
-        merged.insert(merged.end(), from, at);
-        merged.push_back(other);
-        from = at;
-    }
-    merged.insert(merged.end(), from, covered.end());
-    return merged;
+    Run middle = begin + (end - begin) / 2;
+    while (middle != end && middle->key == (middle - 1)->key)
+        ++middle;
+    auto firstHalf = std::async(std::launch::async, [&] { settleRuns(begin, middle, 0, texts); });
+    settleRuns(middle, end, 0, texts);
+    firstHalf.get();
 }
 
 } // namespace
 
-std::vector<std::uint32_t> sortedPositions(const std::vector<std::string_view>& texts,
-                                           Collation::Reading reading, const Collation& collation)
+void TextSorter::start(Collation::Reading reading)
 {
-    const KeyedTexts sorted =
-        reading == Collation::Reading::Forward
-            ? sortModelled(
-                  texts, [](std::string_view t) { return ForwardCharacters{t}; }, collation,
-                  reading)
-            : sortModelled(
-                  texts, [](std::string_view t) { return BackwardCharacters{t}; }, collation,
-                  reading);
-    std::vector<std::uint32_t> positions(sorted.size());
-    for (std::size_t i = 0; i < sorted.size(); ++i)
-        positions[i] = sorted[i].index;
+    reading_ = reading;
+    covered_.clear();
+    others_.clear();
+    nextClasses_.clear();
+}
+
+void TextSorter::add(std::string_view text)
+{
+    const auto index = static_cast<std::uint32_t>(nextClasses_.size());
+    std::uint64_t& next = nextClasses_.emplace_back();
+    std::uint64_t first = 0;
+    const bool modelled = reading_ == Collation::Reading::Forward
+                              ? classesOf(ForwardCharacters{text}, first, next)
+                              : classesOf(BackwardCharacters{text}, first, next);
+    (modelled ? covered_ : others_)
+        .push_back({first, text.data(), index, static_cast<std::uint32_t>(text.size()), 0});
+}
+
+void TextSorter::sort()
+{
+    if (reading_ == Collation::Reading::Forward)
+        sortAs([](std::string_view t) { return ForwardCharacters{t}; });
+    else
+        sortAs([](std::string_view t) { return BackwardCharacters{t}; });
+}
+
+template <typename MakeCharacters>
+void TextSorter::sortAs(MakeCharacters characters)
+{
+    radixSort(covered_, buffer_, pause_);
+    const Texts<MakeCharacters> texts{characters, nextClasses_, pause_};
+    settleAll(covered_.begin(), covered_.end(), texts);
+
+    // The few others through ICU, each put in its place among the rest. No text of the
+    // rest can be the same as one of them (it holds a character the model does not cover).
+    othersAt_.clear();
+    if (others_.empty())
+        return;
+    const auto less = [&](const KeyedText& a, const KeyedText& b) {
+        return collation_.compare(a.text(), b.text(), reading_) < 0;
+    };
+    std::stable_sort(others_.begin(), others_.end(), less);
+    for (auto k = others_.begin() + 1; k < others_.end(); ++k)
+        k->repeats = k->text() == (k - 1)->text() ? 1 : 0;
+    auto from = covered_.begin();
+    for (const KeyedText& other : others_) {
+        from = std::upper_bound(from, covered_.end(), other, less);
+        othersAt_.push_back(static_cast<std::size_t>(from - covered_.begin()));
+    }
+}
+
+std::vector<std::uint32_t> TextSorter::sortedPositions(const std::vector<std::string_view>& texts,
+                                                       Collation::Reading reading)
+{
+    start(reading);
+    covered_.reserve(texts.size());
+    nextClasses_.reserve(texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        pauseEvery4096(pause_, i);
+        add(texts[i]);
+    }
+    sort();
+    std::vector<std::uint32_t> positions;
+    positions.reserve(texts.size());
+    forEachInOrder(
+        [&](std::string_view, std::uint32_t index, bool) { positions.push_back(index); });
     return positions;
+}
+
+void TextSorter::release()
+{
+    covered_ = {};
+    others_ = {};
+    nextClasses_ = {};
+    buffer_ = {};
+    othersAt_ = {};
+}
+
+std::size_t TextSorter::memoryUsage() const
+{
+    return (covered_.capacity() + buffer_.capacity() + others_.capacity()) * sizeof(KeyedText) +
+           nextClasses_.capacity() * sizeof(std::uint64_t) +
+           othersAt_.capacity() * sizeof(std::size_t);
 }
 
 } // namespace search
