@@ -5,6 +5,7 @@
 #include "app/startup.h"
 #include "app/tform1.h"
 #include "full_word_list.h"
+#include "search/ordercache.h"
 #include "toolkit/keypressedit.h"
 #include "toolkit/listbox.h"
 
@@ -98,11 +99,141 @@ void BM_WindowArrowKeyInALongList(benchmark::State& state)
     form.sourceLanguageSelector()->setCurrentIndex(0);
 }
 
+// What the user does in the window before the search measured.
+enum class Before
+{
+    SmallList,                    // a lookup that finds a word or two
+    LargestRhymeList,             // the Dutch sound rhyme on "n", 527,282 words
+    LargestLookup,                // the Dutch lookup of "b", 130,470 words
+    LanguageSwitchedWithAFullList // a dialect rhyme list of 342,157 words, then Nederlands
+};
+
+// The selectors as a user leaves them: the source language, the rhyme kind by sound.
+void choose(TForm1& form, int language)
+{
+    form.sourceLanguageSelector()->setCurrentIndex(language);
+    form.rhymeKindSelector()->setCurrentIndex(1);
+}
+
+// The Nederlands/Brammels source selector switched by the user with the keyboard: its
+// handler empties both lists and turns the target selector round.
+void switchLanguage(TForm1& form)
+{
+    QComboBox* source = form.sourceLanguageSelector();
+    source->setFocus();
+    QTest::keyClick(source, source->currentIndex() == 0 ? Qt::Key_Down : Qt::Key_Up);
+    form.searchList()->repaint();
+    form.resultList()->repaint();
+    QCoreApplication::processEvents();
+}
+
+void setUp(TForm1& form, Before before)
+{
+    switch (before) {
+    case Before::SmallList:
+        choose(form, 0);
+        search(form.wordField(), u"kraai"_s, form.searchList());
+        break;
+    case Before::LargestRhymeList:
+        choose(form, 0);
+        search(form.endingField(), u"n"_s, form.searchList());
+        break;
+    case Before::LargestLookup:
+        choose(form, 0);
+        search(form.wordField(), u"b"_s, form.searchList());
+        break;
+    case Before::LanguageSwitchedWithAFullList:
+        choose(form, 1);
+        search(form.endingField(), u"e"_s, form.searchList());
+        switchLanguage(form);
+        break;
+    }
+}
+
+// Key press → painted list of a lookup (or, with `rhyme`, a Dutch sound rhyme search) right
+// after what the user did before: the previous list's size must not show in its time.
+void BM_WindowSearchAfter(benchmark::State& state, Before before, bool rhyme, const QString& typed)
+{
+    TForm1& form = mainWindow();
+    for (auto _ : state) {
+        state.PauseTiming();
+        setUp(form, before);
+        choose(form, 0);
+        state.ResumeTiming();
+        search(rhyme ? form.endingField() : form.wordField(), typed, form.searchList());
+    }
+    state.counters["found"] = form.searchList()->model()->rowCount();
+    state.SetLabel('"' + typed.toStdString() + '"');
+}
+
+// Key press in the source selector → both lists painted empty, with a search list of
+// 342,157 words before.
+void BM_WindowLanguageSwitchWithAFullList(benchmark::State& state)
+{
+    TForm1& form = mainWindow();
+    for (auto _ : state) {
+        state.PauseTiming();
+        choose(form, 1);
+        search(form.endingField(), u"e"_s, form.searchList());
+        state.ResumeTiming();
+        switchLanguage(form);
+    }
+    state.counters["list"] = form.searchList()->model()->rowCount();
+}
+
+// The first search at the first start with a word list: the windows made and shown as
+// start-up does, with no order of all words kept from an earlier start, and the key pressed
+// the moment the window shows (the order is still being worked out in the background).
+void BM_WindowFirstSearchAtFirstStart(benchmark::State& state, bool rhyme, const QString& typed)
+{
+    QDir::setCurrent(bench::FullWordList::instance().dir().path());
+    int found = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(search::ordercache::fileFor(QDir::current()));
+        std::optional<Windows> windows = createWindows();
+        TForm1& form = *windows->form1;
+        choose(form, 0);
+        showMainWindow(form);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        search(rhyme ? form.endingField() : form.wordField(), typed, form.searchList());
+        state.PauseTiming();
+        found = form.searchList()->model()->rowCount();
+        windows.reset(); // waits for the work in the background
+        state.ResumeTiming();
+    }
+    state.counters["found"] = found;
+    state.SetLabel('"' + typed.toStdString() + '"');
+}
+
 BENCHMARK_CAPTURE(BM_WindowWordLookup, one_letter_largest, u"b"_s)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_WindowWordLookup, three_letters, u"kra"_s)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_WindowRhymeSearch, dutch_n, 0, u"n"_s)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_WindowRhymeSearch, dialect_e, 1, u"e"_s)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowArrowKeyInALongList)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WindowSearchAfter, lookup_kra_after_small_list, Before::SmallList, false,
+                  u"kra"_s)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WindowSearchAfter, lookup_kra_after_largest_rhyme_list,
+                  Before::LargestRhymeList, false, u"kra"_s)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WindowSearchAfter, lookup_b_after_largest_rhyme_list, Before::LargestRhymeList,
+                  false, u"b"_s)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WindowSearchAfter, sound_rhyme_en_after_largest_lookup, Before::LargestLookup,
+                  true, u"en"_s)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WindowSearchAfter, lookup_kra_after_language_switch_with_full_list,
+                  Before::LanguageSwitchedWithAFullList, false, u"kra"_s)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowLanguageSwitchWithAFullList)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WindowFirstSearchAtFirstStart, lookup_b, false, u"b"_s)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_WindowFirstSearchAtFirstStart, dutch_sound_rhyme_n, true, u"n"_s)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace
 

@@ -128,43 +128,96 @@ WORST_RHYME(dialect_sound_1, false, RhymeKind::Sound, 0);
 WORST_RHYME(dialect_sound_2a, false, RhymeKind::Sound, 1);
 WORST_RHYME(dialect_sound_2b, false, RhymeKind::Sound, 2);
 
+// A search as the window's handlers make it.
+struct Search
+{
+    bool rhyme;
+    search::Languages language;
+    RhymeKind kind;
+    QString typed;
+
+    void run(search::Searcher& searcher, search::ListModel& list) const
+    {
+        if (rhyme)
+            searcher.findRhymes(language, kind, typed, list);
+        else
+            searcher.lookUpWords(language, typed, list);
+    }
+};
+
+const Search kLookUpB{false, search::kDutch, RhymeKind::Exact, u"b"_s};
+const Search kLookUpKra{false, search::kDutch, RhymeKind::Exact, u"kra"_s};
+const Search kSoundRhymeE{true, search::kDialect, RhymeKind::Sound, u"e"_s};
+const Search kSoundRhymeN{true, search::kDutch, RhymeKind::Sound, u"n"_s};
+const Search kSoundRhymeEn{true, search::kDutch, RhymeKind::Sound, u"en"_s};
+
 // The first search right after start-up, the key pressed the moment the window shows: with
 // the order of all words read from where the previous start kept it, and at the first
-// start with a word list, when the order is still being worked out in the background and
-// the search sorts what it finds.
-void BM_FirstSearchAfterStartUp(benchmark::State& state, bool orderKept, bool rhyme, QString typed)
+// start with a word list, when the order is still being worked out in the background (held
+// while the search runs) and the search sorts what it finds.
+void BM_FirstSearchAfterStartUp(benchmark::State& state, bool orderKept, Search first)
 {
     const bench::FullWordList& words = bench::FullWordList::instance();
     const QString orderFile = orderKept ? words.keptOrderFile() : QString();
     search::ListModel list;
-    bool hadOrder = true;
+    bool hadOrder = orderKept;
     for (auto _ : state) {
         state.PauseTiming();
         auto searcher = std::make_unique<search::Searcher>(words.lexicon());
         searcher->prepare(orderFile); // as start-up does before the window shows
-        hadOrder = hadOrder && searcher->hasOrder();
+        hadOrder = orderKept ? hadOrder && searcher->hasOrder() : hadOrder || searcher->hasOrder();
         state.ResumeTiming();
-        if (rhyme)
-            searcher->findRhymes(search::kDialect, RhymeKind::Sound, typed, list);
-        else
-            searcher->lookUpWords(search::kDutch, typed, list);
+        first.run(*searcher, list);
         state.PauseTiming();
         searcher.reset(); // waits for the work in the background
         state.ResumeTiming();
     }
     if (orderKept && !hadOrder)
         state.SkipWithError("the kept order was not used");
+    if (!orderKept && hadOrder)
+        state.SkipWithError("the order was ready before the first search");
     state.counters["found"] = list.count();
-    state.SetLabel('"' + typed.toStdString() + '"');
+    state.SetLabel('"' + first.typed.toStdString() + '"');
 }
 
-BENCHMARK_CAPTURE(BM_FirstSearchAfterStartUp, lookup_b, true, false, u"b"_s)
+BENCHMARK_CAPTURE(BM_FirstSearchAfterStartUp, lookup_b, true, kLookUpB)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_FirstSearchAfterStartUp, sound_rhyme_e, true, true, u"e"_s)
+BENCHMARK_CAPTURE(BM_FirstSearchAfterStartUp, sound_rhyme_e, true, kSoundRhymeE)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_FirstSearchAfterStartUp, first_start_lookup_b, false, false, u"b"_s)
+BENCHMARK_CAPTURE(BM_FirstSearchAfterStartUp, first_start_lookup_b, false, kLookUpB)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_FirstSearchAfterStartUp, first_start_sound_rhyme_e, false, true, u"e"_s)
+BENCHMARK_CAPTURE(BM_FirstSearchAfterStartUp, first_start_sound_rhyme_e, false, kSoundRhymeE)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FirstSearchAfterStartUp, first_start_dutch_sound_rhyme_n, false, kSoundRhymeN)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FirstSearchAfterStartUp, first_start_dutch_sound_rhyme_en, false,
+                  kSoundRhymeEn)
+    ->Unit(benchmark::kMillisecond);
+
+// A search right after another one in the same list, the order of all words ready: the
+// previous list's size must not show in the next search's time.
+void BM_SearchAfter(benchmark::State& state, Search before, Search measured)
+{
+    search::Searcher& searcher = bench::preparedSearcher();
+    search::ListModel list;
+    for (auto _ : state) {
+        state.PauseTiming();
+        before.run(searcher, list);
+        state.ResumeTiming();
+        measured.run(searcher, list);
+    }
+    state.counters["found"] = list.count();
+    state.SetLabel('"' + before.typed.toStdString() + "\" then \"" + measured.typed.toStdString() +
+                   '"');
+}
+
+BENCHMARK_CAPTURE(BM_SearchAfter, lookup_kra_after_small_list, kLookUpKra, kLookUpKra)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchAfter, lookup_kra_after_largest_rhyme_list, kSoundRhymeN, kLookUpKra)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchAfter, lookup_b_after_largest_rhyme_list, kSoundRhymeN, kLookUpB)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchAfter, sound_rhyme_en_after_largest_lookup, kLookUpB, kSoundRhymeEn)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
