@@ -1,0 +1,107 @@
+// Sorting code-page texts in the Dutch order: with many texts (sorted on two threads), the
+// order is ICU's, every text comes out once, and identical texts are known as such.
+
+#include "lexicon/codepage.h"
+#include "search/collation.h"
+#include "search/textsort.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace search {
+namespace {
+
+// 60,000 texts of syllables (with accents, capitals, hyphens, a few characters the model
+// leaves to ICU), many of them more than once, many alike in their first twenty letters.
+std::vector<std::string> manyTexts()
+{
+    const std::vector<std::string> syllables = {"ver",
+                                                "ant",
+                                                "woor",
+                                                "de",
+                                                "lijk",
+                                                "heid",
+                                                "s",
+                                                "ge",
+                                                "voel",
+                                                "en",
+                                                "kroa",
+                                                "moa",
+                                                lexicon::codepage::narrow(u"ê"_s),
+                                                lexicon::codepage::narrow(u"É"_s),
+                                                "Be",
+                                                "-",
+                                                "'",
+                                                lexicon::codepage::narrow(u"æ"_s),
+                                                lexicon::codepage::narrow(u"ß"_s),
+                                                "ij",
+                                                "IJ"};
+    std::mt19937 random(11);
+    const auto pick = [&](std::size_t n) {
+        return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
+    };
+    std::vector<std::string> texts;
+    while (texts.size() < 60'000) {
+        std::string text;
+        for (std::size_t n = 1 + pick(9); n > 0; --n)
+            text += syllables[pick(syllables.size())];
+        texts.push_back(text);
+        if (pick(5) == 0)
+            texts.push_back(text);
+    }
+    std::shuffle(texts.begin(), texts.end(), random);
+    return texts;
+}
+
+TEST(TextSorter, SortsManyTextsAsIcuDoesAndKnowsTheSameTextAgain)
+{
+    const std::vector<std::string> owned = manyTexts();
+    const std::vector<std::string_view> texts(owned.begin(), owned.end());
+    const Collation collation;
+    for (const auto reading : {Collation::Reading::Forward, Collation::Reading::Backward}) {
+        SCOPED_TRACE(reading == Collation::Reading::Forward ? "forward" : "backward");
+        TextSorter sorter(collation);
+        sorter.start(reading);
+        for (const std::string_view text : texts)
+            sorter.add(text);
+        sorter.sort();
+        std::vector<std::string_view> sorted;
+        std::vector<std::uint32_t> indexes;
+        std::vector<bool> repeats;
+        sorter.forEachInOrder([&](std::string_view text, std::uint32_t index, bool repeat) {
+            sorted.push_back(text);
+            indexes.push_back(index);
+            repeats.push_back(repeat);
+        });
+
+        // ICU alone, each text widened (and reversed, read backwards).
+        std::vector<std::string_view> expected = texts;
+        const auto wide = [&](std::string_view t) {
+            QString w = lexicon::codepage::widen(t);
+            if (reading == Collation::Reading::Backward)
+                std::reverse(w.begin(), w.end());
+            return w;
+        };
+        std::stable_sort(expected.begin(), expected.end(),
+                         [&](std::string_view a, std::string_view b) {
+                             return collation.compareThroughIcu(wide(a), wide(b)) < 0;
+                         });
+        ASSERT_EQ(sorted, expected);
+        for (std::size_t k = 0; k < sorted.size(); ++k) {
+            ASSERT_EQ(texts[indexes[k]], sorted[k]) << "at " << k;
+            ASSERT_EQ(repeats[k], k > 0 && sorted[k] == sorted[k - 1]) << "at " << k;
+        }
+        std::sort(indexes.begin(), indexes.end());
+        EXPECT_EQ(std::adjacent_find(indexes.begin(), indexes.end()), indexes.end());
+    }
+}
+
+} // namespace
+} // namespace search
