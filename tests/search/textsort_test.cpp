@@ -19,7 +19,9 @@ namespace search {
 namespace {
 
 // 60,000 texts of syllables (with accents, capitals, hyphens, a few characters the model
-// leaves to ICU), many of them more than once, many alike in their first twenty letters.
+// leaves to ICU), many of them more than once; more than half alike in their first and
+// last ten letters, so that the texts in the middle agree in their first classes either
+// way of reading.
 std::vector<std::string> manyTexts()
 {
     const std::vector<std::string> syllables = {"ver",
@@ -34,24 +36,29 @@ std::vector<std::string> manyTexts()
                                                 "en",
                                                 "kroa",
                                                 "moa",
-                                                lexicon::codepage::narrow(u"ê"_s),
-                                                lexicon::codepage::narrow(u"É"_s),
                                                 "Be",
                                                 "-",
                                                 "'",
-                                                lexicon::codepage::narrow(u"æ"_s),
-                                                lexicon::codepage::narrow(u"ß"_s),
                                                 "ij",
-                                                "IJ"};
+                                                "IJ",
+                                                lexicon::codepage::narrow(u"ê"_s),
+                                                lexicon::codepage::narrow(u"É"_s)};
+    const std::vector<std::string> leftToIcu = {lexicon::codepage::narrow(u"æ"_s),
+                                                lexicon::codepage::narrow(u"ß"_s)};
     std::mt19937 random(11);
     const auto pick = [&](std::size_t n) {
         return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
     };
     std::vector<std::string> texts;
     while (texts.size() < 60'000) {
-        std::string text;
+        const bool alike = pick(100) < 55;
+        std::string text = alike ? "verantwoor" : "";
         for (std::size_t n = 1 + pick(9); n > 0; --n)
             text += syllables[pick(syllables.size())];
+        if (pick(50) == 0)
+            text += leftToIcu[pick(leftToIcu.size())];
+        if (alike)
+            text += "heidsgevoel";
         texts.push_back(text);
         if (pick(5) == 0)
             texts.push_back(text);
