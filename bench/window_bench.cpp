@@ -99,14 +99,21 @@ void BM_WindowArrowKeyInALongList(benchmark::State& state)
     form.sourceLanguageSelector()->setCurrentIndex(0);
 }
 
-// What the user does in the window before the search measured.
-enum class Before
+// What the user does in the window before the search measured: a search (in the source
+// language `language`, 0 Nederlands, 1 Brammels; a lookup, or a sound rhyme search), and
+// maybe a switch of the source language afterwards.
+struct Before
 {
-    SmallList,                    // a lookup that finds a word or two
-    LargestRhymeList,             // the Dutch sound rhyme on "n", 527,282 words
-    LargestLookup,                // the Dutch lookup of "b", 130,470 words
-    LanguageSwitchedWithAFullList // a dialect rhyme list of 342,157 words, then Nederlands
+    int language;
+    bool rhyme;
+    QString typed;
+    bool switchLanguage = false;
 };
+
+const Before kSmallList{0, false, u"kraai"_s};               // a word or two
+const Before kLargestRhymeList{0, true, u"n"_s};             // 527,282 words
+const Before kLargestLookup{0, false, u"b"_s};               // 130,470 words
+const Before kFullListThenNederlands{1, true, u"e"_s, true}; // 342,157 words, then Nederlands
 
 // The selectors as a user leaves them: the source language, the rhyme kind by sound.
 void choose(TForm1& form, int language)
@@ -127,32 +134,18 @@ void switchLanguage(TForm1& form)
     QCoreApplication::processEvents();
 }
 
-void setUp(TForm1& form, Before before)
+void setUp(TForm1& form, const Before& before)
 {
-    switch (before) {
-    case Before::SmallList:
-        choose(form, 0);
-        search(form.wordField(), u"kraai"_s, form.searchList());
-        break;
-    case Before::LargestRhymeList:
-        choose(form, 0);
-        search(form.endingField(), u"n"_s, form.searchList());
-        break;
-    case Before::LargestLookup:
-        choose(form, 0);
-        search(form.wordField(), u"b"_s, form.searchList());
-        break;
-    case Before::LanguageSwitchedWithAFullList:
-        choose(form, 1);
-        search(form.endingField(), u"e"_s, form.searchList());
+    choose(form, before.language);
+    search(before.rhyme ? form.endingField() : form.wordField(), before.typed, form.searchList());
+    if (before.switchLanguage)
         switchLanguage(form);
-        break;
-    }
 }
 
 // Key press → painted list of a lookup (or, with `rhyme`, a Dutch sound rhyme search) right
 // after what the user did before: the previous list's size must not show in its time.
-void BM_WindowSearchAfter(benchmark::State& state, Before before, bool rhyme, const QString& typed)
+void BM_WindowSearchAfter(benchmark::State& state, const Before& before, bool rhyme,
+                          const QString& typed)
 {
     TForm1& form = mainWindow();
     for (auto _ : state) {
@@ -212,20 +205,19 @@ BENCHMARK_CAPTURE(BM_WindowWordLookup, three_letters, u"kra"_s)->Unit(benchmark:
 BENCHMARK_CAPTURE(BM_WindowRhymeSearch, dutch_n, 0, u"n"_s)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_WindowRhymeSearch, dialect_e, 1, u"e"_s)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowArrowKeyInALongList)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_WindowSearchAfter, lookup_kra_after_small_list, Before::SmallList, false,
-                  u"kra"_s)
+BENCHMARK_CAPTURE(BM_WindowSearchAfter, lookup_kra_after_small_list, kSmallList, false, u"kra"_s)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_WindowSearchAfter, lookup_kra_after_largest_rhyme_list,
-                  Before::LargestRhymeList, false, u"kra"_s)
+BENCHMARK_CAPTURE(BM_WindowSearchAfter, lookup_kra_after_largest_rhyme_list, kLargestRhymeList,
+                  false, u"kra"_s)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_WindowSearchAfter, lookup_b_after_largest_rhyme_list, Before::LargestRhymeList,
-                  false, u"b"_s)
+BENCHMARK_CAPTURE(BM_WindowSearchAfter, lookup_b_after_largest_rhyme_list, kLargestRhymeList, false,
+                  u"b"_s)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_WindowSearchAfter, sound_rhyme_en_after_largest_lookup, Before::LargestLookup,
-                  true, u"en"_s)
+BENCHMARK_CAPTURE(BM_WindowSearchAfter, sound_rhyme_en_after_largest_lookup, kLargestLookup, true,
+                  u"en"_s)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_WindowSearchAfter, lookup_kra_after_language_switch_with_full_list,
-                  Before::LanguageSwitchedWithAFullList, false, u"kra"_s)
+                  kFullListThenNederlands, false, u"kra"_s)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowLanguageSwitchWithAFullList)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_WindowFirstSearchAtFirstStart, lookup_b, false, u"b"_s)
