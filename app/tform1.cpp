@@ -42,77 +42,6 @@ namespace {
 const QString kDutchCaption = u"Nederlands"_s;
 const QString kDialectCaption = u"Brammels Dialect"_s;
 
-const QColor kCream(255, 251, 240);
-const QColor kPanelGrey(248, 248, 248);
-
-constexpr int kItemHeight = 15;
-
-void fill(QWidget* widget, QColor ground)
-{
-    widget->setAutoFillBackground(true);
-    QPalette p = widget->palette();
-    p.setColor(QPalette::Window, ground);
-    widget->setPalette(p);
-}
-
-// White ground and grey text, as the lists, selectors and entry fields have.
-void whiteWithGreyText(QWidget* widget)
-{
-    QPalette p = widget->palette();
-    p.setColor(QPalette::Base, Qt::white);
-    p.setColor(QPalette::Text, toolkit::grayText());
-    p.setColor(QPalette::ButtonText, toolkit::grayText());
-    widget->setPalette(p);
-    widget->setFont(toolkit::segoeUi(12));
-}
-
-template <typename Widget>
-Widget* make(QWidget* parent, const QString& name, const QString& accessibleName, QRect place)
-{
-    auto* widget = new Widget(parent);
-    widget->setObjectName(name);
-    widget->setAccessibleName(accessibleName);
-    widget->setGeometry(place);
-    return widget;
-}
-
-QFrame* makePanel(QWidget* parent, const QString& name, QRect place)
-{
-    auto* panel = make<QFrame>(parent, name, QString(), place);
-    panel->setFrameStyle(QFrame::Box | QFrame::Plain);
-    panel->setLineWidth(1);
-    QPalette p = panel->palette();
-    p.setColor(QPalette::WindowText, QColor(0xA0, 0xA0, 0xA0)); // the border
-    panel->setPalette(p);
-    fill(panel, kPanelGrey);
-    return panel;
-}
-
-// A pick-only selector, white like the lists (its face is drawn in the button colour).
-QComboBox* makeSelector(QWidget* parent, const QString& name, const QString& accessibleName,
-                        QRect place)
-{
-    auto* selector = make<QComboBox>(parent, name, accessibleName, place);
-    whiteWithGreyText(selector);
-    QPalette p = selector->palette();
-    p.setColor(QPalette::Button, Qt::white);
-    selector->setPalette(p);
-    return selector;
-}
-
-// A list of the window over `items`: white, grey text, items of the design's height.
-toolkit::ListBox* makeList(QWidget* parent, const QString& name, const QString& accessibleName,
-                           QRect place, search::ListModel& items)
-{
-    auto* list = new toolkit::ListBox(kItemHeight, parent);
-    list->setObjectName(name);
-    list->setAccessibleName(accessibleName);
-    list->setGeometry(place);
-    list->setModel(&items);
-    whiteWithGreyText(list);
-    return list;
-}
-
 // Empties a selector and gives it these items, the first selected. Selecting from code
 // never runs the selector's change handler: the handlers listen to the user's choice only.
 void refill(QComboBox* selector, const QString& first, const QString& second)
@@ -131,7 +60,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, toolkit::windowFlags())
     setWindowTitle(u"Brammels Tolvenaar – woordenlijst en rijmzoeker"_s);
     setFixedSize(807, 458);
     setFont(toolkit::tahoma(11));
-    fill(this, kCream);
+    toolkit::fillGround(this, toolkit::cream());
 
     createControls();
     chainTabOrder();
@@ -144,7 +73,7 @@ TForm1::~TForm1() = default;
 void TForm1::createControls()
 {
     announcer_ = new toolkit::Announcer(this);
-    Panel2 = makePanel(this, u"Panel2"_s, {0, 0, 809, 2});
+    Panel2 = toolkit::makePanel(this, u"Panel2"_s, {0, 0, 809, 2});
     toolkit::makeGroup(Panel2);
     Label2 = toolkit::makeLabel(this, u"Label2"_s, u"Brammels Tolvenaar    "_s, {8, 8},
                                 toolkit::segoeUi(27));
@@ -155,41 +84,42 @@ void TForm1::createControls()
     Button11->setFocusPolicy(Qt::ClickFocus);
 
     // The search panel.
-    Panel4 = makePanel(this, u"Panel4"_s, {8, 49, 356, 400});
+    Panel4 = toolkit::makePanel(this, u"Panel4"_s, {8, 49, 356, 400});
     toolkit::makeGroup(Panel4, u"Zoekscherm"_s);
     Label6 =
         toolkit::makeLabel(Panel4, u"Label6"_s, u"Zoekscherm"_s, {10, 12}, toolkit::segoeUi(12));
     Label1 = toolkit::makeLabel(Panel4, u"Label1"_s, u" U zoekt het woord ..."_s, {8, 270},
                                 toolkit::segoeUi(12));
-    Edit3 = make<toolkit::KeyPressEdit>(Panel4, u"Edit3"_s, u"Woord om op te zoeken"_s,
-                                        {8, 289, 255, 23});
-    whiteWithGreyText(Edit3);
+    Edit3 = toolkit::make<toolkit::KeyPressEdit>(Panel4, u"Edit3"_s, u"Woord om op te zoeken"_s,
+                                                 {8, 289, 255, 23});
+    toolkit::whiteWithGreyText(Edit3);
     Edit3->setMaxLength(std::numeric_limits<int>::max()); // no limit, as a plain edit field
     Button9 = toolkit::makeButton(Panel4, u"Button9"_s, u"Zoek"_s, u"Zoek het woord"_s,
                                   {269, 288, 75, 23});
     Label8 = toolkit::makeLabel(Panel4, u"Label8"_s, u" U zoekt een woord rijmend op ..."_s,
                                 {8, 321}, toolkit::segoeUi(12));
-    Edit4 = make<toolkit::KeyPressEdit>(Panel4, u"Edit4"_s, u"Rijmklank om op te zoeken"_s,
-                                        {8, 340, 255, 23});
-    whiteWithGreyText(Edit4);
+    Edit4 = toolkit::make<toolkit::KeyPressEdit>(Panel4, u"Edit4"_s, u"Rijmklank om op te zoeken"_s,
+                                                 {8, 340, 255, 23});
+    toolkit::whiteWithGreyText(Edit4);
     Edit4->setMaxLength(std::numeric_limits<int>::max());
     Button2 = toolkit::makeButton(Panel4, u"Button2"_s, u"Zoek"_s, u"Zoek rijmwoorden"_s,
                                   {269, 338, 75, 23});
     Label11 =
         toolkit::makeLabel(Panel4, u"Label11"_s, u"Soort rijm"_s, {54, 369}, toolkit::segoeUi(12));
-    ComboBox3 = makeSelector(Panel4, u"ComboBox3"_s, u"Soort rijm"_s, {120, 367, 143, 23});
+    ComboBox3 = toolkit::makeSelector(Panel4, u"ComboBox3"_s, u"Soort rijm"_s, {120, 367, 143, 23});
     ComboBox3->addItems({u"Exact rijm"_s, u"Klank rijm"_s});
     ComboBox3->setCurrentIndex(0);
     toolkit::alignWithTextOf(Label11, ComboBox3);
 
     // The result panel.
-    Panel1 = makePanel(this, u"Panel1"_s, {370, 49, 428, 400});
+    Panel1 = toolkit::makePanel(this, u"Panel1"_s, {370, 49, 428, 400});
     toolkit::makeGroup(Panel1, u"Resultaten"_s);
     Label10 =
         toolkit::makeLabel(Panel1, u"Label10"_s, u"Resultaten"_s, {9, 12}, toolkit::segoeUi(12));
 
     // Controls of the window itself, drawn above the panels.
-    Edit6 = make<QLineEdit>(this, u"Edit6"_s, u"Aantal gevonden woorden"_s, {312, 60, 42, 21});
+    Edit6 =
+        toolkit::make<QLineEdit>(this, u"Edit6"_s, u"Aantal gevonden woorden"_s, {312, 60, 42, 21});
     Edit6->setFrame(false);
     Edit6->setReadOnly(true);
     Edit6->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -203,19 +133,19 @@ void TForm1::createControls()
     }
     {
         QPalette p = Edit6->palette();
-        p.setColor(QPalette::Base, kPanelGrey);
+        p.setColor(QPalette::Base, toolkit::panelGrey());
         p.setColor(QPalette::Text, toolkit::grayText());
         Edit6->setPalette(p);
     }
 
-    ComboBox1 = makeSelector(this, u"ComboBox1"_s, u"Zoektaal"_s, {18, 84, 336, 23});
-    ListBox1 =
-        makeList(this, u"ListBox1"_s, u"Gevonden woorden"_s, {18, 111, 336, 197}, listBox1Items_);
+    ComboBox1 = toolkit::makeSelector(this, u"ComboBox1"_s, u"Zoektaal"_s, {18, 84, 336, 23});
+    ListBox1 = toolkit::makeList(this, u"ListBox1"_s, u"Gevonden woorden"_s, {18, 111, 336, 197},
+                                 &listBox1Items_);
     listBox1Items_.setSorted(true);
 
-    ComboBox2 = makeSelector(this, u"ComboBox2"_s, u"Doeltaal"_s, {380, 84, 407, 23});
-    ListBox2 =
-        makeList(this, u"ListBox2"_s, u"Vertalingen"_s, {380, 111, 407, 267}, listBox2Items_);
+    ComboBox2 = toolkit::makeSelector(this, u"ComboBox2"_s, u"Doeltaal"_s, {380, 84, 407, 23});
+    ListBox2 = toolkit::makeList(this, u"ListBox2"_s, u"Vertalingen"_s, {380, 111, 407, 267},
+                                 &listBox2Items_);
     listBox2Items_.setSpokenText(present::spokenLine);
     ListBox2->setFont(toolkit::fixedPitch(12));
     // The kind labels in one column at the right: a word of up to 30 characters after the

@@ -1,8 +1,10 @@
 #include "controls.h"
 
+#include "listbox.h"
 #include "look.h"
 
 #include <QComboBox>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -37,6 +39,41 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QPo
     label->move(place);
     label->adjustSize();
     return label;
+}
+
+QFrame* makePanel(QWidget* parent, const QString& name, QRect place)
+{
+    auto* panel = make<QFrame>(parent, name, QString(), place);
+    panel->setFrameStyle(QFrame::Box | QFrame::Plain);
+    panel->setLineWidth(1);
+    QPalette p = panel->palette();
+    p.setColor(QPalette::WindowText, QColor(0xA0, 0xA0, 0xA0)); // the border
+    panel->setPalette(p);
+    fillGround(panel, panelGrey());
+    return panel;
+}
+
+QComboBox* makeSelector(QWidget* parent, const QString& name, const QString& accessibleName,
+                        QRect place)
+{
+    auto* selector = make<QComboBox>(parent, name, accessibleName, place);
+    whiteWithGreyText(selector);
+    QPalette p = selector->palette();
+    p.setColor(QPalette::Button, Qt::white);
+    selector->setPalette(p);
+    return selector;
+}
+
+ListBox* makeList(QWidget* parent, const QString& name, const QString& accessibleName, QRect place,
+                  QAbstractItemModel* items)
+{
+    auto* list = new ListBox(kListItemHeight, parent);
+    list->setObjectName(name);
+    list->setAccessibleName(accessibleName);
+    list->setGeometry(place);
+    list->setModel(items);
+    whiteWithGreyText(list);
+    return list;
 }
 
 Qt::WindowFlags windowFlags()

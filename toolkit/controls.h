@@ -3,14 +3,45 @@
 #include <QRect>
 #include <QString>
 
+class QAbstractItemModel;
 class QComboBox;
 class QFont;
+class QFrame;
 class QLabel;
 class QPushButton;
 class QWidget;
 
 // Controls of the program's windows made and placed the same way in every window.
 namespace toolkit {
+
+class ListBox;
+
+// The height of a list's items, as the window's design draws them.
+inline constexpr int kListItemHeight = 15;
+
+// A control of type `Widget` at `place`, named for tests (`name`) and for a screen reader
+// (`accessibleName`).
+template <typename Widget>
+Widget* make(QWidget* parent, const QString& name, const QString& accessibleName, QRect place)
+{
+    auto* widget = new Widget(parent);
+    widget->setObjectName(name);
+    widget->setAccessibleName(accessibleName);
+    widget->setGeometry(place);
+    return widget;
+}
+
+// A panel at `place`: pale grey, with a grey border of one pixel.
+QFrame* makePanel(QWidget* parent, const QString& name, QRect place);
+
+// A pick-only selector, white like the lists (its face is drawn in the button colour).
+QComboBox* makeSelector(QWidget* parent, const QString& name, const QString& accessibleName,
+                        QRect place);
+
+// A list over `items` (which it does not own): white, grey text, items kListItemHeight
+// high.
+ListBox* makeList(QWidget* parent, const QString& name, const QString& accessibleName, QRect place,
+                  QAbstractItemModel* items);
 
 // A push button at `place`. Enter and keypad Enter click it while it has the focus, as
 // Space does.

@@ -1,5 +1,8 @@
 #include "look.h"
 
+#include <QPalette>
+#include <QWidget>
+
 using namespace Qt::StringLiterals;
 
 namespace toolkit {
@@ -36,6 +39,24 @@ QFont fixedPitch(int pixels)
                    QFont::Monospace, pixels);
     f.setFixedPitch(true);
     return f;
+}
+
+void fillGround(QWidget* widget, QColor ground)
+{
+    widget->setAutoFillBackground(true);
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Window, ground);
+    widget->setPalette(p);
+}
+
+void whiteWithGreyText(QWidget* widget)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::Text, grayText());
+    p.setColor(QPalette::ButtonText, grayText());
+    widget->setPalette(p);
+    widget->setFont(segoeUi(12));
 }
 
 } // namespace toolkit

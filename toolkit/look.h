@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QFont>
 
+class QWidget;
+
 // The fonts and colours of the program's windows.
 namespace toolkit {
 
@@ -21,5 +23,23 @@ inline QColor grayText()
 {
     return QColor(0x6D, 0x6D, 0x6D);
 }
+
+// The ground of the main window.
+inline QColor cream()
+{
+    return QColor(255, 251, 240);
+}
+
+// The ground of the panels, and of what stands on them without a ground of its own.
+inline QColor panelGrey()
+{
+    return QColor(248, 248, 248);
+}
+
+// Paints `widget`'s whole background in `ground` (a plain widget leaves it to its parent).
+void fillGround(QWidget* widget, QColor ground);
+
+// White ground and grey text in Segoe UI, as the lists, selectors and entry fields have.
+void whiteWithGreyText(QWidget* widget);
 
 } // namespace toolkit
