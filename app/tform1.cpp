@@ -79,27 +79,30 @@ void TForm1::createControls()
                                 toolkit::segoeUi(27));
     Label2->resize(363, 37);
 
-    Button11 =
-        toolkit::makeButton(this, u"Button11"_s, u"?"_s, u"Toelichting"_s, {782, 22, 16, 23});
-    Button11->setFocusPolicy(Qt::ClickFocus);
+    createSearchPanel();
+    createResultPanel();
+    createCommands();
+}
 
-    // The search panel.
+void TForm1::createSearchPanel()
+{
+    using toolkit::make;
     Panel4 = toolkit::makePanel(this, u"Panel4"_s, {8, 49, 356, 400});
     toolkit::makeGroup(Panel4, u"Zoekscherm"_s);
     Label6 =
         toolkit::makeLabel(Panel4, u"Label6"_s, u"Zoekscherm"_s, {10, 12}, toolkit::segoeUi(12));
     Label1 = toolkit::makeLabel(Panel4, u"Label1"_s, u" U zoekt het woord ..."_s, {8, 270},
                                 toolkit::segoeUi(12));
-    Edit3 = toolkit::make<toolkit::KeyPressEdit>(Panel4, u"Edit3"_s, u"Woord om op te zoeken"_s,
-                                                 {8, 289, 255, 23});
+    Edit3 = make<toolkit::KeyPressEdit>(Panel4, u"Edit3"_s, u"Woord om op te zoeken"_s,
+                                        {8, 289, 255, 23});
     toolkit::whiteWithGreyText(Edit3);
     Edit3->setMaxLength(std::numeric_limits<int>::max()); // no limit, as a plain edit field
     Button9 = toolkit::makeButton(Panel4, u"Button9"_s, u"Zoek"_s, u"Zoek het woord"_s,
                                   {269, 288, 75, 23});
     Label8 = toolkit::makeLabel(Panel4, u"Label8"_s, u" U zoekt een woord rijmend op ..."_s,
                                 {8, 321}, toolkit::segoeUi(12));
-    Edit4 = toolkit::make<toolkit::KeyPressEdit>(Panel4, u"Edit4"_s, u"Rijmklank om op te zoeken"_s,
-                                                 {8, 340, 255, 23});
+    Edit4 = make<toolkit::KeyPressEdit>(Panel4, u"Edit4"_s, u"Rijmklank om op te zoeken"_s,
+                                        {8, 340, 255, 23});
     toolkit::whiteWithGreyText(Edit4);
     Edit4->setMaxLength(std::numeric_limits<int>::max());
     Button2 = toolkit::makeButton(Panel4, u"Button2"_s, u"Zoek"_s, u"Zoek rijmwoorden"_s,
@@ -111,15 +114,9 @@ void TForm1::createControls()
     ComboBox3->setCurrentIndex(0);
     toolkit::alignWithTextOf(Label11, ComboBox3);
 
-    // The result panel.
-    Panel1 = toolkit::makePanel(this, u"Panel1"_s, {370, 49, 428, 400});
-    toolkit::makeGroup(Panel1, u"Resultaten"_s);
-    Label10 =
-        toolkit::makeLabel(Panel1, u"Label10"_s, u"Resultaten"_s, {9, 12}, toolkit::segoeUi(12));
-
-    // Controls of the window itself, drawn above the panels.
-    Edit6 =
-        toolkit::make<QLineEdit>(this, u"Edit6"_s, u"Aantal gevonden woorden"_s, {312, 60, 42, 21});
+    // The counter, the source language and the search list belong to the window, drawn
+    // above the panel.
+    Edit6 = make<QLineEdit>(this, u"Edit6"_s, u"Aantal gevonden woorden"_s, {312, 60, 42, 21});
     Edit6->setFrame(false);
     Edit6->setReadOnly(true);
     Edit6->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -142,7 +139,16 @@ void TForm1::createControls()
     ListBox1 = toolkit::makeList(this, u"ListBox1"_s, u"Gevonden woorden"_s, {18, 111, 336, 197},
                                  &listBox1Items_);
     listBox1Items_.setSorted(true);
+}
 
+void TForm1::createResultPanel()
+{
+    Panel1 = toolkit::makePanel(this, u"Panel1"_s, {370, 49, 428, 400});
+    toolkit::makeGroup(Panel1, u"Resultaten"_s);
+    Label10 =
+        toolkit::makeLabel(Panel1, u"Label10"_s, u"Resultaten"_s, {9, 12}, toolkit::segoeUi(12));
+
+    // The target language and the result list belong to the window, drawn above the panel.
     ComboBox2 = toolkit::makeSelector(this, u"ComboBox2"_s, u"Doeltaal"_s, {380, 84, 407, 23});
     ListBox2 = toolkit::makeList(this, u"ListBox2"_s, u"Vertalingen"_s, {380, 111, 407, 267},
                                  &listBox2Items_);
@@ -151,7 +157,13 @@ void TForm1::createControls()
     // The kind labels in one column at the right: a word of up to 30 characters after the
     // indent leaves its label there, whole and without scrolling.
     ListBox2->setTabColumn(present::kindLabels(), 4 + 30 + 1);
+}
 
+void TForm1::createCommands()
+{
+    Button11 =
+        toolkit::makeButton(this, u"Button11"_s, u"?"_s, u"Toelichting"_s, {782, 22, 16, 23});
+    Button11->setFocusPolicy(Qt::ClickFocus);
     Button4 = toolkit::makeButton(this, u"Button4"_s, u"Info"_s, u"Info"_s, {697, 415, 42, 25});
     Button3 = toolkit::makeButton(this, u"Button3"_s, u"Einde"_s, u"Einde"_s, {745, 415, 42, 25});
     Button10 = toolkit::makeButton(this, u"Button10"_s, u"sort2"_s, u"sort2"_s, {480, 384, 75, 25});

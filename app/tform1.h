@@ -85,7 +85,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The line along the top and the title, then the panels and the commands below.
     void createControls();
+    void createSearchPanel(); // the fields, their buttons, the source language, the words found
+    void createResultPanel(); // the target language and the translations
+    void createCommands();    // "?", "Info", "Einde", the hidden "sort2", Ctrl+C and F1
     // Empties both lists and refills `other` with the language `picked` does not show
     // first.
     void showOtherLanguage(const QComboBox* picked, QComboBox* other);
