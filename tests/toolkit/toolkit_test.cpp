@@ -15,6 +15,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -114,27 +115,48 @@ TEST_F(ListBoxTest, AClickBelowTheLastItemChangesNothing)
 
 TEST_F(ListBoxTest, WithNothingSelectedTheCursorKeysSelectAnItem)
 {
-    struct Case
+    // Whichever item is current (the view makes the first current, unselected, when it
+    // takes the focus by Tab), the first step with nothing selected is onto the first item,
+    // or with End onto the last; the view itself would step on from the current item.
+    struct State
+    {
+        const char* name;
+        int current; // -1: none
+    };
+    const State states[] = {
+        {"nothing current", -1},
+        {"the first item current", 0},
+        {"the last item current", 2},
+    };
+    struct Key
     {
         Qt::Key key;
         int selected;
     };
-    const Case cases[] = {
+    const Key keys[] = {
         {Qt::Key_Down, 0},   {Qt::Key_Up, 0},  {Qt::Key_Home, 0},
         {Qt::Key_PageUp, 0}, {Qt::Key_End, 2},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
-        list.clearSelection();
-        list.setCurrentIndex(QModelIndex());
-        list.clearFocus();
-        // Taking the focus by Tab makes the first item current, not selected.
-        list.setFocus(Qt::TabFocusReason);
-        ASSERT_EQ(list.selectedRow(), -1);
-        QSignalSpy userChanges(&list, &toolkit::ListBox::userChangedSelection);
-        QTest::keyClick(&list, c.key);
-        EXPECT_EQ(list.selectedRow(), c.selected);
-        EXPECT_EQ(userChanges.count(), 1);
+    list.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+    list.setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(list.currentIndex().row(), 0); // the second state, as a user finds it
+    ASSERT_EQ(list.selectedRow(), -1);
+    for (const State& s : states) {
+        for (const Key& k : keys) {
+            SCOPED_TRACE(std::string(s.name) + ", " + QKeySequence(k.key).toString().toStdString());
+            list.selectionModel()->clear();
+            if (s.current >= 0)
+                list.selectionModel()->setCurrentIndex(model.index(s.current),
+                                                       QItemSelectionModel::NoUpdate);
+            ASSERT_EQ(list.currentIndex().row(), s.current);
+            ASSERT_EQ(list.selectedRow(), -1);
+            QSignalSpy userChanges(&list, &toolkit::ListBox::userChangedSelection);
+            QTest::keyClick(&list, k.key);
+            EXPECT_EQ(list.selectedRow(), k.selected);
+            EXPECT_EQ(list.currentIndex().row(), k.selected);
+            EXPECT_EQ(userChanges.count(), 1);
+        }
     }
     // With an item selected, the keys move on from it.
     QTest::keyClick(&list, Qt::Key_Up);
