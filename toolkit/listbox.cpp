@@ -284,9 +284,11 @@ void ListBox::keyPressEvent(QKeyEvent* event)
 {
     // With nothing selected, the first step of the cursor keys is onto the first item, or
     // with End the last (the view would step on from its current item, which it makes the
-    // first on taking the focus, or from none).
+    // first on taking the focus, or from none). The keypad's cursor keys, with Num Lock off,
+    // come with the keypad modifier and are the same keys.
     const int rows = model() ? model()->rowCount(rootIndex()) : 0;
-    if (rows > 0 && selectedRow() < 0 && event->modifiers() == Qt::NoModifier) {
+    const bool plainKey = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (rows > 0 && selectedRow() < 0 && plainKey) {
         int row = -1;
         switch (event->key()) {
         case Qt::Key_Down:

@@ -10,9 +10,10 @@ namespace toolkit {
 // those the program causes by changing the list: only the former are signalled.
 //
 // It behaves as a desktop list box does: a click below the last item changes nothing; in
-// a list with items and no selection, Down, Up or Home selects the first item and End the
-// last; the list draws a frame in the highlight colour while it has the focus, and its
-// selection in the inactive colour while it has not.
+// a list with items and no selection, Down, Up, Home or Page Up (also the keypad's) selects
+// the first item and End the last, whichever item is current; the list draws a frame in the
+// highlight colour while it has the focus, and its selection in the inactive colour while
+// it has not.
 class ListBox : public QListView
 {
     Q_OBJECT

@@ -142,20 +142,24 @@ TEST_F(ListBoxTest, WithNothingSelectedTheCursorKeysSelectAnItem)
     list.setFocus(Qt::TabFocusReason);
     ASSERT_EQ(list.currentIndex().row(), 0); // the second state, as a user finds it
     ASSERT_EQ(list.selectedRow(), -1);
-    for (const State& s : states) {
-        for (const Key& k : keys) {
-            SCOPED_TRACE(std::string(s.name) + ", " + QKeySequence(k.key).toString().toStdString());
-            list.selectionModel()->clear();
-            if (s.current >= 0)
-                list.selectionModel()->setCurrentIndex(model.index(s.current),
-                                                       QItemSelectionModel::NoUpdate);
-            ASSERT_EQ(list.currentIndex().row(), s.current);
-            ASSERT_EQ(list.selectedRow(), -1);
-            QSignalSpy userChanges(&list, &toolkit::ListBox::userChangedSelection);
-            QTest::keyClick(&list, k.key);
-            EXPECT_EQ(list.selectedRow(), k.selected);
-            EXPECT_EQ(list.currentIndex().row(), k.selected);
-            EXPECT_EQ(userChanges.count(), 1);
+    // The keypad's cursor keys (Num Lock off) come with the keypad modifier.
+    for (const Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::KeypadModifier}) {
+        for (const State& s : states) {
+            for (const Key& k : keys) {
+                SCOPED_TRACE(std::string(s.name) + ", " + (modifiers ? "keypad " : "") +
+                             QKeySequence(k.key).toString().toStdString());
+                list.selectionModel()->clear();
+                if (s.current >= 0)
+                    list.selectionModel()->setCurrentIndex(model.index(s.current),
+                                                           QItemSelectionModel::NoUpdate);
+                ASSERT_EQ(list.currentIndex().row(), s.current);
+                ASSERT_EQ(list.selectedRow(), -1);
+                QSignalSpy userChanges(&list, &toolkit::ListBox::userChangedSelection);
+                QTest::keyClick(&list, k.key, modifiers);
+                EXPECT_EQ(list.selectedRow(), k.selected);
+                EXPECT_EQ(list.currentIndex().row(), k.selected);
+                EXPECT_EQ(userChanges.count(), 1);
+            }
         }
     }
     // With an item selected, the keys move on from it.
