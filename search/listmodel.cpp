@@ -133,7 +133,10 @@ void ListModel::addAllInOrder(const std::vector<std::string_view>& texts,
     if (texts.empty())
         return;
     holdViews(alive);
-    insertAll(texts.size(), [&](std::size_t i) { return Entry(texts[i]); });
+    insertAll(texts.size(), [&](auto&& add) {
+        for (const std::string_view text : texts)
+            add(Entry(text));
+    });
 }
 
 void ListModel::addAllInOrder(const TextOrder& order, Collation::Reading reading,
@@ -143,7 +146,10 @@ void ListModel::addAllInOrder(const TextOrder& order, Collation::Reading reading
     if (ranks.empty())
         return;
     holdViews(alive);
-    insertAll(ranks.size(), [&](std::size_t i) { return Entry(order, reading, ranks[i]); });
+    insertAll(ranks.size(), [&](auto&& add) {
+        for (const std::uint32_t rank : ranks)
+            add(Entry(order, reading, rank));
+    });
 }
 
 void ListModel::insertAll(std::vector<Entry> added)

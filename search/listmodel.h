@@ -6,6 +6,7 @@
 #include <QAbstractListModel>
 #include <QStringList>
 
+#include <cassert>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -50,6 +51,17 @@ public:
     // above). In sorted mode they must be in the list's order.
     void addAllInOrder(const std::vector<std::string_view>& texts,
                        const std::shared_ptr<const void>& alive);
+    // The same for `count` code-page texts that fill(add) hands to add() one after another,
+    // without a list of them in between.
+    template <typename Fill>
+    void addAllInOrder(std::size_t count, Fill&& fill, const std::shared_ptr<const void>& alive)
+    {
+        if (count == 0)
+            return;
+        holdViews(alive);
+        insertAll(count,
+                  [&](auto&& add) { fill([&](std::string_view text) { add(Entry(text)); }); });
+    }
     // The same for the texts of ranks of `order` (in the word lists' order, or in the rhyme
     // order when `reading` is backward), kept as ranks until read. The order must stay
     // while `alive` lives.
@@ -130,24 +142,23 @@ private:
     // Adds the entries as add() would, one after another: at the end, or in sorted mode
     // merged in (they must then be in order, unless the list is out of order itself).
     void insertAll(std::vector<Entry> added);
-    // The same for `count` entries made by entryAt(i), in order: made where they go when
-    // they go at the end, which reuses the room of the entries of earlier searches.
-    template <typename EntryAt>
-    void insertAll(std::size_t count, EntryAt&& entryAt)
+    // The same for `count` entries that fill(add) hands to add() in order: made where they
+    // go when they go at the end, which reuses the room of the entries of earlier searches.
+    template <typename Fill>
+    void insertAll(std::size_t count, Fill&& fill)
     {
         if (sorted_ && !items_.empty()) {
             std::vector<Entry> entries;
             entries.reserve(count);
-            for (std::size_t i = 0; i < count; ++i)
-                entries.push_back(entryAt(i));
+            fill([&](Entry entry) { entries.push_back(std::move(entry)); });
             insertAll(std::move(entries));
             return;
         }
         checkViews();
         beginInsertRows({}, this->count(), this->count() + static_cast<int>(count) - 1);
         items_.reserve(items_.size() + count);
-        for (std::size_t i = 0; i < count; ++i)
-            items_.push_back(entryAt(i));
+        fill([&](Entry entry) { items_.push_back(std::move(entry)); });
+        assert(items_.size() == static_cast<std::size_t>(this->count()));
         endInsertRows();
     }
     void sortEntries();

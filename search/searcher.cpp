@@ -202,17 +202,20 @@ void Searcher::lookUpBySorting(Languages language, std::string_view typed, std::
     const PrefixIndex& places = indexOf(Column::PlacesDialect);
     places.forEachBeginningWith(folded, [&](int i) { sorter_.add(places.text(i)); });
     sorter_.sort();
-    keptWords_.clear();
-    bool wordKept = false;
-    sorter_.forEachInOrder([&](std::string_view text, std::uint32_t index, bool repeats) {
-        const bool word = index < words;
-        if (!repeats)
-            wordKept = false;
-        if (!word || !wordKept)
-            keptWords_.push_back(text);
-        wordKept = wordKept || word;
-    });
-    list.addAllInOrder(keptWords_, viewsAlive_);
+    const auto forEachKept = [&](auto&& keep) {
+        bool wordKept = false;
+        sorter_.forEachInOrder([&](std::string_view text, std::uint32_t index, bool repeats) {
+            const bool word = index < words;
+            if (!repeats)
+                wordKept = false;
+            if (!word || !wordKept)
+                keep(text);
+            wordKept = wordKept || word;
+        });
+    };
+    std::size_t kept = 0;
+    forEachKept([&](std::string_view) { ++kept; });
+    list.addAllInOrder(kept, forEachKept, viewsAlive_);
 }
 
 void Searcher::findRhymes(Languages language, RhymeKind kind, const QString& typed, ListModel& list)
@@ -258,12 +261,15 @@ void Searcher::addInOrder(FoundWords& found, Collation::Reading reading, ListMod
     // Identical texts stand together once sorted: each is kept once.
     TextSorter& sorter = found.sorter();
     sorter.sort();
-    keptWords_.clear();
-    sorter.forEachInOrder([&](std::string_view text, std::uint32_t, bool repeats) {
-        if (!repeats)
-            keptWords_.push_back(text);
-    });
-    list.addAllInOrder(keptWords_, viewsAlive_);
+    const auto forEachDistinct = [&](auto&& keep) {
+        sorter.forEachInOrder([&](std::string_view text, std::uint32_t, bool repeats) {
+            if (!repeats)
+                keep(text);
+        });
+    };
+    std::size_t distinct = 0;
+    forEachDistinct([&](std::string_view) { ++distinct; });
+    list.addAllInOrder(distinct, forEachDistinct, viewsAlive_);
 }
 
 bool Searcher::exactRhymesInOrder(const TextOrder& order, Languages language,
