@@ -35,14 +35,14 @@ start() {
   local scale=$1 folder=$2
   export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale
   start_xvfb 2000x1400x24
-  (cd "$folder" && exec "$program" 2>/dev/null) &
+  (cd "$folder" && exec env DISPLAY="$xvfb_display" "$program" 2>/dev/null) &
   program_pid=$!
-  window=$(timeout 60 xdotool search --sync --onlyvisible --name "Brammels Tolvenaar" | head -n 1)
+  window=$(on_xvfb timeout 60 xdotool search --sync --onlyvisible --name "Brammels Tolvenaar" | head -n 1)
   sleep 0.5
 }
 # click X Y: at a place of the main window, given in its own (unscaled) pixels.
 click() {
-  xdotool mousemove --window "$window" \
+  on_xvfb xdotool mousemove --window "$window" \
     "$(awk -v v="$1" -v s="$QT_SCALE_FACTOR" 'BEGIN { printf "%d", v * s }')" \
     "$(awk -v v="$2" -v s="$QT_SCALE_FACTOR" 'BEGIN { printf "%d", v * s }')" click 1
   sleep 0.3
@@ -50,8 +50,8 @@ click() {
 # look_up WORD: typed in the word field, Enter, the first entry selected.
 look_up() {
   click 116 349
-  xdotool type --delay 30 "$1"
-  xdotool key Return
+  on_xvfb xdotool type --delay 30 "$1"
+  on_xvfb xdotool key Return
   sleep "${2:-0.5}"
   click 60 119
   click 600 430 # the pointer off the controls (a panel's empty corner)
@@ -60,9 +60,9 @@ look_up() {
 # capture TITLE FILE: the visible window of that title.
 capture() {
   local id
-  id=$(timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1)
+  id=$(on_xvfb timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1)
   sleep 0.7
-  import -window "$id" "$out/$2"
+  on_xvfb import -window "$id" "$out/$2"
   echo "screenshot: $out/$2"
 }
 

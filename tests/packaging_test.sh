@@ -48,20 +48,21 @@ sample_before=$(ls -l --time-style=full-iso "$prefix/share/tolvenaar")
 
 first_found() { # first_found XDG_DATA_HOME WORD: what the menu's program lists first
   local pid window
-  (cd "$prefix/share/tolvenaar" && XDG_DATA_HOME=$1 exec "$prefix/bin/tolvenaar" --eigen 2>/dev/null) &
+  (cd "$prefix/share/tolvenaar" &&
+    XDG_DATA_HOME=$1 exec env DISPLAY="$xvfb_display" "$prefix/bin/tolvenaar" --eigen 2>/dev/null) &
   pid=$!
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name "Brammels Tolvenaar" | head -n 1)
+  window=$(on_xvfb timeout 20 xdotool search --sync --onlyvisible --name "Brammels Tolvenaar" | head -n 1)
   sleep 0.5
-  xdotool mousemove --window "$window" 116 349 click 1
+  on_xvfb xdotool mousemove --window "$window" 116 349 click 1
   sleep 0.2
-  xdotool type --delay 30 "$2"
-  xdotool key Return
+  on_xvfb xdotool type --delay 30 "$2"
+  on_xvfb xdotool key Return
   sleep 0.5
-  xdotool mousemove --window "$window" 60 119 click 1
+  on_xvfb xdotool mousemove --window "$window" 60 119 click 1
   sleep 0.3
-  xdotool key ctrl+c
+  on_xvfb xdotool key ctrl+c
   sleep 0.3
-  timeout 5 xclip -o -selection clipboard || true
+  on_xvfb timeout 5 xclip -o -selection clipboard || true
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
 }

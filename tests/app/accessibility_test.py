@@ -1,18 +1,27 @@
 """What a screen reader reads of the program, through AT-SPI (pyatspi).
 
-Run by accessibility_test.sh inside a private D-Bus session on an Xvfb display:
-accessibility_test.py PROGRAM FOLDER. Prints a line per check and exits 1 when one fails.
+Run by accessibility_test.sh inside a private D-Bus session on the Xvfb display it started:
+accessibility_test.py PROGRAM FOLDER DISPLAY. Prints a line per check and exits 1 when one
+fails.
 """
 
+import os
 import signal
 import subprocess
 import sys
+import tempfile
 import time
 
 import pyatspi
 from gi.repository import GLib
 
-program, folder = sys.argv[1], sys.argv[2]
+program, folder, display = sys.argv[1], sys.argv[2], sys.argv[3]
+if not display.startswith(":"):
+    sys.exit(f"FAILED: no display to run on ({display!r})")
+# The display of this test's own Xvfb, for libatspi here (it reads the accessibility bus's
+# address from the root window) and for every program started.
+os.environ["DISPLAY"] = display
+on_display = dict(os.environ, DISPLAY=display)
 failures = []
 
 
@@ -44,7 +53,7 @@ def pump(seconds):
 
 
 def key(*names):
-    subprocess.run(["xdotool", "key", "--delay", "80", *names], check=True)
+    subprocess.run(["xdotool", "key", "--delay", "80", *names], env=on_display, check=True)
     pump(0.6)
 
 
@@ -86,24 +95,11 @@ def give_up(*_):
 
 signal.signal(signal.SIGALRM, give_up)
 signal.alarm(150)
-def start_program():
-    return subprocess.Popen([program], cwd=folder, stderr=subprocess.PIPE, text=True)
-
-
 # The accessibility bus and its registry start on demand (D-Bus activation), when the
-# program asks for them. A program that finds the display busy (on a loaded machine Xvfb
-# can be slow to take a new client: "could not connect to display") is started again, up
-# to three times.
-app_process = start_program()
-for _ in range(2):
-    try:
-        app_process.wait(timeout=2)
-    except subprocess.TimeoutExpired:
-        break
-    if "could not connect to display" not in app_process.stderr.read():
-        break
-    time.sleep(1)
-    app_process = start_program()
+# program asks for them. What the program writes is shown only if it does not come up.
+app_output = tempfile.TemporaryFile(mode="w+")
+app_process = subprocess.Popen([program], cwd=folder, env=on_display, stdout=app_output,
+                               stderr=subprocess.STDOUT, text=True)
 try:
     app = None
     for _ in range(600):
@@ -117,7 +113,8 @@ try:
         print("FAILED: the program is not on the AT-SPI bus; there are",
               [a.name for a in desktop if a is not None], flush=True)
         if app_process.poll() is not None:
-            print("the program ended:", app_process.returncode, app_process.stderr.read())
+            app_output.seek(0)
+            print("the program ended:", app_process.returncode, app_output.read())
         sys.exit(1)
     for kind in ["object:state-changed", "object:text-changed", "object:property-change"]:
         pyatspi.Registry.registerEventListener(on_event, kind)
@@ -141,14 +138,15 @@ try:
 
     # A lookup: the count is announced, and the search list says so in its description.
     window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "Brammels Tolvenaar"],
-                            capture_output=True, text=True, check=True).stdout.split()[0]
+                            env=on_display, capture_output=True, text=True,
+                            check=True).stdout.split()[0]
     subprocess.run(["xdotool", "mousemove", "--window", window, "116", "349", "click", "1"],
-                   check=True)
+                   env=on_display, check=True)
     pump(0.5)
     check("the word field is announced when it gets the focus",
           heard("object:state-changed:focused", "text", "Woord om op te zoeken"))
     events.clear()
-    subprocess.run(["xdotool", "type", "--delay", "40", "kraai"], check=True)
+    subprocess.run(["xdotool", "type", "--delay", "40", "kraai"], env=on_display, check=True)
     key("Return")
     check("the count of a search is announced",
           heard("object:state-changed:showing", "notification", "2 woorden gevonden"), events)
@@ -196,7 +194,7 @@ try:
           and text_of(memo).startswith("ALGEMEEN"))
     key("Escape")
     subprocess.run(["xdotool", "mousemove", "--window", window, "718", "427", "click", "1"],
-                   check=True)
+                   env=on_display, check=True)
     pump(1)
     info = [w for w in app if w is not None and w.name == ":: Info"]
     check("the info window's counts are its description",

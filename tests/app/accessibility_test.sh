@@ -16,9 +16,12 @@ trap 'stop_xvfb; rm -rf "$work"' EXIT
 start_xvfb 1280x1024x24
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
-# Debian's own Python, which pyatspi belongs to. The session runs in a process group of
-# its own, ended as a whole afterwards: the buses' daemons outlive the checks otherwise.
-setsid dbus-run-session -- /usr/bin/python3 "$here/accessibility_test.py" "$program" "$work" \
+# Debian's own Python, which pyatspi belongs to; the display goes to the session (the
+# accessibility bus's launcher notes its address on it) and to the checks, which hand it to
+# each program they start. The session runs in a process group of its own, ended as a
+# whole afterwards: the buses' daemons outlive the checks otherwise.
+setsid env DISPLAY="$xvfb_display" dbus-run-session -- \
+  /usr/bin/python3 "$here/accessibility_test.py" "$program" "$work" "$xvfb_display" \
   2> >(grep -v -e 'Failed to set fd limit' -e 'Activating service' -e 'Successfully activated' >&2) &
 session=$!
 status=0

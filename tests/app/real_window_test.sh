@@ -26,9 +26,9 @@ trap cleanup EXIT
 start_xvfb
 export QT_QPA_PLATFORM=xcb
 
-(cd "$work" && exec "$program" 2>/dev/null) &
+(cd "$work" && exec env DISPLAY="$xvfb_display" "$program" 2>/dev/null) &
 pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name "Brammels Tolvenaar" | head -n 1)
+window=$(on_xvfb timeout 20 xdotool search --sync --onlyvisible --name "Brammels Tolvenaar" | head -n 1)
 sleep 0.5
 
 failures=0
@@ -40,18 +40,18 @@ check() { # check WHAT EXPECTED ACTUAL
     failures=$((failures + 1))
   fi
 }
-clipboard() { timeout 5 xclip -o -selection clipboard 2>/dev/null || true; }
-set_clipboard() { printf '%s' "$1" | timeout 5 xclip -i -selection clipboard; sleep 0.2; }
-key() { xdotool key --delay 60 "$@"; sleep 0.3; }
+clipboard() { on_xvfb timeout 5 xclip -o -selection clipboard 2>/dev/null || true; }
+set_clipboard() { printf '%s' "$1" | on_xvfb timeout 5 xclip -i -selection clipboard; sleep 0.2; }
+key() { on_xvfb xdotool key --delay 60 "$@"; sleep 0.3; }
 shown() { # shown TITLE: "yes" while a window of that title is visible
-  if xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; then echo yes; else echo no; fi
+  if on_xvfb xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; then echo yes; else echo no; fi
 }
 # Places inside the window, from its layout.
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.3; }
+click() { on_xvfb xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.3; }
 
 # The keyboard alone, from the word field on.
 click 116 349
-xdotool type --delay 30 "kraai"
+on_xvfb xdotool type --delay 30 "kraai"
 key shift+Tab shift+Tab shift+Tab Return # "Zoek" of the word field
 key Tab Tab Tab Tab Tab Down            # on to the search list, its first entry
 key ctrl+c
