@@ -9,7 +9,11 @@ cd "$(dirname "$0")/.."
 target=${1:?usage: scripts/fuzz.sh TARGET SECONDS}
 seconds=${2:?usage: scripts/fuzz.sh TARGET SECONDS}
 
-scripts/setup.sh clang libclang-rt-14-dev
+scripts/setup.sh clang
+# libFuzzer and the sanitizers' runtimes of the clang that builds, whichever version it is.
+clang_major=$(clang -dumpversion | cut -d . -f 1)
+[[ $clang_major =~ ^[0-9]+$ ]] || { echo "fuzz: cannot tell the version of clang" >&2; exit 1; }
+scripts/setup.sh "libclang-rt-$clang_major-dev"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz --target "${target}_fuzzer" >/dev/null
 
