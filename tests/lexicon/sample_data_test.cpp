@@ -24,14 +24,17 @@ QByteArray readSourceFile(const QString& relativePath)
     return file.readAll();
 }
 
-// The number the README states in its line "<label>: <number> <unit>".
-int readmeCount(const QString& label)
+// The number the README's section on the sample word list gives before `what` ("304
+// Brammels words"), wherever its lines are wrapped.
+int readmeCount(const QString& what)
 {
     const QString readme = QString::fromUtf8(readSourceFile(u"README.md"_s));
-    const QRegularExpression line(u"^"_s + label + u": (\\d+) \\w+$"_s,
-                                  QRegularExpression::MultilineOption);
-    const auto match = line.match(readme);
-    EXPECT_TRUE(match.hasMatch()) << label.toStdString();
+    const auto section = readme.indexOf(u"### The sample word list"_s);
+    EXPECT_GE(section, 0);
+    const QRegularExpression count(
+        u"(\\d+)\\s+"_s + QRegularExpression::escape(what).replace(u"\\ "_s, u"\\s+"_s) + u"\\b"_s);
+    const auto match = count.match(readme, section);
+    EXPECT_TRUE(match.hasMatch()) << what.toStdString();
     return match.captured(1).toInt();
 }
 
@@ -55,9 +58,9 @@ TEST(SampleWordList, EncodedFilesMatchTheirSourcesAndLoadToTheReadmesCounts)
             << name << " differs from what its plain source converts to";
     }
 
-    EXPECT_EQ(lexicon.index2(), readmeCount(u"Woordenboek"_s));
-    EXPECT_EQ(lexicon.index4(), readmeCount(u"Plaatsnamen"_s));
-    EXPECT_EQ(lexicon.aantalgroepen(), readmeCount(u"Rijmgroepen"_s));
+    EXPECT_EQ(lexicon.aantalwoorden(), readmeCount(u"Brammels words"_s));
+    EXPECT_EQ(lexicon.index4(), readmeCount(u"Brammels place names"_s));
+    EXPECT_EQ(lexicon.aantalgroepen(), readmeCount(u"rhyme groups"_s));
 }
 
 } // namespace
