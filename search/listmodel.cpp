@@ -120,7 +120,7 @@ void ListModel::addAll(QStringList texts)
             return collation_.less(a, b);
         }))
         collation_.sort(added);
-    std::vector<Entry> entries;
+    Entries entries;
     entries.reserve(added.size());
     for (QString& text : added)
         entries.emplace_back(std::move(text));
@@ -152,7 +152,7 @@ void ListModel::addAllInOrder(const TextOrder& order, Collation::Reading reading
     });
 }
 
-void ListModel::insertAll(std::vector<Entry> added)
+void ListModel::insertAll(Entries added)
 {
     if (added.empty())
         return;
@@ -179,7 +179,7 @@ void ListModel::insertAll(std::vector<Entry> added)
     }
     // Adding one after another into an ordered list gives the ordered merge of the list
     // and the new texts, a new text after the equal ones already there.
-    std::vector<Entry> merged;
+    Entries merged;
     merged.reserve(items_.size() + added.size());
     std::merge(std::make_move_iterator(items_.begin()), std::make_move_iterator(items_.end()),
                std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "collation.h"
+#include "hugepages.h"
 #include "textorder.h"
 
 #include <QAbstractListModel>
@@ -127,6 +128,7 @@ private:
         std::uint32_t size_ = 0;
         Kind kind_ = Kind::Narrow;
     };
+    using Entries = std::vector<Entry, HugePageAllocator<Entry>>;
 
     // Takes the token of views about to be added; checks the views held (see above).
     void holdViews(const std::shared_ptr<const void>& alive);
@@ -141,14 +143,14 @@ private:
     bool less(const Entry& a, const Entry& b) const;
     // Adds the entries as add() would, one after another: at the end, or in sorted mode
     // merged in (they must then be in order, unless the list is out of order itself).
-    void insertAll(std::vector<Entry> added);
+    void insertAll(Entries added);
     // The same for `count` entries that fill(add) hands to add() in order: made where they
     // go when they go at the end, which reuses the room of the entries of earlier searches.
     template <typename Fill>
     void insertAll(std::size_t count, Fill&& fill)
     {
         if (sorted_ && !items_.empty()) {
-            std::vector<Entry> entries;
+            Entries entries;
             entries.reserve(count);
             fill([&](Entry entry) { entries.push_back(std::move(entry)); });
             insertAll(std::move(entries));
@@ -164,7 +166,7 @@ private:
     void sortEntries();
 
     Collation collation_;
-    std::vector<Entry> items_;
+    Entries items_;
     // The token of the views among the entries; empty while there are none.
     std::weak_ptr<const void> viewsAlive_;
     bool holdsViews_ = false;

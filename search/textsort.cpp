@@ -10,12 +10,12 @@ namespace search {
 namespace {
 
 using KeyedText = TextSorter::KeyedText;
-using Run = std::vector<KeyedText>::iterator;
+using Run = TextSorter::KeyedTexts::iterator;
 
 // Sorts by key, keeping the order of equal keys: a radix sort, twelve bits at a time from
 // the lowest (the keys' classes take sixty). One pass counts every digit, and the digits
 // in which all keys agree are passed over.
-void radixSort(std::vector<KeyedText>& items, std::vector<KeyedText>& buffer, const Pause* pause)
+void radixSort(TextSorter::KeyedTexts& items, TextSorter::KeyedTexts& buffer, const Pause* pause)
 {
     constexpr int kBits = 12;
     constexpr int kDigits = 5;
@@ -47,7 +47,7 @@ template <typename MakeCharacters>
 struct Texts
 {
     MakeCharacters characters;
-    const std::vector<std::uint64_t>& nextClasses;
+    const TextSorter::Classes& nextClasses;
     const Pause* pause;
 
     std::string_view operator[](const KeyedText& k) const { return k.text(); }

@@ -2,6 +2,7 @@
 
 #include "charactermodel.h"
 #include "collation.h"
+#include "hugepages.h"
 #include "pause.h"
 
 #include <cstdint>
@@ -62,6 +63,9 @@ public:
 
         std::string_view text() const { return {data, size}; }
     };
+    // The working arrays, one entry a text: large, and filled afresh by the first sorts.
+    using KeyedTexts = std::vector<KeyedText, HugePageAllocator<KeyedText>>;
+    using Classes = std::vector<std::uint64_t, HugePageAllocator<std::uint64_t>>;
 
 private:
     // The first twenty primary classes of a text as two keys laid out as classesKey()
@@ -90,10 +94,10 @@ private:
     const Collation& collation_;
     const Pause* pause_;
     Collation::Reading reading_ = Collation::Reading::Forward;
-    std::vector<KeyedText> covered_;         // the texts the model covers
-    std::vector<KeyedText> others_;          // the others, left to ICU
-    std::vector<std::uint64_t> nextClasses_; // by index: classes 11 to 20 of each text
-    std::vector<KeyedText> buffer_;
+    KeyedTexts covered_;  // the texts the model covers
+    KeyedTexts others_;   // the others, left to ICU
+    Classes nextClasses_; // by index: classes 11 to 20 of each text
+    KeyedTexts buffer_;
     // Where each of the others (in their order) goes: before this many of the covered.
     std::vector<std::size_t> othersAt_;
 };
