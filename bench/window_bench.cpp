@@ -5,6 +5,7 @@
 #include "app/startup.h"
 #include "app/tform1.h"
 #include "full_word_list.h"
+#include "page_faults.h"
 #include "search/ordercache.h"
 #include "toolkit/keypressedit.h"
 #include "toolkit/listbox.h"
@@ -181,6 +182,7 @@ void BM_WindowFirstSearchAtFirstStart(benchmark::State& state, bool rhyme, const
 {
     QDir::setCurrent(bench::FullWordList::instance().dir().path());
     int found = 0;
+    long faults = 0;
     for (auto _ : state) {
         state.PauseTiming();
         QFile::remove(search::ordercache::fileFor(QDir::current()));
@@ -190,13 +192,17 @@ void BM_WindowFirstSearchAtFirstStart(benchmark::State& state, bool rhyme, const
         showMainWindow(form);
         QCoreApplication::processEvents();
         state.ResumeTiming();
+        const long faultsBefore = bench::minorPageFaults();
         search(rhyme ? form.endingField() : form.wordField(), typed, form.searchList());
+        faults += bench::minorPageFaults() - faultsBefore;
         state.PauseTiming();
         found = form.searchList()->model()->rowCount();
         windows.reset(); // waits for the work in the background
         state.ResumeTiming();
     }
     state.counters["found"] = found;
+    state.counters["page_faults"] =
+        benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
     state.SetLabel('"' + typed.toStdString() + '"');
 }
 

@@ -6,6 +6,7 @@
 
 #include "full_word_list.h"
 #include "lexicon/codepage.h"
+#include "page_faults.h"
 #include "search/listmodel.h"
 #include "search/searcher.h"
 
@@ -161,13 +162,16 @@ void BM_FirstSearchAfterStartUp(benchmark::State& state, bool orderKept, Search 
     const QString orderFile = orderKept ? words.keptOrderFile() : QString();
     search::ListModel list;
     bool hadOrder = orderKept;
+    long faults = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto searcher = std::make_unique<search::Searcher>(words.lexicon());
         searcher->prepare(orderFile); // as start-up does before the window shows
         hadOrder = orderKept ? hadOrder && searcher->hasOrder() : hadOrder || searcher->hasOrder();
         state.ResumeTiming();
+        const long faultsBefore = bench::minorPageFaults();
         first.run(*searcher, list);
+        faults += bench::minorPageFaults() - faultsBefore;
         state.PauseTiming();
         searcher.reset(); // waits for the work in the background
         state.ResumeTiming();
@@ -177,6 +181,8 @@ void BM_FirstSearchAfterStartUp(benchmark::State& state, bool orderKept, Search 
     if (!orderKept && hadOrder)
         state.SkipWithError("the order was ready before the first search");
     state.counters["found"] = list.count();
+    state.counters["page_faults"] =
+        benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
     state.SetLabel('"' + first.typed.toStdString() + '"');
 }
 
