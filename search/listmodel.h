@@ -83,6 +83,9 @@ public:
     // What a screen reader reads of each item, made from its text.
     void setSpokenText(std::function<QString(const QString&)> spoken);
 
+    // A view asks for the index of every row each time it lays the list out: made here
+    // without the base class's round of virtual calls.
+    QModelIndex index(int row, int column = 0, const QModelIndex& parent = {}) const override;
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
