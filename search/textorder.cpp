@@ -13,15 +13,24 @@ using lexicon::kColumns;
 
 TextOrder::TextOrder(const lexicon::Lexicon& lexicon, const Pause* pause) : lexicon_(lexicon)
 {
-    // Where every entry's text stands, column by column.
+    // Where every entry's text stands, column by column. A search made meanwhile holds
+    // this too: between the columns' arrays, and every few thousand entries.
     std::vector<std::uint32_t> references;
+    std::size_t entries = 0;
+    for (const Column column : kColumns)
+        entries += static_cast<std::size_t>(lexicon.table(column).count());
+    references.reserve(entries);
     for (const Column column : kColumns) {
         const int count = lexicon.table(column).count();
         if (static_cast<std::uint32_t>(count) > kMaxPosition)
             throw std::length_error("too many entries to order");
-        parts_.ranks[index(column)].resize(static_cast<std::size_t>(count));
-        parts_.rhymeRanks[index(column)].resize(static_cast<std::size_t>(count));
+        for (auto* ranks : {&parts_.ranks[index(column)], &parts_.rhymeRanks[index(column)]}) {
+            if (pause)
+                pause->pausePoint();
+            ranks->resize(static_cast<std::size_t>(count));
+        }
         for (int i = 1; i <= count; ++i) {
+            pauseEvery4096(pause, references.size());
             references.push_back(static_cast<std::uint32_t>(index(column)) << kColumnShift |
                                  static_cast<std::uint32_t>(i));
         }
