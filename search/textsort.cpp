@@ -217,11 +217,12 @@ std::vector<std::uint32_t> TextSorter::sortedPositions(const std::vector<std::st
 
 void TextSorter::release()
 {
-    covered_ = {};
-    others_ = {};
-    nextClasses_ = {};
-    buffer_ = {};
-    othersAt_ = {};
+    // Swapped with empty arrays: assigning {} would only empty them, keeping their room.
+    KeyedTexts().swap(covered_);
+    KeyedTexts().swap(others_);
+    Classes().swap(nextClasses_);
+    KeyedTexts().swap(buffer_);
+    std::vector<std::size_t>().swap(othersAt_);
 }
 
 std::size_t TextSorter::memoryUsage() const

@@ -110,5 +110,19 @@ TEST(TextSorter, SortsManyTextsAsIcuDoesAndKnowsTheSameTextAgain)
     }
 }
 
+TEST(TextSorter, GivesItsWorkingMemoryBackWhenReleased)
+{
+    const std::vector<std::string> owned = manyTexts();
+    const Collation collation;
+    TextSorter sorter(collation);
+    sorter.start(Collation::Reading::Backward);
+    for (const std::string& text : owned)
+        sorter.add(text);
+    sorter.sort();
+    ASSERT_GT(sorter.memoryUsage(), owned.size() * sizeof(TextSorter::KeyedText));
+    sorter.release();
+    EXPECT_EQ(sorter.memoryUsage(), 0u);
+}
+
 } // namespace
 } // namespace search
