@@ -6,29 +6,12 @@
 namespace search::hugepages {
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kUnderAddressSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kUnderAddressSanitizer = true;
-#else
-constexpr bool kUnderAddressSanitizer = false;
-#endif
-#else
-constexpr bool kUnderAddressSanitizer = false;
-#endif
-
 std::size_t roundedUp(std::size_t bytes)
 {
     return (bytes + kHugePage - 1) / kHugePage * kHugePage;
 }
 
 } // namespace
-
-bool mapsOnItsOwn(std::size_t bytes)
-{
-    return !kUnderAddressSanitizer && bytes >= kHugePage;
-}
 
 void* map(std::size_t bytes)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <new>
 
 namespace search {
@@ -14,10 +15,27 @@ namespace search {
 namespace hugepages {
 
 inline constexpr std::size_t kHugePage = std::size_t{2} << 20;
+// The alignment of a mapped block; operator new's blocks get the element type's own.
+inline constexpr std::size_t kHugePageAlignment = kHugePage;
 
-// Whether a block of `bytes` is mapped on its own (not under AddressSanitizer, which
-// watches only operator new's blocks).
-bool mapsOnItsOwn(std::size_t bytes);
+// AddressSanitizer watches only operator new's blocks: under it nothing is mapped apart.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kUnderAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kUnderAddressSanitizer = true;
+#else
+inline constexpr bool kUnderAddressSanitizer = false;
+#endif
+#else
+inline constexpr bool kUnderAddressSanitizer = false;
+#endif
+
+// Whether a block of `bytes` is mapped on its own.
+constexpr bool mapsOnItsOwn(std::size_t bytes)
+{
+    return !kUnderAddressSanitizer && bytes >= kHugePage;
+}
 // A block of `bytes` (at least kHugePage), aligned to a huge page; throws std::bad_alloc.
 void* map(std::size_t bytes);
 void unmap(void* block, std::size_t bytes);
@@ -37,6 +55,9 @@ public:
 
     T* allocate(std::size_t n)
     {
+        static_assert(alignof(T) <= hugepages::kHugePageAlignment);
+        if (n > std::numeric_limits<std::size_t>::max() / 2 / sizeof(T))
+            throw std::bad_array_new_length();
         const std::size_t bytes = n * sizeof(T);
         if (hugepages::mapsOnItsOwn(bytes))
             return static_cast<T*>(hugepages::map(bytes));

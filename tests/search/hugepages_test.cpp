@@ -54,9 +54,7 @@ TEST(HugePages, ABlockIsAlignedAndWholeWhateverItsSize)
 TEST(HugePages, OnlyBlocksOfAHugePageOrMoreAreMappedOnTheirOwn)
 {
     EXPECT_FALSE(hugepages::mapsOnItsOwn(hugepages::kHugePage - 1));
-#if !defined(__SANITIZE_ADDRESS__)
-    EXPECT_TRUE(hugepages::mapsOnItsOwn(hugepages::kHugePage));
-#endif
+    EXPECT_EQ(hugepages::mapsOnItsOwn(hugepages::kHugePage), !hugepages::kUnderAddressSanitizer);
 }
 
 } // namespace
