@@ -130,13 +130,12 @@ void ListModel::addAll(QStringList texts)
 void ListModel::addAllInOrder(const std::vector<std::string_view>& texts,
                               const std::shared_ptr<const void>& alive)
 {
-    if (texts.empty())
-        return;
-    holdViews(alive);
-    insertAll(texts.size(), [&](auto&& add) {
-        for (const std::string_view text : texts)
-            add(Entry(text));
-    });
+    addAllInOrder(
+        [&](auto&& add) {
+            for (const std::string_view text : texts)
+                add(text);
+        },
+        alive);
 }
 
 void ListModel::addAllInOrder(const TextOrder& order, Collation::Reading reading,

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <cassert>
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -52,11 +53,15 @@ public:
     // above). In sorted mode they must be in the list's order.
     void addAllInOrder(const std::vector<std::string_view>& texts,
                        const std::shared_ptr<const void>& alive);
-    // The same for `count` code-page texts that fill(add) hands to add() one after another,
-    // without a list of them in between.
+    // The same for the code-page texts that fill(add) hands to add() one after another,
+    // without a list of them in between. fill is called twice: to count them, and to add
+    // them.
     template <typename Fill>
-    void addAllInOrder(std::size_t count, Fill&& fill, const std::shared_ptr<const void>& alive)
+    requires std::invocable<Fill&, void (*)(std::string_view)>
+    void addAllInOrder(Fill&& fill, const std::shared_ptr<const void>& alive)
     {
+        std::size_t count = 0;
+        fill([&](std::string_view) { ++count; });
         if (count == 0)
             return;
         holdViews(alive);

@@ -213,9 +213,7 @@ void Searcher::lookUpBySorting(Languages language, std::string_view typed, std::
             wordKept = wordKept || word;
         });
     };
-    std::size_t kept = 0;
-    forEachKept([&](std::string_view) { ++kept; });
-    list.addAllInOrder(kept, forEachKept, viewsAlive_);
+    list.addAllInOrder(forEachKept, viewsAlive_);
 }
 
 void Searcher::findRhymes(Languages language, RhymeKind kind, const QString& typed, ListModel& list)
@@ -267,9 +265,7 @@ void Searcher::addInOrder(FoundWords& found, Collation::Reading reading, ListMod
                 keep(text);
         });
     };
-    std::size_t distinct = 0;
-    forEachDistinct([&](std::string_view) { ++distinct; });
-    list.addAllInOrder(distinct, forEachDistinct, viewsAlive_);
+    list.addAllInOrder(forEachDistinct, viewsAlive_);
 }
 
 bool Searcher::exactRhymesInOrder(const TextOrder& order, Languages language,
