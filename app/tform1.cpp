@@ -298,7 +298,7 @@ void TForm1::Button4Click()
 
 void TForm1::Edit3KeyPress(QChar& key)
 {
-    key = search::kleineletter(key);
+    key = search::smallLetter(key);
     if (key == QChar(13)) {
         key = QChar(0);
         Button9Click();
@@ -318,7 +318,7 @@ void TForm1::Button9Click()
 {
     Edit4->clear();
     Edit4->repaint();
-    Edit3->setText(search::lowerCased(Edit3->text()));
+    Edit3->setText(search::wordText(Edit3->text()));
     listBox2Items_.clear();
     searcher_.lookUpWords(sourceLanguage(), Edit3->text(), listBox1Items_);
     Edit6->setText(search::counterText(listBox1Items_));
@@ -329,7 +329,7 @@ void TForm1::Button2Click()
 {
     Edit3->clear();
     Edit3->repaint();
-    Edit4->setText(search::lowerCased(Edit4->text()));
+    Edit4->setText(search::endingText(Edit4->text()));
     listBox2Items_.clear();
     searcher_.findRhymes(sourceLanguage(), rhymeKind(), Edit4->text(), listBox1Items_);
     Edit6->setText(search::counterText(listBox1Items_));

@@ -184,10 +184,10 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err)
     search::ListModel list;
     if (command == u"woord"_s) {
         list.setSorted(true);
-        searcher.lookUpWords(*languages, search::lowerCased(args[1]), list);
+        searcher.lookUpWords(*languages, search::wordText(args[1]), list);
         printList(list, out);
     } else if (command == u"rijm"_s) {
-        searcher.findRhymes(*languages, *kind, search::lowerCased(args[2]), list);
+        searcher.findRhymes(*languages, *kind, search::endingText(args[2]), list);
         printList(list, out);
     } else if (command == u"vertaal"_s) {
         for (const QString& item : present::translations(searcher, *languages, args[1])) {

@@ -24,4 +24,10 @@ QString widen(std::string_view bytes);
 // Narrows every character of `text`; one that the code page lacks becomes '?'.
 std::string narrow(QStringView text);
 
+// The small letter of a capital of the code page (A to Z, the accented capitals, Š, Œ, Ž,
+// Ÿ); every other byte stays as it is.
+char smallLetter(char b);
+// The text with every capital made its small letter.
+std::string smallLetters(std::string_view bytes);
+
 } // namespace lexicon::codepage

@@ -5,20 +5,41 @@
 
 namespace search {
 
-// A typed character as the entry fields take it: a capital from A to Z becomes its small
-// letter; every other character, accented capitals included, stays as it is.
+// A character typed in the ending field: a capital from A to Z becomes its small letter;
+// every other character, accented capitals included, stays as it is.
 inline QChar kleineletter(QChar c)
 {
     return (c >= u'A' && c <= u'Z') ? QChar(c.unicode() + 32) : c;
 }
 
-// The text of an entry field as the searches take it: every capital from A to Z made its
-// small letter, nothing else changed.
+// A character typed in the word field: every capital, accented ones included, becomes its
+// small letter.
+inline QChar smallLetter(QChar c)
+{
+    return c.toLower();
+}
+
+// The text of an entry field with every capital from A to Z made its small letter, nothing
+// else changed.
 inline QString lowerCased(QString text)
 {
     for (QChar& c : text)
         c = kleineletter(c);
     return text;
+}
+
+// The word field's text as the word lookup takes it: without blanks before and after, and
+// every capital made its small letter.
+inline QString wordText(const QString& typed)
+{
+    return typed.trimmed().toLower();
+}
+
+// The ending field's text as the rhyme search takes it: without blanks before and after,
+// capitals from A to Z made small letters.
+inline QString endingText(const QString& typed)
+{
+    return lowerCased(typed.trimmed());
 }
 
 } // namespace search

@@ -2,8 +2,8 @@
 
 namespace search {
 
-PrefixIndex::PrefixIndex(const lexicon::Lexicon& lexicon, lexicon::Column column, Case letterCase)
-    : lexicon_(lexicon), column_(column), case_(letterCase)
+PrefixIndex::PrefixIndex(const lexicon::Lexicon& lexicon, lexicon::Column column)
+    : lexicon_(lexicon), column_(column)
 {
     // A counting sort by bucket: positions stay in table order within a bucket.
     const int count = lexicon_.table(column_).count();

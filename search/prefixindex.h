@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lexicon/codepage.h"
 #include "lexicon/tables.h"
 
 #include <cstdint>
@@ -8,26 +9,21 @@
 
 namespace search {
 
-// The entries of one column of the lexicon grouped by their first two characters, so that
-// the entries beginning with a text are found without reading the others.
+// The entries of one column of the lexicon grouped by their first two characters, letter
+// case folded (capitals taken as their small letters), so that the entries beginning with
+// a text are found without reading the others.
 class PrefixIndex
 {
 public:
-    enum class Case
-    {
-        Counts,
-        Folded // compared as hoofdletters makes them
-    };
+    PrefixIndex(const lexicon::Lexicon& lexicon, lexicon::Column column);
 
-    PrefixIndex(const lexicon::Lexicon& lexicon, lexicon::Column column, Case letterCase);
-
-    // Calls onMatch(position) for each entry (positions from 1) whose side begins with
-    // `prefix`, which must not be empty (and be folded when the index is).
+    // Calls onMatch(position) for each entry (positions from 1) whose text, in small
+    // letters, begins with `prefix`, which must not be empty and be in small letters.
     template <typename OnMatch>
     void forEachBeginningWith(std::string_view prefix, OnMatch&& onMatch) const;
 
     // Calls onMatch(position) for each entry whose text is exactly `wanted` (letter case
-    // counting, also in a folded index), in table order.
+    // counting), in table order.
     template <typename OnMatch>
     void forEachEqualTo(std::string_view wanted, OnMatch&& onMatch) const;
 
@@ -42,16 +38,12 @@ public:
 
 private:
     static constexpr std::size_t kBuckets = 257 * 257;
-    char key(char c) const
-    {
-        return (case_ == Case::Folded && c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
-    }
+    static char key(char c) { return lexicon::codepage::smallLetter(c); }
     std::size_t bucketOf(std::string_view word) const;
     bool beginsWith(std::string_view word, std::string_view prefix) const;
 
     const lexicon::Lexicon& lexicon_;
     lexicon::Column column_;
-    Case case_;
     std::vector<std::uint32_t> bucketStart_; // kBuckets + 1 offsets into positions_
     std::vector<std::uint32_t> positions_;
 };

@@ -1,5 +1,6 @@
 #include "searcher.h"
 
+#include "lexicon/codepage.h"
 #include "ordercache.h"
 #include "textmatch.h"
 
@@ -125,13 +126,8 @@ void Searcher::forgetViews()
 const PrefixIndex& Searcher::indexOf(Column column)
 {
     std::unique_ptr<PrefixIndex>& index = indexes_[static_cast<std::size_t>(column)];
-    if (!index) {
-        // The place names are indexed with a to z folded, as the word lookup wants; an
-        // exact text stands in the same group of entries all the same.
-        index = std::make_unique<PrefixIndex>(
-            lexicon_, column,
-            lexicon::isPlaceNames(column) ? PrefixIndex::Case::Folded : PrefixIndex::Case::Counts);
-    }
+    if (!index)
+        index = std::make_unique<PrefixIndex>(lexicon_, column);
     return *index;
 }
 
@@ -145,15 +141,16 @@ void Searcher::lookUpWords(Languages language, const QString& typed, ListModel& 
     const std::optional<std::string> t = toCodePage(typed);
     if (!t || t->empty())
         return;
-    const std::string folded = hoofdletters(*t);
+    // Letter case never hides a word: the words are compared in small letters too.
+    const std::string small = lexicon::codepage::smallLetters(*t);
     if (const TextOrder* order = readyOrder())
-        lookUpInOrder(*order, language, *t, folded, list);
+        lookUpInOrder(*order, language, small, list);
     else
-        lookUpBySorting(language, *t, folded, list);
+        lookUpBySorting(language, small, list);
 }
 
 void Searcher::lookUpInOrder(const TextOrder& order, Languages language, std::string_view typed,
-                             std::string_view folded, ListModel& list)
+                             ListModel& list)
 {
     // The passes by language, marking the ranks of the words they find: each word is one
     // mark however often it is found, as adding them to a sorted list and ontdubbelen leave
@@ -164,7 +161,7 @@ void Searcher::lookUpInOrder(const TextOrder& order, Languages language, std::st
     };
     if (language.dutch) {
         pass(Column::DictionaryDutch, typed);
-        pass(Column::PlacesDutch, folded);
+        pass(Column::PlacesDutch, typed);
     }
     if (language.dialect)
         pass(Column::DictionaryDialect, typed);
@@ -173,7 +170,7 @@ void Searcher::lookUpInOrder(const TextOrder& order, Languages language, std::st
     // The dialect places, each time found, merged in by rank, a place after a word equal to
     // it: what adding them after ontdubbelen leaves, without comparing a text.
     const auto words = static_cast<std::ptrdiff_t>(ranks_.size());
-    indexOf(Column::PlacesDialect).forEachBeginningWith(folded, [&](int i) {
+    indexOf(Column::PlacesDialect).forEachBeginningWith(typed, [&](int i) {
         ranks_.push_back(order.rank(Column::PlacesDialect, i));
     });
     std::sort(ranks_.begin() + words, ranks_.end());
@@ -181,8 +178,7 @@ void Searcher::lookUpInOrder(const TextOrder& order, Languages language, std::st
     list.addAllInOrder(order, Collation::Reading::Forward, ranks_, viewsAlive_);
 }
 
-void Searcher::lookUpBySorting(Languages language, std::string_view typed, std::string_view folded,
-                               ListModel& list)
+void Searcher::lookUpBySorting(Languages language, std::string_view typed, ListModel& list)
 {
     FoundWords found(nullptr, marks_, Collation::Reading::Forward, sorter_);
     const auto pass = [&](Column column, std::string_view prefix) {
@@ -191,7 +187,7 @@ void Searcher::lookUpBySorting(Languages language, std::string_view typed, std::
     };
     if (language.dutch) {
         pass(Column::DictionaryDutch, typed);
-        pass(Column::PlacesDutch, folded);
+        pass(Column::PlacesDutch, typed);
     }
     if (language.dialect)
         pass(Column::DictionaryDialect, typed);
@@ -200,7 +196,7 @@ void Searcher::lookUpBySorting(Languages language, std::string_view typed, std::
     // texts a word is kept once, a place each time.
     const std::size_t words = sorter_.count();
     const PrefixIndex& places = indexOf(Column::PlacesDialect);
-    places.forEachBeginningWith(folded, [&](int i) { sorter_.add(places.text(i)); });
+    places.forEachBeginningWith(typed, [&](int i) { sorter_.add(places.text(i)); });
     sorter_.sort();
     const auto forEachKept = [&](auto&& keep) {
         bool wordKept = false;

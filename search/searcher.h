@@ -56,10 +56,11 @@ public:
     std::size_t memoryUsage() const;
 
     // The word lookup on the search list: emptied, sorted mode on, then every word that
-    // begins with `typed` — in Dutch the Dutch dictionary words and Dutch place names
-    // (place names compared with a to z folded), in Brammels the dialect dictionary words —
-    // cleared of doubles (ontdubbelen); then, whatever the language, every place whose
-    // dialect name begins with `typed` (folded), doubles kept.
+    // begins with `typed`, letter case folded on both sides (capitals, accented ones
+    // included, compared as their small letters) — in Dutch the Dutch dictionary words and
+    // Dutch place names, in Brammels the dialect dictionary words — cleared of doubles
+    // (ontdubbelen); then, whatever the language, every place whose dialect name begins
+    // with `typed`, doubles kept. The list holds the texts as they are stored.
     void lookUpWords(Languages language, const QString& typed, ListModel& list);
 
     // The rhyme search on the search list: emptied, then every word that ends on `typed`,
@@ -83,11 +84,10 @@ private:
 
     // The word lookup's two ways to the same list: with the order of all words (the ranks
     // of the words found read off in order), and before it is ready (sorting them).
-    // `typed` is not empty; `folded` is it with a to z made capitals.
+    // `typed` is not empty, in small letters.
     void lookUpInOrder(const TextOrder& order, Languages language, std::string_view typed,
-                       std::string_view folded, ListModel& list);
-    void lookUpBySorting(Languages language, std::string_view typed, std::string_view folded,
-                         ListModel& list);
+                       ListModel& list);
+    void lookUpBySorting(Languages language, std::string_view typed, ListModel& list);
 
     // Adds the words found to the list, each once, in the order of the word lists or in
     // the rhyme order.

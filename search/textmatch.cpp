@@ -43,14 +43,4 @@ std::optional<std::string> toCodePage(QStringView typed)
     return bytes;
 }
 
-std::string hoofdletters(std::string_view text)
-{
-    std::string folded(text);
-    for (char& c : folded) {
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 32);
-    }
-    return folded;
-}
-
 } // namespace search

@@ -16,10 +16,6 @@ namespace search {
 // which no word can hold.
 std::optional<std::string> toCodePage(QStringView typed);
 
-// The text with every small letter a to z made a capital; other characters, accented ones
-// included, stay.
-std::string hoofdletters(std::string_view text);
-
 // True when `word` begins with `t`; never for an empty t.
 inline bool beginsWith(std::string_view word, std::string_view t)
 {

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -39,16 +41,19 @@ TEST_F(MainWindow, TabGoesThroughTheControlsInTheDesignsOrder)
     EXPECT_EQ(QApplication::focusWidget(), f.searchList());
 }
 
-TEST_F(MainWindow, TheWordFieldsLowerCaseAToZAndDropEnter)
+TEST_F(MainWindow, TheFieldsTakeSmallLettersAndDropEnter)
 {
-    for (QLineEdit* field : {form().wordField(), form().endingField()}) {
+    // The word field takes every capital as its small letter, the ending field A to Z.
+    const std::pair<QLineEdit*, QString> fields[] = {{form().wordField(), u"zulmaaré"_s},
+                                                     {form().endingField(), u"zulmaarÉ"_s}};
+    for (const auto& [field, expected] : fields) {
         SCOPED_TRACE(field->accessibleName().toStdString());
         QSignalSpy enters(field, &QLineEdit::returnPressed);
         field->setFocus();
         QTest::keyClicks(field, u"ZulMaar"_s);
         QTest::sendKeyEvent(QTest::Click, field, Qt::Key_Eacute, u"É"_s, Qt::ShiftModifier);
         QTest::keyClick(field, Qt::Key_Return);
-        EXPECT_EQ(field->text(), u"zulmaarÉ"_s);
+        EXPECT_EQ(field->text(), expected);
         EXPECT_EQ(enters.count(), 0);
     }
 }

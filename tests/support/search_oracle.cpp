@@ -12,14 +12,10 @@ QString widen(std::string_view bytes)
     return lexicon::codepage::widen(bytes);
 }
 
-QString hoofdletters(const QString& text)
+// Letter case folded: every letter in its small form.
+QString folded(const QString& text)
 {
-    QString folded = text;
-    for (QChar& c : folded) {
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - 32);
-    }
-    return folded;
+    return text.toLower();
 }
 
 bool begins(const QString& word, const QString& t)
@@ -120,26 +116,26 @@ void lookUpWords(const lexicon::Lexicon& lx, const QString& language, const QStr
     if (language.contains(u"Nederlands"_s)) {
         for (int i = 1; i <= lx.index2(); ++i) {
             const QString w = widen(lx.lijst2[i].nederlands);
-            if (begins(w, t) && !list.contains(w))
+            if (begins(folded(w), folded(t)) && !list.contains(w))
                 list.add(w);
         }
         for (int i = 1; i <= lx.index4(); ++i) {
             const QString w = widen(lx.lijst4[i].nederlands);
-            if (begins(hoofdletters(w), hoofdletters(t)))
+            if (begins(folded(w), folded(t)))
                 list.add(w);
         }
     }
     if (language.contains(u"Brammels"_s)) {
         for (int i = 1; i <= lx.index2(); ++i) {
             const QString w = widen(lx.lijst2[i].dialect);
-            if (begins(w, t))
+            if (begins(folded(w), folded(t)))
                 list.add(w);
         }
     }
     list.ontdubbelen();
     for (int i = 1; i <= lx.index4(); ++i) {
         const QString w = widen(lx.lijst4[i].dialect);
-        if (begins(hoofdletters(w), hoofdletters(t)))
+        if (begins(folded(w), folded(t)))
             list.add(w);
     }
 }
