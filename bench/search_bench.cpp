@@ -12,6 +12,8 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <chrono>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -200,5 +202,80 @@ void BM_Translate(benchmark::State& state, search::Languages language, bool dial
 
 BENCHMARK_CAPTURE(BM_Translate, dutch_word, kDutch, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Translate, dialect_word, kDialect, true)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+// Texts of 1 to 30 characters that the word lookup does not find, made from words of the
+// list as a writer who cannot spell them might type them: a letter changed near the end,
+// accents dropped, or, for the lengths no word reaches, letters no word has.
+std::vector<QString> misspelledTexts(bool dialectSide)
+{
+    const lexicon::Lexicon& lexicon = bench::FullWordList::instance().lexicon();
+    search::Searcher& searcher = bench::preparedSearcher();
+    const search::Languages language = dialectSide ? kDialect : kDutch;
+    std::vector<QString> texts;
+    search::ListModel list;
+    for (qsizetype length = 1; length <= 30; ++length) {
+        QString typed;
+        for (int i = 1 + static_cast<int>(length) * 7919 % 1000; i <= lexicon.index2(); i += 997) {
+            const lexicon::TWoordPaar& entry = lexicon.lijst2[i];
+            const QString word =
+                lexicon::codepage::widen(dialectSide ? entry.dialect : entry.nederlands).toLower();
+            if (word.size() < length)
+                continue;
+            QString candidate = word.left(length);
+            candidate[length - 1] = candidate[length - 1] == u'q' ? u'x' : u'q';
+            searcher.lookUpWords(language, candidate, list);
+            if (list.count() == 0) {
+                typed = candidate;
+                break;
+            }
+        }
+        if (typed.isEmpty())
+            typed = QString(length, u'q');
+        texts.push_back(typed);
+    }
+    return texts;
+}
+
+// The near words for each text, the worst text's median reported.
+void BM_Suggestions(benchmark::State& state, bool dialectSide)
+{
+    const std::vector<QString> texts = misspelledTexts(dialectSide);
+    search::Searcher& searcher = bench::preparedSearcher();
+    const search::Languages language = dialectSide ? kDialect : kDutch;
+    std::vector<std::vector<double>> times(texts.size());
+    std::size_t found = 0;
+    for (auto _ : state) {
+        for (std::size_t t = 0; t < texts.size(); ++t) {
+            const auto start = std::chrono::steady_clock::now();
+            found += searcher.suggest(language, texts[t]).size();
+            times[t].push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count());
+        }
+    }
+    double worst = 0;
+    std::size_t worstText = 0;
+    for (std::size_t t = 0; t < times.size(); ++t) {
+        std::vector<double>& v = times[t];
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+        if (qEnvironmentVariableIsSet("TOLVENAAR_BENCH_EACH"))
+            fprintf(stderr, "%-32s %.2f ms\n", texts[t].toUtf8().constData(), v[v.size() / 2]);
+        if (v[v.size() / 2] > worst) {
+            worst = v[v.size() / 2];
+            worstText = t;
+        }
+    }
+    state.counters["worst_text_ms"] = worst;
+    state.counters["suggested"] =
+        static_cast<double>(found) / static_cast<double>(state.iterations());
+    state.SetLabel("worst: \"" + texts[worstText].toStdString() + '"');
+}
+
+BENCHMARK_CAPTURE(BM_Suggestions, dutch_1_to_30, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Suggestions, dialect_1_to_30, true)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -43,6 +43,7 @@ void Searcher::reset()
     // The work in the background reads the lexicon: it must end before the lexicon changes.
     waitUntilPrepared();
     order_.reset();
+    nearWordsIndex_.reset();
     for (auto& index : indexes_)
         index.reset();
     forgetViews();
@@ -52,6 +53,7 @@ void Searcher::prepare(const QString& orderFile)
 {
     waitUntilPrepared();
     order_.reset();
+    nearWordsIndex_.reset();
     forgetViews();
     // The order of all words as a previous start kept it, read beside the making of the
     // indexes of the word lookup (tens of milliseconds each at full size), so that no
@@ -62,47 +64,72 @@ void Searcher::prepare(const QString& orderFile)
         indexOf(column);
     if (auto order = kept.get()) {
         adoptOrder(std::move(order));
+        // What the search for near words needs of the order, in the background.
+        preparing_ = std::async(std::launch::async, [this, order = order_.get()] {
+            yieldToOtherThreads();
+            return Prepared{nullptr, nearWordsIndexOf(*order)};
+        });
         return;
     }
     // None kept: the order is worked out in the background, below the priority of the
     // window's thread, and held while a search runs (pause_), so that a search made
     // meanwhile has the processor and the memory to itself and sorts what it finds.
-    preparing_ = std::async(std::launch::async, [this, orderFile]() -> std::unique_ptr<TextOrder> {
+    preparing_ = std::async(std::launch::async, [this, orderFile]() -> Prepared {
         yieldToOtherThreads();
         std::unique_ptr<TextOrder> order;
         try {
             order = std::make_unique<TextOrder>(lexicon_, &pause_);
         } catch (const std::exception&) {
-            return nullptr; // too large to order here: the searches go on sorting
+            return {}; // too large to order here: the searches go on sorting
         }
         // Kept for the next start; when it cannot be, it is worked out again then.
         if (!orderFile.isEmpty())
             ordercache::write(orderFile, lexicon_, *order);
-        return order;
+        std::unique_ptr<NearWordsIndex> nearWords = nearWordsIndexOf(*order);
+        return {std::move(order), std::move(nearWords)};
     });
 }
 
 std::size_t Searcher::memoryUsage() const
 {
-    std::size_t bytes = (order_ ? order_->memoryUsage() : 0) + marks_.memoryUsage() +
-                        sorter_.memoryUsage() + keptWords_.capacity() * sizeof(std::string_view) +
+    std::size_t bytes = (order_ ? order_->memoryUsage() : 0) +
+                        (nearWordsIndex_ ? nearWordsIndex_->memoryUsage() : 0) +
+                        marks_.memoryUsage() + sorter_.memoryUsage() +
+                        keptWords_.capacity() * sizeof(std::string_view) +
                         ranks_.capacity() * sizeof(std::uint32_t);
     for (const auto& index : indexes_)
         bytes += index ? index->memoryUsage() : 0;
     return bytes;
 }
 
+std::unique_ptr<NearWordsIndex> Searcher::nearWordsIndexOf(const TextOrder& order)
+{
+    try {
+        return std::make_unique<NearWordsIndex>(order);
+    } catch (const std::bad_alloc&) {
+        return nullptr; // made again when near words are asked for
+    }
+}
+
+void Searcher::adopt(Prepared prepared)
+{
+    if (prepared.order)
+        adoptOrder(std::move(prepared.order));
+    if (prepared.nearWords)
+        nearWordsIndex_ = std::move(prepared.nearWords);
+}
+
 void Searcher::waitUntilPrepared()
 {
     if (preparing_.valid())
-        adoptOrder(preparing_.get());
+        adopt(preparing_.get());
 }
 
 const TextOrder* Searcher::readyOrder()
 {
     if (preparing_.valid() &&
         preparing_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-        adoptOrder(preparing_.get());
+        adopt(preparing_.get());
     return order_.get();
 }
 
@@ -110,6 +137,7 @@ void Searcher::adoptOrder(std::unique_ptr<TextOrder> order)
 {
     if (order_)
         forgetViews();
+    nearWordsIndex_.reset();
     order_ = std::move(order);
     marks_.resize(order_ ? order_->textCount() : 0);
     if (order_) {
@@ -210,6 +238,25 @@ void Searcher::lookUpBySorting(Languages language, std::string_view typed, ListM
         });
     };
     list.addAllInOrder(forEachKept, viewsAlive_);
+}
+
+std::vector<NearWord> Searcher::suggest(Languages language, const QString& typed, std::size_t most)
+{
+    const std::optional<std::string> t = toCodePage(typed);
+    if (!t || t->empty())
+        return {};
+    waitUntilPrepared();
+    if (!order_) {
+        try {
+            adoptOrder(std::make_unique<TextOrder>(lexicon_));
+        } catch (const std::bad_alloc&) {
+            return {}; // too large to order here: no near words
+        }
+    }
+    if (!nearWordsIndex_)
+        nearWordsIndex_ = std::make_unique<NearWordsIndex>(*order_);
+    return nearWords(*order_, *nearWordsIndex_, language, lexicon::codepage::smallLetters(*t),
+                     most);
 }
 
 void Searcher::findRhymes(Languages language, RhymeKind kind, const QString& typed, ListModel& list)

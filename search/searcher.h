@@ -5,6 +5,7 @@
 #include "foundwords.h"
 #include "lexicon/tables.h"
 #include "listmodel.h"
+#include "nearwords.h"
 #include "pause.h"
 #include "prefixindex.h"
 #include "textorder.h"
@@ -71,6 +72,12 @@ public:
     // ontdubbelen and the rhyme order: sorted mode ends off.
     void findRhymes(Languages language, RhymeKind kind, const QString& typed, ListModel& list);
 
+    // The words nearest to `typed` (nearwords.h), at most `most`, best first: what the user
+    // may have meant when the word lookup finds nothing. They need the order of all words:
+    // this waits for the work prepare() started, or works the order out when nothing did.
+    // The texts stay as long as the lexicon stays loaded (until reset()).
+    std::vector<NearWord> suggest(Languages language, const QString& typed, std::size_t most = 10);
+
     // Calls onMatch(position) for every entry of `column` that is exactly `word` (in the
     // code page), in table order.
     template <typename OnMatch>
@@ -117,8 +124,18 @@ private:
     const lexicon::Lexicon& lexicon_;
     Collation collation_;
     std::array<std::unique_ptr<PrefixIndex>, lexicon::kColumns.size()> indexes_;
-    std::future<std::unique_ptr<TextOrder>> preparing_;
+    // What prepare() works out in the background: the order of all words, unless it was
+    // kept, and what the search for near words needs of it.
+    struct Prepared
+    {
+        std::unique_ptr<TextOrder> order;
+        std::unique_ptr<NearWordsIndex> nearWords;
+    };
+    static std::unique_ptr<NearWordsIndex> nearWordsIndexOf(const TextOrder& order);
+    void adopt(Prepared prepared);
+    std::future<Prepared> preparing_;
     std::unique_ptr<TextOrder> order_;
+    std::unique_ptr<NearWordsIndex> nearWordsIndex_; // made for order_ at the first need
     // Holds the work in the background while a search runs.
     Pause pause_;
     Marks marks_;

@@ -60,6 +60,11 @@ public:
     {
         return textOf(parts_.byRhymeRank[rank]);
     }
+    // Whether an entry of `column` has the text of a rank.
+    bool rankIn(std::uint32_t rank, Column column) const
+    {
+        return (parts_.byRank[rank] >> (kColumnsShift + index(column)) & 1) != 0;
+    }
     // Whether an entry of `column` has the text of a rank of the rhyme order.
     bool rhymeRankIn(std::uint32_t rank, Column column) const
     {

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "choices.h"
+#include "textorder.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+// Near words: what the user may have meant when a word lookup finds nothing. A word is near
+// the typed text when a beginning of it can be made from the typed text in a few steps,
+// each with its cost (in hundredths of a step):
+// - an accent more or less, or another one: 10; a capital for a small letter: 5;
+// - a spelling variant: oa, ao, oo and aa for one another; ij, ei and y; ou and au; ch and
+//   g; c and k; i and j after a vowel (ui and uj); a letter doubled or not: 30;
+// - any other letter added, dropped or changed, or two neighbouring letters swapped: 100;
+// - and each character of the word after the beginning so made: 10 (whole words first).
+// A word of the other language counts only when it is the typed text but for accents,
+// letter case and variants, and then 25 more.
+namespace search {
+
+// Where the texts of an order stand by their first two primary classes, and the first four
+// classes of each text, so that the search for near words finds the groups of texts that
+// begin alike without reading the texts themselves. Made once for an order (a pass over its
+// texts); four bytes a text.
+class NearWordsIndex
+{
+public:
+    explicit NearWordsIndex(const TextOrder& order);
+
+    // The classes of a character as the index tells them apart: 0 for the end of a text,
+    // 1 to 63 the primary classes, 64 every character the model leaves to ICU.
+    static constexpr std::size_t kKinds = 65;
+    static std::size_t kindOf(std::uint16_t symbol) { return symbol < 64 ? symbol : 64; }
+
+    // The first rank of the texts whose first two characters are of kinds (a, b), or come
+    // after them; for (kKinds, 0), the number of texts.
+    std::uint32_t start(std::size_t a, std::size_t b) const { return starts_[a * kKinds + b]; }
+
+    // The kind of the character at position i (below kKept) of the text of a rank.
+    static constexpr std::size_t kKept = 4;
+    std::size_t kindAt(std::uint32_t rank, std::size_t i) const
+    {
+        return firstKinds_[rank] >> (8 * i) & 0xFF;
+    }
+
+    std::size_t memoryUsage() const
+    {
+        return (starts_.capacity() + firstKinds_.capacity()) * sizeof(std::uint32_t);
+    }
+
+private:
+    std::vector<std::uint32_t> starts_;
+    std::vector<std::uint32_t> firstKinds_; // by rank: a byte for each of the first kKept
+};
+
+struct NearWord
+{
+    std::string_view text; // as stored
+    bool otherLanguage = false;
+    int cost = 0;
+};
+
+// The texts of `order` nearest to `typed` (in the code page, in small letters), at most
+// `most`, best first: lowest cost, then the shortest, then in the order of the word lists.
+// Own language: in Dutch the Dutch words, the Dutch and the dialect place names; in
+// Brammels the dialect words and place names. Only as many steps as the typed text is long
+// allows are taken: half a step for one character, one up to four, two beyond.
+std::vector<NearWord> nearWords(const TextOrder& order, const NearWordsIndex& index,
+                                Languages language, std::string_view typed, std::size_t most = 10);
+
+// The cost of making the beginning of `word` nearest to it from `typed`, as above.
+int nearness(std::string_view typed, std::string_view word);
+
+} // namespace search

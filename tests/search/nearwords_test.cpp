@@ -1,0 +1,171 @@
+// What the user may have meant when a word lookup finds nothing.
+
+#include "lexicon/loading.h"
+#include "search/listmodel.h"
+#include "search/nearwords.h"
+#include "search/searcher.h"
+#include "support/fixture.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace search {
+namespace {
+
+using testsupport::cp1252;
+
+// The near words as "word" or "word – Language".
+QStringList shown(const std::vector<NearWord>& words, Languages language)
+{
+    QStringList lines;
+    for (const NearWord& w : words) {
+        QString line = lexicon::codepage::widen(w.text);
+        if (w.otherLanguage)
+            line += language.dutch ? u" – Brammels"_s : u" – Nederlands"_s;
+        lines << line;
+    }
+    return lines;
+}
+
+TEST(NearWords, FindWhatANewcomerMeantOnTheSampleWordList)
+{
+    lexicon::Lexicon lexicon;
+    lexicon::load(lexicon, QDir(QStringLiteral(TOLVENAAR_SOURCE_DIR "/data")));
+    Searcher searcher(lexicon);
+    struct Case
+    {
+        Languages language;
+        QString typed;
+        QString expected;
+        qsizetype among; // among the first this many
+    };
+    const Case cases[] = {
+        {kDialect, u"bloem"_s, u"bloêm"_s, 1},
+        {kDialect, u"bot"_s, u"bôt"_s, 2},
+        {kDialect, u"krooi"_s, u"kroai"_s, 3},
+        {kDialect, u"krooi"_s, u"kroaj"_s, 3},
+        {kDialect, u"boek"_s, u"boêk"_s, 1},
+        {kDialect, u"ker"_s, u"kèrk"_s, 1},
+        {kDutch, u"cafe"_s, u"café"_s, 1},
+        {kDutch, u"kafe"_s, u"café"_s, 3},
+        {kDutch, u"kroan"_s, u"kroan – Brammels"_s, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        ListModel list;
+        searcher.lookUpWords(c.language, c.typed, list);
+        ASSERT_EQ(list.count(), 0) << "the lookup finds something: no near words are needed";
+        const QStringList words = shown(searcher.suggest(c.language, c.typed), c.language);
+        EXPECT_TRUE(words.mid(0, c.among).contains(c.expected))
+            << words.join(u", "_s).toStdString();
+        EXPECT_LE(words.size(), 10);
+    }
+}
+
+TEST(NearWords, CostLessForAccentsAndCaseThanForVariantsThanForOtherSteps)
+{
+    struct Case
+    {
+        const char* typed;
+        std::string word;
+        int cost;
+    };
+    const Case cases[] = {
+        {"bloem", cp1252(u8"bloêm"), 10}, // an accent more
+        {"parijs", "Parijs", 5},          // a capital
+        {"krooi", "kroai", 30},           // oo for oa
+        {"kraan", "kroan", 30},           // aa for oa
+        {"bijna", "byna", 30},            // ij for y
+        {"klein", "klijn", 30},           // ei for ij
+        {"houd", "haud", 30},             // ou for au
+        {"lach", "lag", 30},              // ch for g
+        {"kafe", cp1252(u8"café"), 40},   // k for c, and an accent
+        {"huij", "huis", 100},            // j for s: a step
+        {"huj", "hui", 30},               // uj for ui
+        {"krooi", "kroaj", 60},           // oo for oa, i for j after a vowel
+        {"boot", "bot", 30},              // a letter doubled
+        {"wrod", "word", 100},            // two letters swapped
+        {"woord", "wood", 100},           // a letter dropped
+        {"ker", cp1252(u8"kèrk"), 20},    // a beginning of the word
+        {"kerk", "kerkhof", 30},          // the word begins with it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(nearness(c.typed, c.word), c.cost);
+    }
+    EXPECT_GT(nearness("xyzzy", "bloem"), 200) << "nothing alike: more than two steps";
+}
+
+// Near words on a list of their own: typed text, the words expected, in order.
+TEST(NearWords, ComeBestFirstAndOnlyWithinTheStepsTheTypedTextAllows)
+{
+    const lexicon::Lexicon lx = testsupport::makeLexicon({{"bat", cp1252(u8"bôt")},
+                                                          {"bot", "boot"},
+                                                          {"bolt", "bat"},
+                                                          {"botsing", cp1252(u8"bôtje")},
+                                                          {"kroan", "krul"},
+                                                          {"maan", "moan"}},
+                                                         {{"Bottel", "Bottel"}});
+    Searcher searcher(lx);
+    struct Case
+    {
+        const char* what;
+        Languages language;
+        QString typed;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"two characters: one step at most; of equal cost and length in the word lists' order",
+         kDialect,
+         u"bt"_s,
+         {u"bat"_s, u"bôt"_s}},
+        {"a capital, an accent and a doubled letter, the other language, then of two of equal "
+         "cost the shorter",
+         kDialect,
+         u"bott"_s,
+         {u"Bottel"_s, u"bôt"_s, u"bot – Nederlands"_s, u"boot"_s, u"bôtje"_s,
+          u"botsing – Nederlands"_s}},
+        {"a word of the other language that is the typed text but for its accents",
+         kDutch,
+         u"moan"_s,
+         {u"moan – Brammels"_s, u"maan"_s}},
+        {"one character: half a step at most", kDialect, u"q"_s, {}},
+        {"nothing alike", kDutch, u"xyzzy"_s, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(shown(searcher.suggest(c.language, c.typed), c.language), c.expected);
+    }
+}
+
+TEST(NearWords, GiveAnAnswerForAnyTypedText)
+{
+    lexicon::Lexicon lexicon;
+    lexicon::load(lexicon, QDir(QStringLiteral(TOLVENAAR_SOURCE_DIR "/data")));
+    Searcher searcher(lexicon);
+    const QString hostile[] = {
+        QString(10'000, u'a'),
+        QString(10'000, u'k') + u"roai"_s,
+        u"kro😀ai"_s,
+        u"שלום"_s,
+        QString(u"kr\u0001oai"_s),
+        u"\t"_s,
+        QString(300, u'é'),
+    };
+    for (const QString& typed : hostile) {
+        SCOPED_TRACE(typed.left(20).toStdString());
+        const std::vector<NearWord> words = searcher.suggest(kDialect, typed);
+        EXPECT_LE(words.size(), 10u);
+    }
+    // Longer than any word by more than the steps allowed: nothing is near.
+    EXPECT_TRUE(searcher.suggest(kDialect, QString(10'000, u'a')).empty());
+}
+
+} // namespace
+} // namespace search
