@@ -6,6 +6,7 @@
 #include "lexicon/loading.h"
 #include "present/copy.h"
 #include "present/info.h"
+#include "present/suggestions.h"
 #include "present/translation.h"
 #include "search/keys.h"
 #include "search/listmodel.h"
@@ -23,6 +24,7 @@ namespace {
 const QString kUsageText =
     u"Gebruik:\n"
     "  tolvenaar-cli [--map MAP] woord   nederlands|brammels TEKST\n"
+    "  tolvenaar-cli [--map MAP] spelling nederlands|brammels TEKST\n"
     "  tolvenaar-cli [--map MAP] rijm    nederlands|brammels exact|klank EINDE\n"
     "  tolvenaar-cli [--map MAP] vertaal nederlands|brammels WOORD [--kaal]\n"
     "  tolvenaar-cli [--map MAP] info\n"
@@ -39,7 +41,13 @@ const QString kHelpText =
     u"\n"
     "Opdrachten:\n"
     "  woord    De woorden die beginnen met TEKST, in de gekozen taal, met de\n"
-    "           plaatsnamen; zoals \"Zoek\" naast het woordveld.\n"
+    "           plaatsnamen; zoals \"Zoek\" naast het woordveld. Wordt niets gevonden,\n"
+    "           dan volgen op de standaardfoutuitvoer na \"Bedoelde u:\" de woorden die\n"
+    "           erop lijken, zoals spelling ze geeft.\n"
+    "  spelling De woorden die op TEKST lijken (hooguit tien, de beste eerst): wat de\n"
+    "           gebruiker bedoeld kan hebben. Een per regel: het woord, een tab en de\n"
+    "           taal (Nederlands of Brammels). Een woord van de andere taal komt alleen\n"
+    "           als het op accenten, hoofdletters en spellingvarianten na TEKST is.\n"
     "  rijm     De woorden die rijmen op EINDE: exact (precies op EINDE eindigend)\n"
     "           of op klank (tot twee letters meer, of in het Brammels via de\n"
     "           rijmgroep van EINDE); gesorteerd op hun rijmklank.\n"
@@ -58,7 +66,10 @@ const QString kHelpText =
     "  --help     Deze uitleg.\n"
     "  --version  Het versienummer.\n"
     "\n"
-    "Hoofdletters A tot Z in TEKST en EINDE worden kleine letters, zoals in het venster.\n"
+    "Spaties voor en na TEKST en EINDE tellen niet mee. Bij woord en spelling telt het\n"
+    "verschil tussen hoofdletters en kleine letters niet (ook niet bij letters met een\n"
+    "accent); bij rijm worden hoofdletters A tot Z in EINDE kleine letters, zoals in het\n"
+    "venster.\n"
     "Afsluitwaarde: 0 gelukt (ook als er niets gevonden is; bij controleer: geen\n"
     "meldingen), 1 controleer heeft meldingen, 2 verkeerd gebruik, 3 bestanden van de\n"
     "woordenlijst ontbreken, 4 een bestand kan niet gelezen of omgezet worden.\n"_s;
@@ -149,10 +160,11 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err)
         bare = true;
         args.removeLast();
     }
-    const qsizetype expected = command == u"info"_s || command == u"controleer"_s ? 0
-                               : command == u"woord"_s || command == u"vertaal"_s ? 2
-                               : command == u"rijm"_s                             ? 3
-                                                                                  : -1;
+    const qsizetype expected =
+        command == u"info"_s || command == u"controleer"_s                             ? 0
+        : command == u"woord"_s || command == u"vertaal"_s || command == u"spelling"_s ? 2
+        : command == u"rijm"_s                                                         ? 3
+                                                                                       : -1;
     if (expected < 0)
         return usageError(err, u"onbekende opdracht: "_s + command);
     if (args.size() != expected)
@@ -183,9 +195,22 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err)
     search::Searcher searcher(lexicon);
     search::ListModel list;
     if (command == u"woord"_s) {
+        const QString typed = search::wordText(args[1]);
         list.setSorted(true);
-        searcher.lookUpWords(*languages, search::wordText(args[1]), list);
+        searcher.lookUpWords(*languages, typed, list);
         printList(list, out);
+        if (list.count() == 0) {
+            const auto near = present::suggestions(searcher, *languages, typed);
+            if (!near.empty()) {
+                err << present::suggestionsCaption() << '\n';
+                for (const present::Suggestion& s : near)
+                    err << s.line() << '\n';
+            }
+        }
+    } else if (command == u"spelling"_s) {
+        for (const present::Suggestion& s :
+             present::suggestions(searcher, *languages, search::wordText(args[1])))
+            out << s.word << '\t' << present::languageName(s.language) << '\n';
     } else if (command == u"rijm"_s) {
         searcher.findRhymes(*languages, *kind, search::endingText(args[2]), list);
         printList(list, out);

@@ -91,6 +91,30 @@ TEST_F(Cli, AnswersEveryCommandAsTheWindowDoes)
     }
 }
 
+TEST_F(Cli, SuggestsNearWordsWhenNothingIsFound)
+{
+    // spelling: the near words, each with its language, best first, and status 0 also
+    // when there are none.
+    const Result spelling = run({u"spelling"_s, u"brammels"_s, u" KROO "_s});
+    EXPECT_EQ(spelling.status, cli::kOk);
+    EXPECT_EQ(
+        spelling.out,
+        u"kroa\tBrammels\nkroai\tBrammels\nKroam\tBrammels\nkraai\tNederlands\nkraaien\tNederlands\n"_s);
+    EXPECT_EQ(run({u"spelling"_s, u"nederlands"_s, u"qqqq"_s}).out, QString());
+    EXPECT_EQ(run({u"spelling"_s, u"nederlands"_s, u"qqqq"_s}).status, cli::kOk);
+
+    // woord: nothing on standard output, the near words on standard error.
+    const Result word = run({u"woord"_s, u"brammels"_s, u"kroo"_s});
+    EXPECT_EQ(word.status, cli::kOk);
+    EXPECT_EQ(word.out, QString());
+    EXPECT_EQ(word.err,
+              u"Bedoelde u:\nkroa\nkroai\nKroam\nkraai – Nederlands\nkraaien – Nederlands\n"_s);
+
+    // Blanks around the text and letter case never hide a word.
+    EXPECT_EQ(run({u"woord"_s, u"nederlands"_s, u" KRAAI "_s}).out, u"kraai\nkraaien\n"_s);
+    EXPECT_EQ(run({u"spelling"_s, u"brammels"_s}).status, cli::kUsage);
+}
+
 TEST_F(Cli, RefusesWrongUseWithTheUsageText)
 {
     const QStringList cases[] = {
