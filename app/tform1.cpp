@@ -5,6 +5,7 @@
 #include "lexicon/loading.h"
 #include "present/copy.h"
 #include "present/info.h"
+#include "present/suggestions.h"
 #include "present/translation.h"
 #include "search/keys.h"
 #include "search/ordercache.h"
@@ -139,6 +140,7 @@ void TForm1::createSearchPanel()
     ListBox1 = toolkit::makeList(this, u"ListBox1"_s, u"Gevonden woorden"_s, {18, 111, 336, 197},
                                  &listBox1Items_);
     listBox1Items_.setSorted(true);
+    suggestionItems_.setFont(ListBox1->font());
 }
 
 void TForm1::createResultPanel()
@@ -211,6 +213,12 @@ void TForm1::connectHandlers()
     connect(Button10, &QPushButton::clicked, this, guarded([this] { Button10Click(); }));
     connect(ListBox1, &toolkit::ListBox::userChangedSelection, this,
             guarded([this] { ListBox1Click(); }));
+    // Enter on a near word, or a double-click (each view emits one or both).
+    for (const auto signal : {&QAbstractItemView::activated, &QAbstractItemView::doubleClicked}) {
+        connect(ListBox1, signal, this, [this](const QModelIndex& index) {
+            toolkit::runGuarded([&] { takeSuggestion(index.row()); });
+        });
+    }
     connect(Rechts1, &QAction::triggered, this, guarded([this] { Rechts1Click(); }));
     Edit3->setKeyPressHandler(
         [this](QChar& key) { toolkit::runGuarded([&] { Edit3KeyPress(key); }); });
@@ -239,6 +247,7 @@ void TForm1::FormCreate()
 bool TForm1::FormShow()
 {
     // The lists may hold words of the tables about to be filled anew.
+    showFoundWords();
     listBox1Items_.clear();
     listBox2Items_.clear();
     searcher_.reset();
@@ -265,6 +274,7 @@ void TForm1::ComboBox2Change()
 
 void TForm1::showOtherLanguage(const QComboBox* picked, QComboBox* other)
 {
+    showFoundWords();
     listBox1Items_.clear();
     listBox2Items_.clear();
     ListBox1->setAccessibleDescription({});
@@ -320,8 +330,15 @@ void TForm1::Button9Click()
     Edit4->repaint();
     Edit3->setText(search::wordText(Edit3->text()));
     listBox2Items_.clear();
+    showFoundWords();
     searcher_.lookUpWords(sourceLanguage(), Edit3->text(), listBox1Items_);
     Edit6->setText(search::counterText(listBox1Items_));
+    // Nothing found: what the user may have meant, set apart from words found.
+    if (listBox1Items_.count() == 0 && !Edit3->text().isEmpty()) {
+        suggestions_ = present::suggestions(searcher_, sourceLanguage(), Edit3->text());
+        if (!suggestions_.empty())
+            showSuggestions();
+    }
     tellWhatWasFound();
 }
 
@@ -331,6 +348,7 @@ void TForm1::Button2Click()
     Edit3->repaint();
     Edit4->setText(search::endingText(Edit4->text()));
     listBox2Items_.clear();
+    showFoundWords();
     searcher_.findRhymes(sourceLanguage(), rhymeKind(), Edit4->text(), listBox1Items_);
     Edit6->setText(search::counterText(listBox1Items_));
     tellWhatWasFound();
@@ -354,10 +372,56 @@ void TForm1::tellWhatWasFound()
     // The counter is not where the focus is: the count is said, and read with the list.
     // The lists' descriptions also tell a screen reader that their items changed (Qt's
     // bridge, in 6.4, passes on none of the item views' own model events).
-    const QString found = present::foundMessage(listBox1Items_.count());
+    const QString found = showingSuggestions() ? present::nothingFoundMessage(suggestions_)
+                                               : present::foundMessage(listBox1Items_.count());
     ListBox1->setAccessibleDescription(found);
     ListBox2->setAccessibleDescription({});
     announcer_->announce(found);
+}
+
+void TForm1::showFoundWords()
+{
+    suggestions_.clear();
+    suggestionItems_.clear();
+    ListBox1->showModel(&listBox1Items_);
+}
+
+void TForm1::showSuggestions()
+{
+    QStringList lines;
+    for (const present::Suggestion& s : suggestions_)
+        lines << s.line();
+    suggestionItems_.setItems(present::suggestionsCaption(), lines);
+    ListBox1->showModel(&suggestionItems_);
+}
+
+bool TForm1::showingSuggestions() const
+{
+    return ListBox1->model() == &suggestionItems_;
+}
+
+void TForm1::takeSuggestion(int row)
+{
+    const int at = toolkit::CaptionedList::itemAt(row);
+    if (!showingSuggestions() || at < 0 || at >= static_cast<int>(suggestions_.size()))
+        return;
+    const present::Suggestion taken = suggestions_[static_cast<std::size_t>(at)];
+    if (taken.otherLanguage) {
+        ComboBox1->setCurrentIndex(
+            ComboBox1->findText(taken.language.dutch ? kDutchCaption : kDialectCaption));
+        ComboBox1Change();
+    }
+    Edit3->setText(taken.word);
+    Button9Click();
+    // The word taken, chosen in the list, with its translations.
+    for (int i = 0; i < listBox1Items_.count(); ++i) {
+        if (listBox1Items_.item(i) == taken.word) {
+            ListBox1->setCurrentIndex(listBox1Items_.index(i));
+            ListBox1Click();
+            break;
+        }
+    }
+    ListBox1->setFocus();
 }
 
 void TForm1::Button10Click()
@@ -369,6 +433,8 @@ void TForm1::ListBox1Click()
 {
     listBox2Items_.clear();
     ListBox2->setAccessibleDescription({});
+    if (showingSuggestions())
+        return; // a near word has no translations until it is taken
     const int selected = ListBox1->selectedRow();
     if (selected < 0)
         return;
@@ -391,7 +457,12 @@ void TForm1::Rechts1Click()
             text = present::bareWord(listBox2Items_.item(selected));
     }
     if (ListBox1->hasFocus()) {
-        if (const int selected = ListBox1->selectedRow(); selected >= 0)
+        // Of a near word, the bare word (without the language it may be shown with).
+        const int selected = ListBox1->selectedRow();
+        const int near = toolkit::CaptionedList::itemAt(selected);
+        if (showingSuggestions() && near >= 0 && near < static_cast<int>(suggestions_.size()))
+            text = suggestions_[static_cast<std::size_t>(near)].word;
+        else if (!showingSuggestions() && selected >= 0)
             text = listBox1Items_.item(selected);
     }
     if (text.isEmpty()) {

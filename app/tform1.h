@@ -1,10 +1,14 @@
 #pragma once
 
 #include "lexicon/tables.h"
+#include "present/suggestions.h"
 #include "search/listmodel.h"
 #include "search/searcher.h"
+#include "toolkit/captionedlist.h"
 
 #include <QWidget>
+
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -55,6 +59,9 @@ public:
     void ListBox1Click();           // a word chosen in the search list: its translations
     void Rechts1Click();            // Ctrl+C: copies the word of the selected line
     void Button4Click();            // "Info": counts the words and opens the info window
+    // A near word shown in the search list taken (Enter, a double-click): looked up, in its
+    // language, and its translations shown.
+    void takeSuggestion(int row);
 
     // The controls by their role, for tests and tools that drive the window.
     QComboBox* sourceLanguageSelector() const { return ComboBox1; }
@@ -100,8 +107,12 @@ private:
     // selector's text holding "Nederlands", "Brammels") and the rhyme kind ("Exact" or not).
     search::Languages sourceLanguage() const;
     search::RhymeKind rhymeKind() const;
-    // Tells a screen reader how many words the search found.
+    // Tells a screen reader how many words the search found, or the near words.
     void tellWhatWasFound();
+    // The search list shows the words found (the near words go), or the near words.
+    void showFoundWords();
+    void showSuggestions();
+    bool showingSuggestions() const;
 
     lexicon::Lexicon lexicon_;
     int aantalwoorden_ = 0; // counted afresh by "Info"
@@ -109,6 +120,9 @@ private:
 
     search::ListModel listBox1Items_; // the search list's entries
     search::ListModel listBox2Items_; // the result list's lines
+    // What the search list shows instead when a lookup finds nothing: the near words.
+    std::vector<present::Suggestion> suggestions_;
+    toolkit::CaptionedList suggestionItems_;
 
     QFrame* Panel2 = nullptr;                    // the line along the top
     QLabel* Label2 = nullptr;                    // the title, "Brammels Tolvenaar"

@@ -164,6 +164,16 @@ int ListBox::selectedRow() const
     return rows.isEmpty() ? -1 : rows.first().row();
 }
 
+void ListBox::showModel(QAbstractItemModel* items)
+{
+    if (model() == items)
+        return;
+    // The view makes a selection model for the new items; the old one is left to us.
+    QItemSelectionModel* old = selectionModel();
+    setModel(items);
+    delete old;
+}
+
 bool ListBox::event(QEvent* event)
 {
     const bool handled = QListView::event(event);
@@ -289,20 +299,29 @@ void ListBox::keyPressEvent(QKeyEvent* event)
     const int rows = model() ? model()->rowCount(rootIndex()) : 0;
     const bool plainKey = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (rows > 0 && selectedRow() < 0 && plainKey) {
+        const auto choosable = [&](int r) {
+            return model()
+                ->flags(model()->index(r, 0, rootIndex()))
+                .testFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        };
         int row = -1;
         switch (event->key()) {
         case Qt::Key_Down:
         case Qt::Key_Up:
         case Qt::Key_Home:
         case Qt::Key_PageUp:
-            row = 0;
+            for (row = 0; row < rows && !choosable(row);)
+                ++row;
             break;
         case Qt::Key_End:
-            row = rows - 1;
+            for (row = rows - 1; row >= 0 && !choosable(row);)
+                --row;
             break;
         default:
             break;
         }
+        if (row >= rows)
+            row = -1;
         if (row >= 0) {
             asUserInput([&] { setCurrentIndex(model()->index(row, 0, rootIndex())); });
             // The view tells a screen reader of a new current item only; this one may have

@@ -11,7 +11,8 @@ namespace toolkit {
 //
 // It behaves as a desktop list box does: a click below the last item changes nothing; in
 // a list with items and no selection, Down, Up, Home or Page Up (also the keypad's) selects
-// the first item and End the last, whichever item is current; the list draws a frame in the
+// the first item and End the last that can be chosen, whichever item is current; the list
+// draws a frame in the
 // highlight colour while it has the focus, and its selection in the inactive colour while
 // it has not.
 class ListBox : public QListView
@@ -32,6 +33,9 @@ public:
 
     // The selected row, or -1.
     int selectedRow() const;
+
+    // Shows the items of `items` instead (the selection starts empty).
+    void showModel(QAbstractItemModel* items);
 
 Q_SIGNALS:
     void userChangedSelection();

@@ -1,0 +1,147 @@
+// A lookup that finds nothing: the near words in the search list, set apart from words
+// found, and taken with Enter or a double-click.
+
+#include "app_fixture.h"
+#include "search/listmodel.h"
+#include "toolkit/accessibility.h"
+#include "toolkit/captionedlist.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class Suggestions : public AppFixture
+{
+protected:
+    Suggestions()
+    {
+        writeEncoded(lexicon::files::kDictionaryFile,
+                     {"bloem > blo\xEAm.", "bloemen > blo\xEAmen.", "kraan > kroan.",
+                      "kraai > kroai.", "Kerstmis > Kesmis."});
+        start();
+    }
+
+    void lookUp(const QString& language, const QString& typed)
+    {
+        QComboBox* source = form().sourceLanguageSelector();
+        source->setCurrentIndex(source->findText(language));
+        form().ComboBox1Change();
+        QLineEdit* field = form().wordField();
+        field->setFocus();
+        field->clear();
+        QTest::keyClicks(field, typed);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+
+    toolkit::CaptionedList* shownSuggestions()
+    {
+        return qobject_cast<toolkit::CaptionedList*>(form().searchList()->model());
+    }
+
+    QString announced()
+    {
+        auto* announcer = form().findChild<toolkit::Announcer*>();
+        return QAccessible::queryAccessibleInterface(announcer)->text(QAccessible::Name);
+    }
+
+    QStringList rows()
+    {
+        QStringList texts;
+        const QAbstractItemModel* model = form().searchList()->model();
+        for (int r = 0; r < model->rowCount(); ++r)
+            texts << model->index(r, 0).data().toString();
+        return texts;
+    }
+};
+
+TEST_F(Suggestions, AreSetApartFromWordsFoundAndTakenWithTheKeyboard)
+{
+    lookUp(u"Brammels Dialect"_s, u"bloem"_s);
+    toolkit::CaptionedList* near = shownSuggestions();
+    ASSERT_NE(near, nullptr) << rows().join(u", "_s).toStdString();
+    EXPECT_EQ(rows(), (QStringList{u"Bedoelde u:"_s, u"bloêm"_s, u"bloem – Nederlands"_s,
+                                   u"bloêmen"_s, u"bloemen – Nederlands"_s}));
+    EXPECT_EQ(form().counter()->text(), u"[0]"_s);
+    // The caption cannot be chosen; the near words are in italics, in a colour of their own.
+    EXPECT_EQ(near->flags(near->index(0, 0)), Qt::NoItemFlags);
+    EXPECT_TRUE(near->index(1, 0).data(Qt::FontRole).value<QFont>().italic());
+    EXPECT_EQ(near->index(1, 0).data(Qt::ForegroundRole).value<QColor>(),
+              toolkit::CaptionedList::itemColour());
+    EXPECT_EQ(announced(), u"Niets gevonden. Bedoelde u: bloêm, bloem – Nederlands of bloêmen?"_s);
+    EXPECT_EQ(form().searchList()->accessibleDescription(), announced());
+
+    // Down passes over the caption onto the first near word; Ctrl+C copies it.
+    auto* list = form().searchList();
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->selectedRow(), 1);
+    EXPECT_EQ(form().resultList()->model()->rowCount(), 0) << "no translations until taken";
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"bloem"_s) << "the bare word";
+    QTest::keyClick(list, Qt::Key_Up);
+    QTest::keyClick(list, Qt::Key_Up);
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(list->selectedRow(), 1) << "Up stops at the first near word";
+    QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"bloêm"_s);
+
+    // Enter looks it up: the field shows it, the list the words found, its translations
+    // follow.
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(shownSuggestions(), nullptr);
+    EXPECT_EQ(form().wordField()->text(), u"bloêm"_s);
+    EXPECT_EQ(rows(), (QStringList{u"bloêm"_s, u"bloêmen"_s}));
+    EXPECT_EQ(list->selectedRow(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), list);
+    EXPECT_EQ(form().counter()->text(), u"[2]"_s);
+    EXPECT_GT(form().resultList()->model()->rowCount(), 0);
+}
+
+TEST_F(Suggestions, AWordOfTheOtherLanguageTakenSwitchesTheSourceLanguage)
+{
+    lookUp(u"Nederlands"_s, u"kroan"_s);
+    ASSERT_NE(shownSuggestions(), nullptr);
+    const int row = static_cast<int>(rows().indexOf(u"kroan – Brammels"_s));
+    ASSERT_GT(row, 0) << rows().join(u", "_s).toStdString();
+    ASSERT_LE(row, 3) << "among the first three";
+    auto* list = form().searchList();
+    const QRect item = list->visualRect(list->model()->index(row, 0));
+    // A double-click as the window system delivers it: press, release, double-click, release.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, item.center());
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, item.center());
+    EXPECT_EQ(form().sourceLanguageSelector()->currentText(), u"Brammels Dialect"_s);
+    EXPECT_EQ(form().wordField()->text(), u"kroan"_s);
+    EXPECT_EQ(rows(), (QStringList{u"kroan"_s}));
+    EXPECT_EQ(list->selectedRow(), 0);
+    const QAbstractItemModel* translations = form().resultList()->model();
+    ASSERT_GT(translations->rowCount(), 0);
+    EXPECT_TRUE(translations->index(translations->rowCount() - 1, 0)
+                    .data()
+                    .toString()
+                    .contains(u"kraan"_s));
+}
+
+TEST_F(Suggestions, AreNotNeededWhenLetterCaseOrBlanksAloneDiffer)
+{
+    lookUp(u"Nederlands"_s, u" KERSTMIS "_s);
+    EXPECT_EQ(shownSuggestions(), nullptr);
+    EXPECT_EQ(form().wordField()->text(), u"kerstmis"_s);
+    EXPECT_EQ(rows(), (QStringList{u"Kerstmis"_s}));
+    EXPECT_EQ(announced(), u"1 woord gevonden"_s);
+
+    // With nothing near either, the list stays empty.
+    lookUp(u"Nederlands"_s, u"xyzzy"_s);
+    EXPECT_EQ(shownSuggestions(), nullptr);
+    EXPECT_EQ(rows(), QStringList());
+    EXPECT_EQ(announced(), u"Niets gevonden"_s);
+}
+
+} // namespace

@@ -1,0 +1,48 @@
+#include "captionedlist.h"
+
+namespace toolkit {
+
+CaptionedList::CaptionedList(QObject* parent) : QAbstractListModel(parent) {}
+
+void CaptionedList::setItems(const QString& caption, const QStringList& items)
+{
+    beginResetModel();
+    caption_ = items.isEmpty() ? QString() : caption;
+    items_ = items;
+    endResetModel();
+}
+
+int CaptionedList::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() || items_.isEmpty() ? 0 : static_cast<int>(items_.size()) + 1;
+}
+
+QVariant CaptionedList::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const bool caption = index.row() == 0;
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole:
+        return caption ? caption_ : items_[itemAt(index.row())];
+    case Qt::FontRole: {
+        QFont font = font_;
+        font.setItalic(!caption);
+        return font;
+    }
+    case Qt::ForegroundRole:
+        return caption ? QVariant() : QVariant(itemColour());
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags CaptionedList::flags(const QModelIndex& index) const
+{
+    if (!index.isValid() || index.row() == 0)
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+}
+
+} // namespace toolkit
