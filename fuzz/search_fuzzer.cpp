@@ -1,12 +1,15 @@
 // The word lookup and the rhyme search with arbitrary typed text over a small word list
-// that the input also gives, against the literal steps.
+// that the input also gives, against the literal steps; and the near words of a lookup
+// that finds nothing: at most ten, best first, each found when looked up in its language.
 //
 // Input: the dictionary lines, a NUL, the place-name lines, a NUL, the rhyme lines, a NUL,
 // then one search a line: a byte choosing language, kind and search, then the typed text
 // as UTF-8.
 
+#include "lexicon/codepage.h"
 #include "lexicon/loading.h"
 #include "lexicon/textlines.h"
+#include "search/keys.h"
 #include "search/listmodel.h"
 #include "search/searcher.h"
 #include "support/lists.h"
@@ -16,6 +19,31 @@
 #include <cstdlib>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+void checkNearWords(search::Searcher& searcher, search::Languages language, const QString& typed)
+{
+    const std::vector<search::NearWord> near = searcher.suggest(language, typed);
+    if (near.size() > 10)
+        std::abort();
+    for (std::size_t i = 0; i < near.size(); ++i) {
+        if (i > 0 && near[i].cost < near[i - 1].cost)
+            std::abort();
+        // Taken, a near word is found in its language.
+        const QString word = lexicon::codepage::widen(near[i].text);
+        const search::Languages its =
+            near[i].otherLanguage
+                ? search::Languages{.dutch = !language.dutch, .dialect = !language.dialect}
+                : language;
+        search::ListModel found;
+        searcher.lookUpWords(its, search::wordText(word), found);
+        if (!testsupport::itemsOf(found).contains(word))
+            std::abort();
+    }
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -70,6 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         if (testsupport::itemsOf(list) != expected.items || list.isSorted() != expected.sorted)
             std::abort();
+        if (!(choice & 4) && list.count() == 0)
+            checkNearWords(searcher, languages, typed);
     });
     return 0;
 }

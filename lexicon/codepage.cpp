@@ -30,20 +30,6 @@ constexpr std::array<char16_t, 256> makeWideTable()
 // The character of every byte.
 constexpr std::array<char16_t, 256> kWide = makeWideTable();
 
-// The small letter of every byte, as Unicode lowers its character, where the code page has
-// it (for every capital it has, it has the small letter).
-std::array<char, 256> makeSmallLetters()
-{
-    std::array<char, 256> table{};
-    for (unsigned b = 0; b < 256; ++b) {
-        table[b] = static_cast<char>(b);
-        char small;
-        if (tryNarrow(QChar(kWide[b]).toLower(), small))
-            table[b] = small;
-    }
-    return table;
-}
-
 } // namespace
 
 QChar widen(unsigned char b)
@@ -91,12 +77,6 @@ std::string narrow(QStringView text)
         bytes.push_back(narrow(text[i]));
     }
     return bytes;
-}
-
-char smallLetter(char b)
-{
-    static const std::array<char, 256> table = makeSmallLetters();
-    return table[static_cast<unsigned char>(b)];
 }
 
 std::string smallLetters(std::string_view bytes)

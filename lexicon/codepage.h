@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -24,9 +25,27 @@ QString widen(std::string_view bytes);
 // Narrows every character of `text`; one that the code page lacks becomes '?'.
 std::string narrow(QStringView text);
 
+namespace detail {
+constexpr std::array<char, 256> makeSmallLetters()
+{
+    std::array<char, 256> table{};
+    for (unsigned b = 0; b < 256; ++b) {
+        const bool capital = (b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDE && b != 0xD7);
+        const bool highCapital = b == 0x8A || b == 0x8C || b == 0x8E; // Š Œ Ž
+        const unsigned small = capital ? b + 32 : highCapital ? b + 16 : b == 0x9F ? 0xFF : b;
+        table[b] = static_cast<char>(small);
+    }
+    return table;
+}
+inline constexpr std::array<char, 256> kSmallLetters = makeSmallLetters();
+} // namespace detail
+
 // The small letter of a capital of the code page (A to Z, the accented capitals, Š, Œ, Ž,
-// Ÿ); every other byte stays as it is.
-char smallLetter(char b);
+// Ÿ), as Unicode lowers its character; every other byte stays as it is.
+inline char smallLetter(char b)
+{
+    return detail::kSmallLetters[static_cast<unsigned char>(b)];
+}
 // The text with every capital made its small letter.
 std::string smallLetters(std::string_view bytes);
 

@@ -69,7 +69,8 @@ public:
         if (hugepages::mapsOnItsOwn(bytes))
             hugepages::unmap(block, bytes);
         else
-            ::operator delete (block, bytes, std::align_val_t{alignof(T)});
+            // The unsized form: clang offers the sized one only with -fsized-deallocation.
+            ::operator delete (block, std::align_val_t{alignof(T)});
     }
 
     template <typename U>

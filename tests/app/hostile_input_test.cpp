@@ -26,6 +26,8 @@ TEST_F(HostileInput, PastedTextOfAnyKindEndsInAListAndACount)
         {"emoji and CJK", u"oa😀中文"_s},
         {"a NUL character", u"o"_s + QChar(0) + u"a"_s},
         {"right-to-left text", u"\u05E9\u05DC\u05D5\u05DD oa"_s},
+        {"10,000 letters of the code page", QString(10'000, u'x') + u"kraai"_s},
+        {"control characters", u"kr\u0001a\u0007ai\u001F"_s},
     };
     auto* counter = form().counter();
     for (const Case& c : cases) {
@@ -43,6 +45,8 @@ TEST_F(HostileInput, PastedTextOfAnyKindEndsInAListAndACount)
                     EXPECT_EQ(edit->text(), c.text);
                     QTest::keyClick(edit, Qt::Key_Return);
                     EXPECT_EQ(counter->text(), u"[0]"_s);
+                    // At most ten near words under their caption.
+                    EXPECT_LE(form().searchList()->model()->rowCount(), 11);
                 }
             }
         }

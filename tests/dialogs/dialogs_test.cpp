@@ -153,7 +153,7 @@ TEST_F(InfoWindow, TheLinkOpensTheMakersAddressOrSaysItCouldNot)
     EXPECT_TRUE(form.isVisible());
 }
 
-TEST(HelpWindow, ShowsTheHelpTextInFourSectionsToReadNotToChange)
+TEST(HelpWindow, ShowsTheHelpTextInItsSectionsToReadNotToChange)
 {
     TForm4 form;
     form.show();
@@ -164,14 +164,15 @@ TEST(HelpWindow, ShowsTheHelpTextInFourSectionsToReadNotToChange)
     auto* memo = form.helpTextView();
     const QString text = memo->toPlainText();
     const QStringList lines = text.split(u'\n');
-    EXPECT_EQ(lines.size(), 34);
+    EXPECT_EQ(lines.size(), 49);
     QStringList headings;
     for (const QString& line : lines) {
         if (!line.isEmpty() && line == line.toUpper() && line.front().isLetter())
             headings.append(line);
     }
-    EXPECT_EQ(headings,
-              (QStringList{u"ALGEMEEN"_s, u"GEBRUIK"_s, u"TOLVENAAR"_s, u"HANDIGE TIP"_s}));
+    EXPECT_EQ(headings, (QStringList{u"ALGEMEEN"_s, u"GEBRUIK"_s, u"WOORD ZOEKEN"_s, u"TOLVENAAR"_s,
+                                     u"HANDIGE TIP"_s}));
+    EXPECT_TRUE(text.contains(u"Bedoelde u:"_s));
     EXPECT_TRUE(text.contains(u"Exact rijm"_s) && text.contains(u"Klank rijm"_s));
     EXPECT_TRUE(text.contains(u"Ctrl+C"_s) && text.contains(u"Ctrl+V"_s));
 

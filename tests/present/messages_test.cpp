@@ -1,4 +1,5 @@
 #include "present/info.h"
+#include "present/suggestions.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,27 @@ TEST(Messages, CountsAreSaidInWords)
         EXPECT_EQ(foundMessage(c.count), c.found);
         EXPECT_EQ(translationsMessage(c.count), c.translations);
     }
+}
+
+TEST(Messages, NothingFoundNamesTheFirstThreeNearWords)
+{
+    const Suggestion bloem{u"bloêm"_s, false, search::kDialect};
+    const Suggestion kroan{u"kroan"_s, true, search::kDialect};
+    const Suggestion bot{u"bôt"_s, false, search::kDialect};
+    const Suggestion boot{u"boot"_s, false, search::kDialect};
+    const struct
+    {
+        std::vector<Suggestion> near;
+        QString said;
+    } cases[] = {
+        {{}, u"Niets gevonden"_s},
+        {{bloem}, u"Niets gevonden. Bedoelde u: bloêm?"_s},
+        {{bloem, kroan}, u"Niets gevonden. Bedoelde u: bloêm of kroan – Brammels?"_s},
+        {{bloem, kroan, bot, boot},
+         u"Niets gevonden. Bedoelde u: bloêm, kroan – Brammels of bôt?"_s},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(nothingFoundMessage(c.near), c.said);
 }
 
 } // namespace
