@@ -3,6 +3,9 @@
 #   screenshot.png          the main window on the sample word list, a word looked up and
 #                           selected, its translations shown
 #   screenshot-scale2.png   the same at QT_SCALE_FACTOR=2
+#   screenshot-suggestions.png, screenshot-suggestions-scale2.png
+#                           a Dutch lookup that finds nothing: the near words, the first
+#                           one chosen with Down, at scale 1 and 2
 #   screenshot-info.png     the info window (sample word list)
 #   screenshot-help.png     the help window
 #   screenshot-large.png    the main window on a generated word list of 1,234,567 words
@@ -57,6 +60,18 @@ look_up() {
   click 600 430 # the pointer off the controls (a panel's empty corner)
   sleep 0.5
 }
+# near WORD: typed in the word field in place of what it holds, Enter; then Down in the
+# search list, which chooses the first near word.
+near() {
+  click 116 349
+  on_xvfb xdotool key ctrl+a
+  on_xvfb xdotool type --delay 30 "$1"
+  on_xvfb xdotool key Return
+  sleep 0.5
+  on_xvfb xdotool key Tab Tab Down
+  click 600 430
+  sleep 0.5
+}
 # capture TITLE FILE: the visible window of that title.
 capture() {
   local id
@@ -75,9 +90,16 @@ click 790 33 # "?"
 capture ":: Toelichting" screenshot-help.png
 stop
 
+start 1 data
+near kroan
+capture "Brammels Tolvenaar" screenshot-suggestions.png
+stop
+
 start 2 data
 look_up kraai
 capture "Brammels Tolvenaar" screenshot-scale2.png
+near kroan
+capture "Brammels Tolvenaar" screenshot-suggestions-scale2.png
 stop
 
 # A generated word list with seven-digit counts: made-up words "a…" and place names.
