@@ -181,6 +181,23 @@ try:
     check("a selector's new value is announced",
           heard("object:state-changed:showing", "notification", "Brammels Dialect"), events)
 
+    # A dialect lookup that finds nothing: the near words are announced, and Down in the
+    # search list speaks the first of them, past the caption line.
+    events.clear()
+    subprocess.run(["xdotool", "mousemove", "--window", window, "116", "349", "click", "1"],
+                   env=on_display, check=True)
+    key("ctrl+a")
+    subprocess.run(["xdotool", "type", "--delay", "40", "bloem"], env=on_display, check=True)
+    key("Return")
+    said = [e[2] for e in events
+            if e[0].startswith("object:state-changed:showing") and e[1] == "notification"]
+    check("the near words of a lookup that finds nothing are announced",
+          "Niets gevonden. Bedoelde u: bloêm, bloem – Nederlands of buom?" in said, said)
+    events.clear()
+    key("Tab", "Tab", "Down")
+    check("Down in the near words speaks the first of them",
+          heard("object:state-changed:focused", "list item", "bloêm"), events)
+
     # The help text takes the focus and is read, not edited; the info window's counts are
     # its description.
     key("F1")
