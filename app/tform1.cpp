@@ -389,9 +389,12 @@ void TForm1::showFoundWords()
 void TForm1::showSuggestions()
 {
     QStringList lines;
-    for (const present::Suggestion& s : suggestions_)
+    QStringList spoken;
+    for (const present::Suggestion& s : suggestions_) {
         lines << s.line();
-    suggestionItems_.setItems(present::suggestionsCaption(), lines);
+        spoken << s.spoken();
+    }
+    suggestionItems_.setItems(present::suggestionsCaption(), lines, spoken);
     ListBox1->showModel(&suggestionItems_);
 }
 
@@ -413,6 +416,11 @@ void TForm1::takeSuggestion(int row)
     }
     Edit3->setText(taken.word);
     Button9Click();
+    if (taken.otherLanguage) {
+        // The switch is said with the count, as a new choice in the selector is.
+        announcer_->announce(ComboBox1->currentText() + u". "_s +
+                             present::foundMessage(listBox1Items_.count()));
+    }
     // The word taken, chosen in the list, with its translations.
     for (int i = 0; i < listBox1Items_.count(); ++i) {
         if (listBox1Items_.item(i) == taken.word) {

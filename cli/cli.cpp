@@ -105,8 +105,10 @@ int usageError(QTextStream& err, const QString& problem)
     return kUsage;
 }
 
-std::optional<search::Languages> language(const QString& word)
+std::optional<search::Languages> language(const QString& name)
 {
+    // As spelling prints them, with a capital, as well.
+    const QString word = name.toLower();
     if (word == u"nederlands"_s)
         return search::kDutch;
     if (word == u"brammels"_s)

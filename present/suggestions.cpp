@@ -20,6 +20,11 @@ QString Suggestion::line() const
     return otherLanguage ? word + u" – "_s + languageName(language) : word;
 }
 
+QString Suggestion::spoken() const
+{
+    return otherLanguage ? word + u", "_s + languageName(language) : word;
+}
+
 std::vector<Suggestion> suggestions(search::Searcher& searcher, search::Languages searched,
                                     const QString& typed)
 {

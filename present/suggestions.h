@@ -25,6 +25,8 @@ struct Suggestion
 
     // As the search list shows it: "bloêm", or "kroan – Brammels".
     QString line() const;
+    // As a screen reader reads that line: "bloêm", or "kroan, Brammels".
+    QString spoken() const;
 };
 
 // The near words of `typed` in the language searched, best first, at most ten.

@@ -28,11 +28,18 @@ inline QString lowerCased(QString text)
     return text;
 }
 
-// The word field's text as the word lookup takes it: without blanks before and after, and
-// every capital made its small letter.
+// The word field's text as the word lookup takes it: without blanks before and after,
+// without the invisible formatting characters that text pasted from elsewhere may hold
+// (direction marks, zero-width spaces; none of them is in the code page), and with every
+// capital made its small letter.
 inline QString wordText(const QString& typed)
 {
-    return typed.trimmed().toLower();
+    QString text = typed;
+    text.removeIf([](QChar c) {
+        const bool softHyphen = c.unicode() == 0xAD; // in the code page
+        return c.category() == QChar::Other_Format && !softHyphen;
+    });
+    return text.trimmed().toLower();
 }
 
 // The ending field's text as the rhyme search takes it: without blanks before and after,

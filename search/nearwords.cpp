@@ -246,16 +246,15 @@ public:
            std::string_view typed, std::size_t most)
         : order_(order), index_(index), typed_(lettersOf(typed)), costs_(typed_, false), most_(most)
     {
-        if (language.dutch) {
-            own_ = {Column::DictionaryDutch, Column::PlacesDutch, Column::PlacesDialect};
-            other_ = {Column::DictionaryDialect};
-        }
-        if (language.dialect) {
-            own_.insert(own_.end(), {Column::DictionaryDialect, Column::PlacesDialect});
-            other_ = language.dutch
-                         ? std::vector<Column>{}
-                         : std::vector<Column>{Column::DictionaryDutch, Column::PlacesDutch};
-        }
+        // A place's dialect name is a Brammels word, also when the Dutch lookup lists it.
+        const std::vector<Column> dutch = {Column::DictionaryDutch, Column::PlacesDutch};
+        const std::vector<Column> dialect = {Column::DictionaryDialect, Column::PlacesDialect};
+        if (language.dutch)
+            own_ = dutch;
+        if (language.dialect)
+            own_.insert(own_.end(), dialect.begin(), dialect.end());
+        if (language.dutch != language.dialect)
+            other_ = language.dutch ? dialect : dutch;
     }
 
     std::vector<NearWord> run()

@@ -64,9 +64,10 @@ struct NearWord
 
 // The texts of `order` nearest to `typed` (in the code page, in small letters), at most
 // `most`, best first: lowest cost, then the shortest, then in the order of the word lists.
-// Own language: in Dutch the Dutch words, the Dutch and the dialect place names; in
-// Brammels the dialect words and place names. Only as many steps as the typed text is long
-// allows are taken: half a step for one character, one up to four, two beyond.
+// Own language: in Dutch the Dutch words and place names, in Brammels the dialect ones (a
+// place's dialect name is Brammels, also where the Dutch lookup lists it). Only as many
+// steps as the typed text is long allows are taken: half a step for one character, one up
+// to four, two beyond.
 std::vector<NearWord> nearWords(const TextOrder& order, const NearWordsIndex& index,
                                 Languages language, std::string_view typed, std::size_t most = 10);
 

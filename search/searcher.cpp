@@ -242,8 +242,16 @@ void Searcher::lookUpBySorting(Languages language, std::string_view typed, ListM
 
 std::vector<NearWord> Searcher::suggest(Languages language, const QString& typed, std::size_t most)
 {
-    const std::optional<std::string> t = toCodePage(typed);
-    if (!t || t->empty())
+    // A character the code page lacks can stand in no word: it counts as a character that
+    // none holds (a control character), so that a word beside it is still near.
+    std::string t;
+    for (qsizetype i = 0; i < typed.size(); ++i) {
+        if (typed[i].isHighSurrogate() && i + 1 < typed.size() && typed[i + 1].isLowSurrogate())
+            ++i;
+        char b;
+        t.push_back(lexicon::codepage::tryNarrow(typed[i], b) ? b : '\x7F');
+    }
+    if (t.empty())
         return {};
     waitUntilPrepared();
     if (!order_) {
@@ -255,8 +263,7 @@ std::vector<NearWord> Searcher::suggest(Languages language, const QString& typed
     }
     if (!nearWordsIndex_)
         nearWordsIndex_ = std::make_unique<NearWordsIndex>(*order_);
-    return nearWords(*order_, *nearWordsIndex_, language, lexicon::codepage::smallLetters(*t),
-                     most);
+    return nearWords(*order_, *nearWordsIndex_, language, lexicon::codepage::smallLetters(t), most);
 }
 
 void Searcher::findRhymes(Languages language, RhymeKind kind, const QString& typed, ListModel& list)

@@ -4,11 +4,13 @@ namespace toolkit {
 
 CaptionedList::CaptionedList(QObject* parent) : QAbstractListModel(parent) {}
 
-void CaptionedList::setItems(const QString& caption, const QStringList& items)
+void CaptionedList::setItems(const QString& caption, const QStringList& items,
+                             const QStringList& spoken)
 {
     beginResetModel();
     caption_ = items.isEmpty() ? QString() : caption;
     items_ = items;
+    spoken_ = spoken;
     endResetModel();
 }
 
@@ -24,8 +26,11 @@ QVariant CaptionedList::data(const QModelIndex& index, int role) const
     const bool caption = index.row() == 0;
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::AccessibleTextRole:
         return caption ? caption_ : items_[itemAt(index.row())];
+    case Qt::AccessibleTextRole:
+        if (caption)
+            return caption_;
+        return spoken_.value(itemAt(index.row()), items_[itemAt(index.row())]);
     case Qt::FontRole: {
         QFont font = font_;
         font.setItalic(!caption);

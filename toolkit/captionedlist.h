@@ -20,8 +20,9 @@ public:
     // The font of the list that shows the items (they are drawn in its italic).
     void setFont(const QFont& font) { font_ = font; }
 
-    // Shows `caption` and below it `items`; with no items, nothing.
-    void setItems(const QString& caption, const QStringList& items);
+    // Shows `caption` and below it `items`, which a screen reader reads as `spoken` says
+    // (the items themselves where it says nothing); with no items, nothing.
+    void setItems(const QString& caption, const QStringList& items, const QStringList& spoken = {});
     void clear() { setItems({}, {}); }
 
     int itemCount() const { return static_cast<int>(items_.size()); }
@@ -39,6 +40,7 @@ public:
 private:
     QString caption_;
     QStringList items_;
+    QStringList spoken_;
     QFont font_;
 };
 

@@ -246,6 +246,31 @@ void ListBox::asUserInput(Handle&& handle)
         Q_EMIT userChangedSelection();
 }
 
+bool ListBox::canBeChosen(int row) const
+{
+    return model()
+        ->flags(model()->index(row, 0, rootIndex()))
+        .testFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+}
+
+QModelIndex ListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    // Home and Page Up may land on an item that cannot be chosen (a caption line), End and
+    // Page Down too: the nearest one that can, further on in the same direction, or the
+    // current item.
+    const QModelIndex target = QListView::moveCursor(action, modifiers);
+    if (!target.isValid() || canBeChosen(target.row()))
+        return target;
+    const bool down = action == MoveHome || action == MovePageUp || action == MoveDown ||
+                      action == MoveNext || action == MoveRight;
+    const int rows = model()->rowCount(rootIndex());
+    for (int row = target.row(); row >= 0 && row < rows; row += down ? 1 : -1) {
+        if (canBeChosen(row))
+            return model()->index(row, 0, rootIndex());
+    }
+    return currentIndex();
+}
+
 bool ListBox::onItem(const QMouseEvent& event) const
 {
     return indexAt(event.position().toPoint()).isValid();
@@ -310,11 +335,11 @@ void ListBox::keyPressEvent(QKeyEvent* event)
         case Qt::Key_Up:
         case Qt::Key_Home:
         case Qt::Key_PageUp:
-            for (row = 0; row < rows && !choosable(row);)
+            for (row = 0; row < rows && !canBeChosen(row);)
                 ++row;
             break;
         case Qt::Key_End:
-            for (row = rows - 1; row >= 0 && !choosable(row);)
+            for (row = rows - 1; row >= 0 && !canBeChosen(row);)
                 --row;
             break;
         default:

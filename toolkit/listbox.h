@@ -50,6 +50,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void selectionChanged(const QItemSelection& selected,
                           const QItemSelection& deselected) override;
 
@@ -57,6 +58,7 @@ private:
     template <typename Handle>
     void asUserInput(Handle&& handle);
     bool onItem(const QMouseEvent& event) const;
+    bool canBeChosen(int row) const;
     void placeTabStop();
     void paintFrame();
 

@@ -50,6 +50,8 @@ protected:
         return QAccessible::queryAccessibleInterface(announcer)->text(QAccessible::Name);
     }
 
+    QModelIndex list_(int row) { return form().searchList()->model()->index(row, 0); }
+
     QStringList rows()
     {
         QStringList texts;
@@ -89,6 +91,13 @@ TEST_F(Suggestions, AreSetApartFromWordsFoundAndTakenWithTheKeyboard)
     QTest::keyClick(list, Qt::Key_Up);
     QTest::keyClick(list, Qt::Key_Up);
     EXPECT_EQ(list->selectedRow(), 1) << "Up stops at the first near word";
+    for (const auto key : {Qt::Key_Home, Qt::Key_PageUp}) {
+        QTest::keyClick(list, Qt::Key_End);
+        EXPECT_EQ(list->selectedRow(), 4);
+        QTest::keyClick(list, key);
+        EXPECT_EQ(list->selectedRow(), 1) << QKeySequence(key).toString().toStdString()
+                                          << " goes to the first near word, past the caption";
+    }
     QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), u"bloêm"_s);
 
@@ -111,6 +120,7 @@ TEST_F(Suggestions, AWordOfTheOtherLanguageTakenSwitchesTheSourceLanguage)
     const int row = static_cast<int>(rows().indexOf(u"kroan – Brammels"_s));
     ASSERT_GT(row, 0) << rows().join(u", "_s).toStdString();
     ASSERT_LE(row, 3) << "among the first three";
+    EXPECT_EQ(list_(row).data(Qt::AccessibleTextRole).toString(), u"kroan, Brammels"_s);
     auto* list = form().searchList();
     const QRect item = list->visualRect(list->model()->index(row, 0));
     // A double-click as the window system delivers it: press, release, double-click, release.
@@ -118,6 +128,7 @@ TEST_F(Suggestions, AWordOfTheOtherLanguageTakenSwitchesTheSourceLanguage)
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, item.center());
     QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, item.center());
     EXPECT_EQ(form().sourceLanguageSelector()->currentText(), u"Brammels Dialect"_s);
+    EXPECT_EQ(announced(), u"Brammels Dialect. 1 woord gevonden"_s) << "the switch is said";
     EXPECT_EQ(form().wordField()->text(), u"kroan"_s);
     EXPECT_EQ(rows(), (QStringList{u"kroan"_s}));
     EXPECT_EQ(list->selectedRow(), 0);

@@ -113,6 +113,10 @@ TEST_F(Cli, SuggestsNearWordsWhenNothingIsFound)
     // Blanks around the text and letter case never hide a word.
     EXPECT_EQ(run({u"woord"_s, u"nederlands"_s, u" KRAAI "_s}).out, u"kraai\nkraaien\n"_s);
     EXPECT_EQ(run({u"spelling"_s, u"brammels"_s}).status, cli::kUsage);
+    // Invisible characters pasted with a word are left out; the languages as spelling
+    // prints them are taken too.
+    EXPECT_EQ(run({u"woord"_s, u"Nederlands"_s, u"\u200Fkraai\u200B"_s}).out,
+              u"kraai\nkraaien\n"_s);
 }
 
 TEST_F(Cli, RefusesWrongUseWithTheUsageText)

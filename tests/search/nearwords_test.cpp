@@ -105,13 +105,14 @@ TEST(NearWords, CostLessForAccentsAndCaseThanForVariantsThanForOtherSteps)
 // Near words on a list of their own: typed text, the words expected, in order.
 TEST(NearWords, ComeBestFirstAndOnlyWithinTheStepsTheTypedTextAllows)
 {
-    const lexicon::Lexicon lx = testsupport::makeLexicon({{"bat", cp1252(u8"bôt")},
-                                                          {"bot", "boot"},
-                                                          {"bolt", "bat"},
-                                                          {"botsing", cp1252(u8"bôtje")},
-                                                          {"kroan", "krul"},
-                                                          {"maan", "moan"}},
-                                                         {{"Bottel", "Bottel"}});
+    const lexicon::Lexicon lx =
+        testsupport::makeLexicon({{"bat", cp1252(u8"bôt")},
+                                  {"bot", "boot"},
+                                  {"bolt", "bat"},
+                                  {"botsing", cp1252(u8"bôtje")},
+                                  {"kroan", "krul"},
+                                  {"maan", "moan"}},
+                                 {{"Bottel", "Bottel"}, {"Zulmaar", "Zullemoar"}});
     Searcher searcher(lx);
     struct Case
     {
@@ -135,6 +136,14 @@ TEST(NearWords, ComeBestFirstAndOnlyWithinTheStepsTheTypedTextAllows)
          kDutch,
          u"moan"_s,
          {u"moan – Brammels"_s, u"maan"_s}},
+        {"a place's dialect name is Brammels, also where the Dutch lookup lists it",
+         kDutch,
+         u"zulemoar"_s,
+         {u"Zullemoar – Brammels"_s, u"Zulmaar"_s}},
+        {"a character the code page lacks stands in no word, but the rest is near",
+         kDialect,
+         u"moa😀"_s,
+         {u"moan"_s}},
         {"one character: half a step at most", kDialect, u"q"_s, {}},
         {"nothing alike", kDutch, u"xyzzy"_s, {}},
     };
