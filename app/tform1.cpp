@@ -9,6 +9,7 @@
 #include "present/translation.h"
 #include "search/keys.h"
 #include "search/ordercache.h"
+#include "search/rhymeending.h"
 #include "search/upkeep.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/controls.h"
@@ -29,6 +30,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextDocumentFragment>
@@ -180,6 +182,9 @@ void TForm1::createCommands()
     MainMenu1 = new toolkit::MenuShortcuts(this);
     MainMenu1->setObjectName(u"MainMenu1"_s);
     MainMenu1->addAction(Rechts1);
+    rhymeCommand_ = new QAction(u"Rijmwoorden"_s, this);
+    rhymeCommand_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    MainMenu1->addAction(rhymeCommand_);
     MainMenu1->addWindow(this);
 
     // F1 opens the help, as "?" does (which stays out of the tab order).
@@ -219,7 +224,17 @@ void TForm1::connectHandlers()
             toolkit::runGuarded([&] { takeSuggestion(index.row()); });
         });
     }
+    for (const auto signal : {&QAbstractItemView::activated, &QAbstractItemView::doubleClicked}) {
+        connect(ListBox2, signal, this, [this](const QModelIndex& index) {
+            toolkit::runGuarded([&] { takeTranslation(index.row()); });
+        });
+    }
+    for (toolkit::ListBox* list : {ListBox1, ListBox2}) {
+        connect(list, &toolkit::ListBox::menuWanted, this,
+                [this, list](QPoint at) { toolkit::runGuarded([&] { showListMenu(list, at); }); });
+    }
     connect(Rechts1, &QAction::triggered, this, guarded([this] { Rechts1Click(); }));
+    connect(rhymeCommand_, &QAction::triggered, this, guarded([this] { rhymeOnChosenWord(); }));
     Edit3->setKeyPressHandler(
         [this](QChar& key) { toolkit::runGuarded([&] { Edit3KeyPress(key); }); });
     Edit4->setKeyPressHandler(
@@ -408,28 +423,123 @@ void TForm1::takeSuggestion(int row)
     const int at = toolkit::CaptionedList::itemAt(row);
     if (!showingSuggestions() || at < 0 || at >= static_cast<int>(suggestions_.size()))
         return;
-    const present::Suggestion taken = suggestions_[static_cast<std::size_t>(at)];
-    if (taken.otherLanguage) {
-        ComboBox1->setCurrentIndex(
-            ComboBox1->findText(taken.language.dutch ? kDutchCaption : kDialectCaption));
-        ComboBox1Change();
+    const present::Suggestion& taken = suggestions_[static_cast<std::size_t>(at)];
+    lookUp({taken.word, taken.language, true});
+}
+
+void TForm1::takeTranslation(int row)
+{
+    if (row != ListBox2->selectedRow())
+        return;
+    if (const std::optional<Chosen> chosen = chosenIn(ListBox2))
+        lookUp(*chosen);
+}
+
+void TForm1::rhymeOnChosenWord()
+{
+    // The focused list's word; else the search list's, else the result list's.
+    std::optional<Chosen> chosen;
+    if (ListBox2->hasFocus())
+        chosen = chosenIn(ListBox2);
+    if (!chosen && !ListBox2->hasFocus())
+        chosen = chosenIn(ListBox1);
+    if (!chosen && !ListBox1->hasFocus())
+        chosen = chosenIn(ListBox2);
+    if (chosen)
+        rhymeOn(*chosen);
+}
+
+std::optional<TForm1::Chosen> TForm1::chosenIn(const toolkit::ListBox* list) const
+{
+    const int row = list->selectedRow();
+    if (row < 0)
+        return std::nullopt;
+    if (list == ListBox2) {
+        const QString word = present::bareWord(listBox2Items_.item(row));
+        const search::Languages source = sourceLanguage();
+        if (word.isEmpty())
+            return std::nullopt;
+        return Chosen{word, {.dutch = !source.dutch, .dialect = !source.dialect}, true};
     }
-    Edit3->setText(taken.word);
+    if (showingSuggestions()) {
+        const int at = toolkit::CaptionedList::itemAt(row);
+        if (at < 0 || at >= static_cast<int>(suggestions_.size()))
+            return std::nullopt;
+        const present::Suggestion& s = suggestions_[static_cast<std::size_t>(at)];
+        return Chosen{s.word, s.language, true};
+    }
+    return Chosen{listBox1Items_.item(row), sourceLanguage(), false};
+}
+
+bool TForm1::switchSourceLanguageTo(search::Languages language)
+{
+    const search::Languages source = sourceLanguage();
+    if (source.dutch == language.dutch && source.dialect == language.dialect)
+        return false;
+    ComboBox1->setCurrentIndex(
+        ComboBox1->findText(language.dutch ? kDutchCaption : kDialectCaption));
+    ComboBox1Change();
+    return true;
+}
+
+void TForm1::lookUp(const Chosen& chosen)
+{
+    const bool switched = switchSourceLanguageTo(chosen.language);
+    Edit3->setText(chosen.word);
     Button9Click();
-    if (taken.otherLanguage) {
+    if (switched) {
         // The switch is said with the count, as a new choice in the selector is.
         announcer_->announce(ComboBox1->currentText() + u". "_s +
                              present::foundMessage(listBox1Items_.count()));
     }
-    // The word taken, chosen in the list, with its translations.
+    // The word, chosen in the list, with its translations.
     for (int i = 0; i < listBox1Items_.count(); ++i) {
-        if (listBox1Items_.item(i) == taken.word) {
+        if (listBox1Items_.item(i) == chosen.word) {
             ListBox1->setCurrentIndex(listBox1Items_.index(i));
             ListBox1Click();
             break;
         }
     }
     ListBox1->setFocus();
+}
+
+void TForm1::rhymeOn(const Chosen& chosen)
+{
+    const bool switched = switchSourceLanguageTo(chosen.language);
+    // The rhyme field keeps the ending, to be shortened or changed and searched again.
+    Edit4->setText(search::rhymeEnding(lexicon_.rijmgroepen, chosen.language, chosen.word));
+    Button2Click();
+    if (switched) {
+        announcer_->announce(ComboBox1->currentText() + u". "_s +
+                             present::foundMessage(listBox1Items_.count()));
+    }
+    ListBox1->setFocus();
+}
+
+void TForm1::showListMenu(toolkit::ListBox* list, QPoint globalPos)
+{
+    const std::optional<Chosen> chosen = chosenIn(list);
+    // Each item shows its shortcut after a tab, as menus do.
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setObjectName(u"listMenu"_s);
+    QAction* copy = menu->addAction(u"Kopiëren\tCtrl+C"_s);
+    QAction* rhymes = menu->addAction(u"Rijmwoorden\tCtrl+R"_s);
+    copy->setEnabled(chosen.has_value());
+    rhymes->setEnabled(chosen.has_value());
+    using toolkit::guarded;
+    connect(copy, &QAction::triggered, this, guarded([this, list] {
+                list->setFocus();
+                Rechts1Click();
+            }));
+    connect(rhymes, &QAction::triggered, this, guarded([this, chosen] { rhymeOn(*chosen); }));
+    if (list == ListBox2 || showingSuggestions()) {
+        QAction* lookUpWord = menu->addAction(u"Opzoeken\tEnter"_s);
+        lookUpWord->setEnabled(chosen.has_value() && chosen->takenWithEnter);
+        connect(lookUpWord, &QAction::triggered, this,
+                guarded([this, chosen] { lookUp(*chosen); }));
+    }
+    menu->popup(globalPos);
 }
 
 void TForm1::Button10Click()

@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -62,6 +63,10 @@ public:
     // A near word shown in the search list taken (Enter, a double-click): looked up, in its
     // language, and its translations shown.
     void takeSuggestion(int row);
+    // A translation line taken (Enter, a double-click): its word looked up in its language.
+    void takeTranslation(int row);
+    // Ctrl+R: the rhymes on the word chosen in the focused list (or else the search list).
+    void rhymeOnChosenWord();
 
     // The controls by their role, for tests and tools that drive the window.
     QComboBox* sourceLanguageSelector() const { return ComboBox1; }
@@ -79,6 +84,7 @@ public:
     QPushButton* quitButton() const { return Button3; }
     QPushButton* helpButton() const { return Button11; }
     QAction* copyCommand() const { return Rechts1; }
+    QAction* rhymeCommand() const { return rhymeCommand_; }
     QFrame* topLine() const { return Panel2; }
     QFrame* searchPanel() const { return Panel4; }
     QFrame* resultPanel() const { return Panel1; }
@@ -107,6 +113,24 @@ private:
     // selector's text holding "Nederlands", "Brammels") and the rhyme kind ("Exact" or not).
     search::Languages sourceLanguage() const;
     search::RhymeKind rhymeKind() const;
+    // A word chosen in a list, in its language: a word found, a near word, or the word of a
+    // translation line; nothing for an empty line or no selection.
+    struct Chosen
+    {
+        QString word;
+        search::Languages language;
+        bool takenWithEnter = false; // a near word or a translation line
+    };
+    std::optional<Chosen> chosenIn(const toolkit::ListBox* list) const;
+    // Looks the word up in its language (the source language switched when needed), chooses
+    // it in the search list and shows its translations.
+    void lookUp(const Chosen& chosen);
+    // The rhyme search on the word's rhyme ending, in its language.
+    void rhymeOn(const Chosen& chosen);
+    // Makes `language` the source language; true when it was not.
+    bool switchSourceLanguageTo(search::Languages language);
+    // The context menu of a list: copy, rhymes, look up, as they apply to its chosen entry.
+    void showListMenu(toolkit::ListBox* list, QPoint globalPos);
     // Tells a screen reader how many words the search found, or the near words.
     void tellWhatWasFound();
     // The search list shows the words found (the near words go), or the near words.
@@ -148,6 +172,7 @@ private:
     QPushButton* Button3 = nullptr;              // "Einde"
     QPushButton* Button10 = nullptr;             // "sort2", hidden: the rhyme order
     QAction* Rechts1 = nullptr;                  // the copy command, Ctrl+C
+    QAction* rhymeCommand_ = nullptr;            // the rhymes on a chosen word, Ctrl+R
     toolkit::MenuShortcuts* MainMenu1 = nullptr; // makes Ctrl+C pre-empt a focused field
     toolkit::Announcer* announcer_ = nullptr;    // says what a search found
 

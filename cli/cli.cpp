@@ -10,6 +10,7 @@
 #include "present/translation.h"
 #include "search/keys.h"
 #include "search/listmodel.h"
+#include "search/rhymeending.h"
 #include "search/searcher.h"
 
 #include <QDir>
@@ -26,6 +27,7 @@ const QString kUsageText =
     "  tolvenaar-cli [--map MAP] woord   nederlands|brammels TEKST\n"
     "  tolvenaar-cli [--map MAP] spelling nederlands|brammels TEKST\n"
     "  tolvenaar-cli [--map MAP] rijm    nederlands|brammels exact|klank EINDE\n"
+    "  tolvenaar-cli [--map MAP] rijmop  nederlands|brammels WOORD [exact|klank]\n"
     "  tolvenaar-cli [--map MAP] vertaal nederlands|brammels WOORD [--kaal]\n"
     "  tolvenaar-cli [--map MAP] info\n"
     "  tolvenaar-cli [--map MAP] controleer\n"
@@ -51,6 +53,12 @@ const QString kHelpText =
     "  rijm     De woorden die rijmen op EINDE: exact (precies op EINDE eindigend)\n"
     "           of op klank (tot twee letters meer, of in het Brammels via de\n"
     "           rijmgroep van EINDE); gesorteerd op hun rijmklank.\n"
+    "  rijmop   De woorden die rijmen op WOORD (standaard op klank), zoals rijm ze geeft\n"
+    "           voor de rijmuitgang van WOORD; die uitgang komt op de\n"
+    "           standaardfoutuitvoer als \"uitgang: oan\". In het Brammels is dat de\n"
+    "           langste uitgang uit de rijmgroepen waarop WOORD eindigt (waar WOORD de\n"
+    "           klinkerregel mee doorstaat), anders en in het Nederlands de laatste\n"
+    "           klinkers met wat erna komt.\n"
     "  vertaal  De vertalingen van WOORD, zoals de lijst met resultaten ze toont: een\n"
     "           lege regel, dan vier spaties, het woord, een tab en de soort.\n"
     "           Met --kaal alleen de woorden, zoals Ctrl+C ze kopieert.\n"
@@ -162,10 +170,12 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err)
         bare = true;
         args.removeLast();
     }
+    if (command == u"rijmop"_s && args.size() == 2)
+        args.append(u"klank"_s);
     const qsizetype expected =
         command == u"info"_s || command == u"controleer"_s                             ? 0
         : command == u"woord"_s || command == u"vertaal"_s || command == u"spelling"_s ? 2
-        : command == u"rijm"_s                                                         ? 3
+        : command == u"rijm"_s || command == u"rijmop"_s                               ? 3
                                                                                        : -1;
     if (expected < 0)
         return usageError(err, u"onbekende opdracht: "_s + command);
@@ -175,8 +185,11 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err)
     if (expected > 0 && !(languages = language(args[0])))
         return usageError(err, u"onbekende taal: "_s + args[0]);
     std::optional<search::RhymeKind> kind;
-    if (command == u"rijm"_s && !(kind = rhymeKind(args[1])))
-        return usageError(err, u"onbekende soort rijm: "_s + args[1]);
+    if (const qsizetype at = command == u"rijm"_s     ? 1
+                             : command == u"rijmop"_s ? 2
+                                                      : 0;
+        at > 0 && !(kind = rhymeKind(args[at])))
+        return usageError(err, u"onbekende soort rijm: "_s + args[at]);
 
     if (command == u"controleer"_s)
         return check(dir, out, err);
@@ -215,6 +228,12 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err)
             out << s.word << '\t' << present::languageName(s.language) << '\n';
     } else if (command == u"rijm"_s) {
         searcher.findRhymes(*languages, *kind, search::endingText(args[2]), list);
+        printList(list, out);
+    } else if (command == u"rijmop"_s) {
+        const QString ending =
+            search::rhymeEnding(lexicon.rijmgroepen, *languages, args[1].trimmed());
+        err << "uitgang: " << ending << '\n';
+        searcher.findRhymes(*languages, *kind, search::endingText(ending), list);
         printList(list, out);
     } else if (command == u"vertaal"_s) {
         for (const QString& item : present::translations(searcher, *languages, args[1])) {

@@ -1,6 +1,7 @@
 // The word lookup and the rhyme search with arbitrary typed text over a small word list
 // that the input also gives, against the literal steps; and the near words of a lookup
-// that finds nothing: at most ten, best first, each found when looked up in its language.
+// that finds nothing: at most ten, best first, each found when looked up in its language;
+// and the rhymes on a word, through its rhyme ending.
 //
 // Input: the dictionary lines, a NUL, the place-name lines, a NUL, the rhyme lines, a NUL,
 // then one search a line: a byte choosing language, kind and search, then the typed text
@@ -11,6 +12,7 @@
 #include "lexicon/textlines.h"
 #include "search/keys.h"
 #include "search/listmodel.h"
+#include "search/rhymeending.h"
 #include "search/searcher.h"
 #include "support/lists.h"
 #include "support/search_oracle.h"
@@ -89,7 +91,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             choice & 2 ? search::RhymeKind::Sound : search::RhymeKind::Exact;
         const QString typed =
             QString::fromUtf8(line.data() + 1, static_cast<qsizetype>(line.size() - 1));
-        if (choice & 4) {
+        if (choice & 16) {
+            // Rhymes on a word: its ending ends the word (capitals A to Z lowered), and the
+            // search on it gives what the literal steps give.
+            const QString ending = search::rhymeEnding(lx.rijmgroepen, languages, typed);
+            if (!search::lowerCased(typed).endsWith(ending) ||
+                (ending.isEmpty() && !typed.isEmpty()))
+                std::abort();
+            searcher.findRhymes(languages, rhymeKind, ending, list);
+            oracle::findRhymes(lx, language, kind, ending, expected);
+        } else if (choice & 4) {
             searcher.findRhymes(languages, rhymeKind, typed, list);
             oracle::findRhymes(lx, language, kind, typed, expected);
         } else {
@@ -98,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         if (testsupport::itemsOf(list) != expected.items || list.isSorted() != expected.sorted)
             std::abort();
-        if (!(choice & 4) && list.count() == 0)
+        if (!(choice & 20) && list.count() == 0)
             checkNearWords(searcher, languages, typed);
     });
     return 0;

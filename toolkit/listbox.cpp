@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -315,8 +316,37 @@ void ListBox::mouseReleaseEvent(QMouseEvent* event)
     asUserInput([&] { QListView::mouseReleaseEvent(&release); });
 }
 
+void ListBox::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        // As in a desktop list: the item under the pointer is chosen first.
+        const QModelIndex item = indexAt(viewport()->mapFromGlobal(event->globalPos()));
+        if (item.isValid() && canBeChosen(item.row()))
+            asUserInput([&] { setCurrentIndex(item); });
+        Q_EMIT menuWanted(event->globalPos());
+    } else {
+        Q_EMIT menuWanted(menuPlace());
+    }
+    event->accept();
+}
+
+QPoint ListBox::menuPlace() const
+{
+    // Below the current item's beginning, or at the list's top left.
+    const QRect item = visualRect(currentIndex());
+    const QPoint at = item.isValid() ? item.bottomLeft() + QPoint(8, 0) : QPoint(8, 8);
+    return viewport()->mapToGlobal(at);
+}
+
 void ListBox::keyPressEvent(QKeyEvent* event)
 {
+    // The context menu from the keyboard: the Menu key, or Shift+F10.
+    if ((event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier) ||
+        (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+        Q_EMIT menuWanted(menuPlace());
+        event->accept();
+        return;
+    }
     // With nothing selected, the first step of the cursor keys is onto the first item, or
     // with End the last (the view would step on from its current item, which it makes the
     // first on taking the focus, or from none). The keypad's cursor keys, with Num Lock off,

@@ -39,6 +39,10 @@ public:
 
 Q_SIGNALS:
     void userChangedSelection();
+    // The user asks for the list's context menu: with the right mouse button (on an item,
+    // which is selected first), the Menu key or Shift+F10 (at the current item). The menu
+    // is to be shown at `globalPos`.
+    void menuWanted(QPoint globalPos);
 
 protected:
     bool event(QEvent* event) override;
@@ -50,6 +54,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void selectionChanged(const QItemSelection& selected,
                           const QItemSelection& deselected) override;
@@ -59,6 +64,7 @@ private:
     void asUserInput(Handle&& handle);
     bool onItem(const QMouseEvent& event) const;
     bool canBeChosen(int row) const;
+    QPoint menuPlace() const;
     void placeTabStop();
     void paintFrame();
 

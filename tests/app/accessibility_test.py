@@ -198,6 +198,22 @@ try:
     check("Down in the near words speaks the first of them",
           heard("object:state-changed:focused", "list item", "bloêm"), events)
 
+    # The list's context menu from the keyboard: its items are read with their shortcuts.
+    events.clear()
+    key("Menu")
+    key("Down")
+    items = [e[2] for e in events if e[1] == "menu item"]
+    check("the context menu's items are read", any(i.startswith("Kopiëren") for i in items),
+          events)
+    key("Escape")
+    # Ctrl+R: the rhymes on the chosen word, their count said as after any search.
+    events.clear()
+    key("ctrl+r")
+    said = [e[2] for e in events
+            if e[0].startswith("object:state-changed:showing") and e[1] == "notification"]
+    check("the count after Ctrl+R is announced",
+          any(s.endswith("gevonden") for s in said), said)
+
     # The help text takes the focus and is read, not edited; the info window's counts are
     # its description.
     key("F1")

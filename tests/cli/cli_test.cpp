@@ -119,6 +119,55 @@ TEST_F(Cli, SuggestsNearWordsWhenNothingIsFound)
               u"kraai\nkraaien\n"_s);
 }
 
+// rijmop gives what rijm gives for the word's rhyme ending, which it tells on standard
+// error; on the sample word list, both languages and both kinds.
+TEST(CliRhymesOnAWord, GivesWhatRijmGivesForTheWordsEnding)
+{
+    const QString data = QStringLiteral(TOLVENAAR_SOURCE_DIR "/data");
+    const auto cli = [&](QStringList arguments) {
+        arguments.prepend(data);
+        arguments.prepend(u"--map"_s);
+        Result result;
+        QTextStream out(&result.out);
+        QTextStream err(&result.err);
+        result.status = cli::run(arguments, out, err);
+        out.flush();
+        err.flush();
+        return result;
+    };
+    struct Case
+    {
+        QString language;
+        QString word;
+        QString kind; // empty: the default, klank
+        QString ending;
+    };
+    const Case cases[] = {
+        {u"brammels"_s, u"kroan"_s, QString(), u"oan"_s},
+        {u"brammels"_s, u"Kroai"_s, u"exact"_s, u"oai"_s},
+        {u"brammels"_s, u"bloêm"_s, u"klank"_s, u"oêm"_s},
+        {u"nederlands"_s, u"kraai"_s, QString(), u"aai"_s},
+        {u"nederlands"_s, u"brrr"_s, u"exact"_s, u"brrr"_s},
+        {u"brammels"_s, QString(10'000, u'k'), u"exact"_s, QString(10'000, u'k')},
+        {u"brammels"_s, QString(10'000, u'k') + u"roan"_s, QString(), u"oan"_s},
+        {u"nederlands"_s, u"moa😀"_s, QString(), u"oa😀"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word.left(20).toStdString());
+        QStringList arguments{u"rijmop"_s, c.language, c.word};
+        if (!c.kind.isEmpty())
+            arguments << c.kind;
+        const Result onWord = cli(arguments);
+        const Result onEnding =
+            cli({u"rijm"_s, c.language, c.kind.isEmpty() ? u"klank"_s : c.kind, c.ending});
+        EXPECT_EQ(onWord.status, cli::kOk);
+        EXPECT_EQ(onWord.err, u"uitgang: "_s + c.ending + u'\n');
+        EXPECT_EQ(onWord.out, onEnding.out);
+    }
+    EXPECT_EQ(cli({u"rijmop"_s, u"brammels"_s, u"kroan"_s, u"rond"_s}).status, cli::kUsage);
+    EXPECT_EQ(cli({u"rijmop"_s, u"brammels"_s}).status, cli::kUsage);
+}
+
 TEST_F(Cli, RefusesWrongUseWithTheUsageText)
 {
     const QStringList cases[] = {

@@ -1,0 +1,171 @@
+// From a word to its rhymes (Ctrl+R), across to a translation (Enter), and the lists'
+// context menu.
+
+#include "main_window_fixture.h"
+#include "toolkit/accessibility.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenu>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class Rhymes : public MainWindow
+{
+protected:
+    void lookUp(const QString& language, const QString& word)
+    {
+        QComboBox* source = form().sourceLanguageSelector();
+        source->setCurrentIndex(source->findText(language));
+        form().ComboBox1Change();
+        QLineEdit* field = form().wordField();
+        field->setFocus();
+        field->clear();
+        QTest::keyClicks(field, word);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+
+    // Chooses the row of a list that shows `text` with the keyboard.
+    void choose(toolkit::ListBox* list, const QString& text)
+    {
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Home);
+        for (int i = 0; i < list->model()->rowCount() && item(list) != text; ++i)
+            QTest::keyClick(list, Qt::Key_Down);
+        ASSERT_EQ(item(list), text);
+    }
+
+    static QString item(const toolkit::ListBox* list)
+    {
+        return list->currentIndex().data().toString();
+    }
+
+    QStringList rows(const toolkit::ListBox* list)
+    {
+        QStringList texts;
+        for (int r = 0; r < list->model()->rowCount(); ++r)
+            texts << list->model()->index(r, 0).data().toString();
+        return texts;
+    }
+
+    QString announced()
+    {
+        auto* announcer = form().findChild<toolkit::Announcer*>();
+        return QAccessible::queryAccessibleInterface(announcer)->text(QAccessible::Name);
+    }
+};
+
+TEST_F(Rhymes, CtrlRFromTheSearchListRhymesOnTheWordsEnding)
+{
+    lookUp(u"Nederlands"_s, u"kraai"_s);
+    choose(form().searchList(), u"kraai"_s);
+    QTest::keyClick(form().searchList(), Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(form().endingField()->text(), u"aai"_s);
+    EXPECT_EQ(form().wordField()->text(), QString());
+    EXPECT_EQ(rows(form().searchList()), (QStringList{u"kraai"_s}));
+    EXPECT_EQ(form().counter()->text(), u"[1]"_s);
+    EXPECT_EQ(announced(), u"1 woord gevonden"_s);
+    EXPECT_EQ(QApplication::focusWidget(), form().searchList());
+}
+
+TEST_F(Rhymes, CtrlRFromATranslationRhymesInItsLanguage)
+{
+    lookUp(u"Nederlands"_s, u"maan"_s);
+    choose(form().searchList(), u"maan"_s);
+    choose(form().resultList(), u"    moa\t(Brammels)"_s);
+    QTest::keyClick(form().resultList(), Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(form().sourceLanguageSelector()->currentText(), u"Brammels Dialect"_s);
+    EXPECT_EQ(form().endingField()->text(), u"oa"_s) << "the rhyme group's ending";
+    EXPECT_EQ(rows(form().searchList()), (QStringList{u"moa"_s, u"kroa"_s}));
+    EXPECT_EQ(announced(), u"Brammels Dialect. 2 woorden gevonden"_s);
+}
+
+TEST_F(Rhymes, EnterOnATranslationLooksItUpInItsLanguage)
+{
+    lookUp(u"Nederlands"_s, u"maan"_s);
+    choose(form().searchList(), u"maan"_s);
+    choose(form().resultList(), u"    moa\t(Brammels)"_s);
+    QTest::keyClick(form().resultList(), Qt::Key_Return);
+    EXPECT_EQ(form().sourceLanguageSelector()->currentText(), u"Brammels Dialect"_s);
+    EXPECT_EQ(form().wordField()->text(), u"moa"_s);
+    EXPECT_EQ(item(form().searchList()), u"moa"_s);
+    EXPECT_EQ(form().searchList()->selectedRow(), 0);
+    EXPECT_TRUE(rows(form().resultList()).contains(u"    maan\t(Nederlands)"_s));
+    EXPECT_EQ(QApplication::focusWidget(), form().searchList());
+
+    // And back: Enter on the Dutch line.
+    choose(form().resultList(), u"    maan\t(Nederlands)"_s);
+    QTest::keyClick(form().resultList(), Qt::Key_Enter);
+    EXPECT_EQ(form().sourceLanguageSelector()->currentText(), u"Nederlands"_s);
+    EXPECT_EQ(item(form().searchList()), u"maan"_s);
+}
+
+TEST_F(Rhymes, TheListsMenuFromTheKeyboardOffersWhatAppliesWithItsShortcuts)
+{
+    lookUp(u"Nederlands"_s, u"maan"_s);
+    choose(form().searchList(), u"maan"_s);
+    choose(form().resultList(), u"    moa\t(Brammels)"_s);
+    struct Case
+    {
+        toolkit::ListBox* list;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        QStringList items;
+        QList<bool> enabled;
+    };
+    const QStringList all = {u"Kopiëren\tCtrl+C"_s, u"Rijmwoorden\tCtrl+R"_s, u"Opzoeken\tEnter"_s};
+    const Case cases[] = {
+        {form().resultList(), Qt::Key_Menu, {}, all, {true, true, true}},
+        {form().searchList(), Qt::Key_F10, Qt::ShiftModifier, all.mid(0, 2), {true, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list->accessibleName().toStdString());
+        c.list->setFocus();
+        QTest::keyClick(c.list, static_cast<Qt::Key>(c.key), c.modifiers);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        QStringList texts;
+        QList<bool> enabled;
+        for (const QAction* action : menu->actions()) {
+            texts << action->text();
+            enabled << action->isEnabled();
+        }
+        EXPECT_EQ(texts, c.items);
+        EXPECT_EQ(enabled, c.enabled);
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    }
+
+    // "Kopiëren" from the menu copies the bare word; "Opzoeken" looks the line's word up.
+    auto* results = form().resultList();
+    results->setFocus();
+    QTest::keyClick(results, Qt::Key_Menu);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Return);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"moa"_s);
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    QTest::keyClick(results, Qt::Key_Menu);
+    menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu, Qt::Key_Up); // from the top round to the last item
+    QTest::keyClick(menu, Qt::Key_Return);
+    EXPECT_EQ(form().wordField()->text(), u"moa"_s);
+
+    // On the empty line above a translation there is nothing to copy or look up.
+    choose(results, QString());
+    QTest::keyClick(results, Qt::Key_Menu);
+    menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    for (const QAction* action : menu->actions())
+        EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
+    QTest::keyClick(menu, Qt::Key_Escape);
+}
+
+} // namespace
