@@ -142,7 +142,6 @@ void TForm1::createSearchPanel()
     ListBox1 = toolkit::makeList(this, u"ListBox1"_s, u"Gevonden woorden"_s, {18, 111, 336, 197},
                                  &listBox1Items_);
     listBox1Items_.setSorted(true);
-    suggestionItems_.setFont(ListBox1->font());
 }
 
 void TForm1::createResultPanel()
@@ -218,17 +217,13 @@ void TForm1::connectHandlers()
     connect(Button10, &QPushButton::clicked, this, guarded([this] { Button10Click(); }));
     connect(ListBox1, &toolkit::ListBox::userChangedSelection, this,
             guarded([this] { ListBox1Click(); }));
-    // Enter on a near word, or a double-click (each view emits one or both).
-    for (const auto signal : {&QAbstractItemView::activated, &QAbstractItemView::doubleClicked}) {
-        connect(ListBox1, signal, this, [this](const QModelIndex& index) {
-            toolkit::runGuarded([&] { takeSuggestion(index.row()); });
-        });
-    }
-    for (const auto signal : {&QAbstractItemView::activated, &QAbstractItemView::doubleClicked}) {
-        connect(ListBox2, signal, this, [this](const QModelIndex& index) {
-            toolkit::runGuarded([&] { takeTranslation(index.row()); });
-        });
-    }
+    // Enter or a double-click on a near word, or on a translation line.
+    connect(ListBox1, &toolkit::ListBox::itemTaken, this, [this](const QModelIndex& item) {
+        toolkit::runGuarded([&] { takeSuggestion(item.row()); });
+    });
+    connect(ListBox2, &toolkit::ListBox::itemTaken, this, [this](const QModelIndex& item) {
+        toolkit::runGuarded([&] { takeTranslation(item.row()); });
+    });
     for (toolkit::ListBox* list : {ListBox1, ListBox2}) {
         connect(list, &toolkit::ListBox::menuWanted, this,
                 [this, list](QPoint at) { toolkit::runGuarded([&] { showListMenu(list, at); }); });
@@ -409,6 +404,7 @@ void TForm1::showSuggestions()
         lines << s.line();
         spoken << s.spoken();
     }
+    suggestionItems_.setFont(ListBox1->font()); // drawn in its italic
     suggestionItems_.setItems(present::suggestionsCaption(), lines, spoken);
     ListBox1->showModel(&suggestionItems_);
 }

@@ -41,6 +41,9 @@ public:
     void setSecondaryWindows(TForm2* info, TForm4* help);
 
     const lexicon::Lexicon& lexicon() const { return lexicon_; }
+    // Waits for the work after loading (the order of all words, in the background), which
+    // the near words of a lookup need: for tests and tools that drive the window.
+    void waitUntilPrepared() { searcher_.waitUntilPrepared(); }
 
     // The handlers.
     void FormCreate(); // fills the language selectors, lines the search buttons up

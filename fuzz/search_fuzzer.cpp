@@ -14,6 +14,8 @@
 #include "search/listmodel.h"
 #include "search/rhymeending.h"
 #include "search/searcher.h"
+#include "search/textmatch.h"
+#include "search/textorder.h"
 #include "support/lists.h"
 #include "support/search_oracle.h"
 
@@ -24,11 +26,24 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void checkNearWords(search::Searcher& searcher, search::Languages language, const QString& typed)
+void checkNearWords(const lexicon::Lexicon& lx, search::Searcher& searcher,
+                    search::Languages language, const QString& typed)
 {
     const std::vector<search::NearWord> near = searcher.suggest(language, typed);
     if (near.size() > 10)
         std::abort();
+    // What trying every text finds, for a text the code page holds.
+    if (const std::optional<std::string> t = search::toCodePage(typed)) {
+        const search::TextOrder order(lx);
+        const std::vector<search::NearWord> tried =
+            oracle::nearWords(order, language, lexicon::codepage::smallLetters(*t));
+        if (tried.size() != near.size())
+            std::abort();
+        for (std::size_t i = 0; i < near.size(); ++i) {
+            if (tried[i].text != near[i].text || tried[i].cost != near[i].cost)
+                std::abort();
+        }
+    }
     for (std::size_t i = 0; i < near.size(); ++i) {
         if (i > 0 && near[i].cost < near[i - 1].cost)
             std::abort();
@@ -110,7 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (testsupport::itemsOf(list) != expected.items || list.isSorted() != expected.sorted)
             std::abort();
         if (!(choice & 20) && list.count() == 0)
-            checkNearWords(searcher, languages, typed);
+            checkNearWords(lx, searcher, languages, typed);
     });
     return 0;
 }

@@ -1,9 +1,11 @@
 #include "nearwords.h"
 
 #include "charactermodel.h"
+#include "lexicon/codepage.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <limits>
 
@@ -19,12 +21,6 @@ constexpr int kCase = 5;
 constexpr int kOtherLanguage = 25;
 constexpr int kTail = 10; // each character of the word after the beginning made
 constexpr int kFar = std::numeric_limits<int>::max() / 4;
-
-// The most a near word may cost: as many steps as the typed text is long allows.
-int mostCost(std::size_t typed)
-{
-    return typed <= 1 ? kStep / 2 : typed <= 4 ? kStep : 2 * kStep;
-}
 
 // Every step costs at least a variant's and moves by at most one character on one side:
 // a beginning of a word within the most cost is at most this many characters longer or
@@ -213,7 +209,7 @@ std::vector<Letter> lettersOf(std::string_view text)
     return letters;
 }
 
-int nearness(const std::vector<Letter>& typed, std::string_view word)
+Nearness nearnessOf(const std::vector<Letter>& typed, std::string_view word)
 {
     const Costs costs(typed, true);
     const std::vector<Letter> w = lettersOf(word);
@@ -222,18 +218,21 @@ int nearness(const std::vector<Letter>& typed, std::string_view word)
     const auto tail = [&](std::size_t j) {
         return static_cast<int>(std::min<std::size_t>(w.size() - j, kFar / kTail)) * kTail;
     };
-    int best = std::min(kFar, costs.whole(rows[0], 0) + tail(0));
+    int beginning = costs.whole(rows[0], 0);
+    int best = std::min(kFar, beginning + tail(0));
     const std::size_t deepest = std::min(w.size(), typed.size() + kWidest);
     for (std::size_t j = 1; j <= deepest; ++j) {
         costs.nextRow(w.data(), j, rows[(j - 1) % 3], j >= 2 ? &rows[(j - 2) % 3] : nullptr,
                       rows[j % 3]);
-        best = std::min(best, costs.whole(rows[j % 3], j) + tail(j));
+        const int whole = costs.whole(rows[j % 3], j);
+        beginning = std::min(beginning, whole);
+        best = std::min(best, whole + tail(j));
         // No longer beginning can cost less than the rows so far allow.
         if (std::min(Costs::lowest(rows[j % 3]), Costs::lowest(rows[(j - 1) % 3]) + kVariant) >=
-            best)
+            std::min(best, beginning))
             break;
     }
-    return best;
+    return {best, beginning};
 }
 
 // The search: the order of all words read as a tree of their primary classes (the texts
@@ -261,13 +260,18 @@ public:
     {
         if (most_ == 0 || order_.textCount() == 0)
             return {};
+        // The few texts with a character the model leaves to ICU stand anywhere in the
+        // order: each is costed on its own, and the walk passes over them.
+        for (const std::uint32_t rank : index_.oddRanks())
+            consider(rank);
         // Depth first, the cheapest branch of each first, so that the best words are found
         // early and the limit they set passes over most other branches.
         std::vector<std::vector<Branch>> levels;
         rows_.assign(1, {});
         path_.clear();
         costs_.firstRow(rows_[0]);
-        levels.push_back(branchesOf(0, order_.textCount(), 0));
+        levels.push_back(branchesOf(skipEnded(0, order_.textCount(), 0), order_.textCount(), 0,
+                                    costs_.whole(rows_[0], 0)));
         while (!levels.empty()) {
             std::vector<Branch>& level = levels.back();
             const std::size_t j = levels.size() - 1;
@@ -283,9 +287,16 @@ public:
             path_.push_back(branch.letter);
             rows_.resize(j + 2);
             rows_[j + 1] = branch.row;
-            if (costs_.whole(rows_[j + 1], j + 1) <= limit())
-                lookAt(branch.begin, branch.end);
-            levels.push_back(branchesOf(branch.begin, branch.end, j + 1));
+            // The texts that end here stand first; no text ends here for less than the
+            // cheapest beginning so far with the characters after it.
+            const std::uint32_t goingOn = skipEnded(branch.begin, branch.end, j + 1);
+            if (branch.completed <= limit()) {
+                for (std::uint32_t rank = branch.begin; rank < goingOn; ++rank) {
+                    if (!index_.odd(rank))
+                        consider(rank);
+                }
+            }
+            levels.push_back(branchesOf(goingOn, branch.end, j + 1, branch.completed));
         }
         return found_;
     }
@@ -297,29 +308,34 @@ private:
     {
         std::uint32_t begin, end;
         Letter letter;
-        int reachable; // the least a beginning of them can cost
+        int reachable; // the least any of them can cost
+        int completed; // the least a text ending here costs: a beginning and what follows
         Costs::Row row;
     };
 
     // The branches of the texts from `begin` to `end`, which agree in their first j
-    // classes, by their class at position j: those that can still come within the limit,
-    // the cheapest last.
-    std::vector<Branch> branchesOf(std::uint32_t begin, std::uint32_t end, std::size_t j)
+    // classes and go on after them, by their class at position j: those that can still come
+    // within the limit, the cheapest last. `completed` is the least a text ending at
+    // position j would cost.
+    std::vector<Branch> branchesOf(std::uint32_t begin, std::uint32_t end, std::size_t j,
+                                   int completed)
     {
         std::vector<Branch> branches;
         path_.resize(j + 1);
-        for (std::uint32_t next = skipEnded(begin, end, j); next < end;) {
+        for (std::uint32_t next = index_.nextOrdinary(begin, end); next < end;
+             next = index_.nextOrdinary(next, end)) {
             const std::uint16_t symbol = symbolAt(next, j);
             const std::uint32_t groupEnd =
                 this->groupEnd(next, end, j, symbol, j == 1 ? path_[0].symbol : 0);
-            Branch branch{next, groupEnd, letterFor(symbol), 0, {}};
+            Branch branch{next, groupEnd, letterFor(symbol), 0, 0, {}};
             next = groupEnd;
             path_[j] = branch.letter;
             costs_.nextRow(path_.data(), j + 1, rows_[j], j >= 1 ? &rows_[j - 1] : nullptr,
                            branch.row);
+            branch.completed = std::min(completed + kTail, costs_.whole(branch.row, j + 1));
             // No longer beginning of these texts can cost less than this.
-            branch.reachable =
-                std::min(Costs::lowest(branch.row), Costs::lowest(rows_[j]) + kVariant);
+            branch.reachable = std::min(
+                {Costs::lowest(branch.row), Costs::lowest(rows_[j]) + kVariant, branch.completed});
             if (branch.reachable <= limit())
                 branches.push_back(branch);
         }
@@ -328,6 +344,7 @@ private:
         return branches;
     }
 
+    // The class at position j of the text of an ordinary rank; 0 past its end.
     std::uint16_t symbolAt(std::uint32_t rank, std::size_t j) const
     {
         if (j < NearWordsIndex::kKept) {
@@ -339,19 +356,25 @@ private:
         return j < text.size() ? symbolOf(static_cast<unsigned char>(text[j])) : 0;
     }
 
+    // The class at position j of the first ordinary text from `rank` on, below `end`; more
+    // than any class when there is none. Over the ordinary texts the classes never go down.
+    std::uint32_t symbolFrom(std::uint32_t rank, std::uint32_t end, std::size_t j) const
+    {
+        const std::uint32_t ordinary = index_.nextOrdinary(rank, end);
+        return ordinary < end ? symbolAt(ordinary, j) : 0x10000;
+    }
+
     // The first of the texts from `begin` on that go on after position j (those that end
     // there stand first).
     std::uint32_t skipEnded(std::uint32_t begin, std::uint32_t end, std::size_t j) const
     {
-        while (begin < end && symbolAt(begin, j) == 0)
-            ++begin;
-        return begin;
+        while (begin < end && symbolFrom(begin, end, j) == 0)
+            begin = index_.nextOrdinary(begin, end) + 1;
+        return std::min(begin, end);
     }
 
     // The end of the texts from `begin` on with `symbol` at position j: galloping, then
-    // halving. Texts with characters the model leaves to ICU may stand elsewhere; they are
-    // then looked for in the wrong branch, and their costs, worked out on their own texts,
-    // stay right.
+    // halving, over the ordinary texts.
     std::uint32_t groupEnd(std::uint32_t begin, std::uint32_t end, std::size_t j,
                            std::uint16_t symbol, std::uint16_t first) const
     {
@@ -366,14 +389,14 @@ private:
         }
         std::uint32_t inside = begin;
         std::uint32_t step = 1;
-        while (end - inside > step && symbolAt(inside + step, j) == symbol) {
+        while (end - inside > step && symbolFrom(inside + step, end, j) == symbol) {
             inside += step;
             step *= 2;
         }
         std::uint32_t outside = std::min(end, inside + step);
         while (outside - inside > 1) {
             const std::uint32_t middle = inside + (outside - inside) / 2;
-            (symbolAt(middle, j) == symbol ? inside : outside) = middle;
+            (symbolFrom(middle, end, j) == symbol ? inside : outside) = middle;
         }
         return outside;
     }
@@ -405,9 +428,17 @@ private:
         if (std::ranges::any_of(ranks_, [&](std::uint32_t r) { return r == rank; }))
             return;
         const std::string_view text = order_.textOfRank(rank);
-        int cost = nearness(typed_, text);
+        // A text that begins with a blank no lookup finds (the typed text is trimmed).
+        if (text.empty() ||
+            QChar::isSpace(
+                lexicon::codepage::widen(static_cast<unsigned char>(text.front())).unicode()))
+            return;
+        const Nearness near = nearnessOf(typed_, text);
+        int cost = near.cost;
         if (!own) {
-            if (cost >= kStep)
+            // A word of the other language only where it begins with the typed text but
+            // for accents, letter case and variants.
+            if (near.beginning >= kStep)
                 return;
             cost += kOtherLanguage;
         }
@@ -453,27 +484,45 @@ private:
 } // namespace
 
 NearWordsIndex::NearWordsIndex(const TextOrder& order)
-    : starts_(kKinds * kKinds + 1), firstKinds_(order.textCount())
+    : starts_(kKinds * kKinds + 1), firstKinds_(order.textCount()),
+      odd_((order.textCount() + 63) / 64)
 {
-    // Texts with a character left to ICU may stand out of the order of the kinds: the
-    // kinds are taken as never going down, so that every text stands in one group.
+    const CharacterModel& model = characterModel();
     std::size_t next = 0;
-    std::size_t highest = 0;
     for (std::uint32_t rank = 0; rank < order.textCount(); ++rank) {
         const std::string_view text = order.textOfRank(rank);
+        if (std::ranges::any_of(
+                text, [&](char c) { return model.primary[static_cast<unsigned char>(c)] == 0; })) {
+            odd_[rank / 64] |= std::uint64_t{1} << (rank % 64);
+            oddRanks_.push_back(rank);
+            continue;
+        }
         const auto kindAt = [&](std::size_t i) {
             return i < text.size() ? kindOf(symbolOf(static_cast<unsigned char>(text[i]))) : 0;
         };
-        highest = std::max(highest, kindAt(0) * kKinds + kindAt(1));
         std::uint32_t kinds = 0;
         for (std::size_t i = 0; i < kKept; ++i)
             kinds |= static_cast<std::uint32_t>(kindAt(i)) << (8 * i);
         firstKinds_[rank] = kinds;
-        while (next <= highest)
+        // The ordinary texts stand in the order of their classes.
+        const std::size_t key = kindAt(0) * kKinds + kindAt(1);
+        while (next <= key)
             starts_[next++] = rank;
     }
     while (next < starts_.size())
         starts_[next++] = order.textCount();
+}
+
+std::uint32_t NearWordsIndex::nextOrdinary(std::uint32_t rank, std::uint32_t end) const
+{
+    while (rank < end) {
+        const std::uint64_t odd = odd_[rank / 64] >> (rank % 64);
+        if ((odd & 1) == 0)
+            return rank;
+        // Over the odd ranks of this word at once.
+        rank += static_cast<std::uint32_t>(std::countr_one(odd));
+    }
+    return end;
 }
 
 std::vector<NearWord> nearWords(const TextOrder& order, const NearWordsIndex& index,
@@ -484,9 +533,15 @@ std::vector<NearWord> nearWords(const TextOrder& order, const NearWordsIndex& in
     return Search(order, index, language, typed, most).run();
 }
 
-int nearness(std::string_view typed, std::string_view word)
+Nearness nearness(std::string_view typed, std::string_view word)
 {
-    return nearness(lettersOf(typed), word);
+    return nearnessOf(lettersOf(typed), word);
+}
+
+int mostCost(std::size_t length)
+{
+    // As many steps as the typed text is long allows.
+    return length <= 1 ? kStep / 2 : length <= 4 ? kStep : 2 * kStep;
 }
 
 } // namespace search

@@ -16,8 +16,9 @@
 //   g; c and k; i and j after a vowel (ui and uj); a letter doubled or not: 30;
 // - any other letter added, dropped or changed, or two neighbouring letters swapped: 100;
 // - and each character of the word after the beginning so made: 10 (whole words first).
-// A word of the other language counts only when it is the typed text but for accents,
-// letter case and variants, and then 25 more.
+// A word of the other language counts only when it begins with the typed text but for
+// accents, letter case and variants, and then 25 more. A text that begins with a blank is
+// never near (no lookup finds it).
 namespace search {
 
 // Where the texts of an order stand by their first two primary classes, and the first four
@@ -45,14 +46,26 @@ public:
         return firstKinds_[rank] >> (8 * i) & 0xFF;
     }
 
+    // The texts with a character the model leaves to ICU stand anywhere in the order (æ as
+    // a and e, a soft hyphen not at all): they are "odd", and only the others stand in the
+    // order of their classes. The odd ranks, and the first ordinary rank from `rank` on
+    // below `end` (or `end`).
+    const std::vector<std::uint32_t>& oddRanks() const { return oddRanks_; }
+    bool odd(std::uint32_t rank) const { return (odd_[rank / 64] >> (rank % 64) & 1) != 0; }
+    std::uint32_t nextOrdinary(std::uint32_t rank, std::uint32_t end) const;
+
     std::size_t memoryUsage() const
     {
-        return (starts_.capacity() + firstKinds_.capacity()) * sizeof(std::uint32_t);
+        return (starts_.capacity() + firstKinds_.capacity() + oddRanks_.capacity()) *
+                   sizeof(std::uint32_t) +
+               odd_.capacity() * sizeof(std::uint64_t);
     }
 
 private:
-    std::vector<std::uint32_t> starts_;
+    std::vector<std::uint32_t> starts_;     // of the ordinary texts
     std::vector<std::uint32_t> firstKinds_; // by rank: a byte for each of the first kKept
+    std::vector<std::uint64_t> odd_;        // a bit for each rank
+    std::vector<std::uint32_t> oddRanks_;
 };
 
 struct NearWord
@@ -71,7 +84,16 @@ struct NearWord
 std::vector<NearWord> nearWords(const TextOrder& order, const NearWordsIndex& index,
                                 Languages language, std::string_view typed, std::size_t most = 10);
 
-// The cost of making the beginning of `word` nearest to it from `typed`, as above.
-int nearness(std::string_view typed, std::string_view word);
+// What making `word` from `typed` costs, as above: with the characters after the beginning
+// made (`cost`), and for that beginning alone (`beginning`).
+struct Nearness
+{
+    int cost;
+    int beginning;
+};
+Nearness nearness(std::string_view typed, std::string_view word);
+
+// The most a near word of a typed text of `length` characters may cost.
+int mostCost(std::size_t length);
 
 } // namespace search

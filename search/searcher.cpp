@@ -44,6 +44,7 @@ void Searcher::reset()
     waitUntilPrepared();
     order_.reset();
     nearWordsIndex_.reset();
+    orderFailed_ = false;
     for (auto& index : indexes_)
         index.reset();
     forgetViews();
@@ -54,6 +55,7 @@ void Searcher::prepare(const QString& orderFile)
     waitUntilPrepared();
     order_.reset();
     nearWordsIndex_.reset();
+    orderFailed_ = false;
     forgetViews();
     // The order of all words as a previous start kept it, read beside the making of the
     // indexes of the word lookup (tens of milliseconds each at full size), so that no
@@ -115,6 +117,8 @@ void Searcher::adopt(Prepared prepared)
 {
     if (prepared.order)
         adoptOrder(std::move(prepared.order));
+    else if (!order_)
+        orderFailed_ = true; // the work in the background could not order the words
     if (prepared.nearWords)
         nearWordsIndex_ = std::move(prepared.nearWords);
 }
@@ -253,16 +257,24 @@ std::vector<NearWord> Searcher::suggest(Languages language, const QString& typed
     }
     if (t.empty())
         return {};
+    // While the order of all words is being worked out (a first start with a new word
+    // list, well under a second), there are no near words: the window does not wait.
+    if (preparing_.valid() &&
+        preparing_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return {};
     waitUntilPrepared();
-    if (!order_) {
-        try {
+    try {
+        // Without prepare() (tolvenaar-cli), the order is worked out here.
+        if (!order_ && !orderFailed_)
             adoptOrder(std::make_unique<TextOrder>(lexicon_));
-        } catch (const std::bad_alloc&) {
-            return {}; // too large to order here: no near words
-        }
+        if (order_ && !nearWordsIndex_)
+            nearWordsIndex_ = std::make_unique<NearWordsIndex>(*order_);
+    } catch (const std::exception&) {
+        orderFailed_ = !order_; // too large to order here: no near words
+        return {};
     }
-    if (!nearWordsIndex_)
-        nearWordsIndex_ = std::make_unique<NearWordsIndex>(*order_);
+    if (!order_)
+        return {};
     return nearWords(*order_, *nearWordsIndex_, language, lexicon::codepage::smallLetters(t), most);
 }
 

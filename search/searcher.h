@@ -74,8 +74,8 @@ public:
 
     // The words nearest to `typed` (nearwords.h), at most `most`, best first: what the user
     // may have meant when the word lookup finds nothing. They need the order of all words:
-    // this waits for the work prepare() started, or works the order out when nothing did.
-    // The texts stay as long as the lexicon stays loaded (until reset()).
+    // none while the work prepare() started is still on it; worked out here when nothing
+    // did. The texts stay as long as the lexicon stays loaded (until reset()).
     std::vector<NearWord> suggest(Languages language, const QString& typed, std::size_t most = 10);
 
     // Calls onMatch(position) for every entry of `column` that is exactly `word` (in the
@@ -136,6 +136,7 @@ private:
     std::future<Prepared> preparing_;
     std::unique_ptr<TextOrder> order_;
     std::unique_ptr<NearWordsIndex> nearWordsIndex_; // made for order_ at the first need
+    bool orderFailed_ = false; // the words could not be ordered: no near words
     // Holds the work in the background while a search runs.
     Pause pause_;
     Marks marks_;

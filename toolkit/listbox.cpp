@@ -338,8 +338,25 @@ QPoint ListBox::menuPlace() const
     return viewport()->mapToGlobal(at);
 }
 
+void ListBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The press before it chose the item.
+    const QModelIndex item = indexAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && item.isValid() && canBeChosen(item.row()))
+        Q_EMIT itemTaken(item);
+    event->accept();
+}
+
 void ListBox::keyPressEvent(QKeyEvent* event)
 {
+    // Enter takes the current item, outside the view's own handling of the key.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (currentIndex().isValid() && canBeChosen(currentIndex().row()))
+            Q_EMIT itemTaken(currentIndex());
+        event->accept();
+        return;
+    }
     // The context menu from the keyboard: the Menu key, or Shift+F10.
     if ((event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier) ||
         (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {

@@ -43,6 +43,9 @@ Q_SIGNALS:
     // which is selected first), the Menu key or Shift+F10 (at the current item). The menu
     // is to be shown at `globalPos`.
     void menuWanted(QPoint globalPos);
+    // The user takes an item: Enter (also the keypad's) on the current one, or a
+    // double-click with the left button on one. Whatever the style says of single clicks.
+    void itemTaken(const QModelIndex& item);
 
 protected:
     bool event(QEvent* event) override;
@@ -53,6 +56,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;

@@ -25,6 +25,7 @@ protected:
                      {"bloem > blo\xEAm.", "bloemen > blo\xEAmen.", "kraan > kroan.",
                       "kraai > kroai.", "Kerstmis > Kesmis."});
         start();
+        form().waitUntilPrepared(); // near words come once the words are ordered
     }
 
     void lookUp(const QString& language, const QString& typed)

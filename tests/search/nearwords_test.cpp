@@ -5,11 +5,13 @@
 #include "search/nearwords.h"
 #include "search/searcher.h"
 #include "support/fixture.h"
+#include "support/search_oracle.h"
 
 #include <QDir>
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -97,9 +99,10 @@ TEST(NearWords, CostLessForAccentsAndCaseThanForVariantsThanForOtherSteps)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        EXPECT_EQ(nearness(c.typed, c.word), c.cost);
+        EXPECT_EQ(nearness(c.typed, c.word).cost, c.cost);
     }
-    EXPECT_GT(nearness("xyzzy", "bloem"), 200) << "nothing alike: more than two steps";
+    EXPECT_GT(nearness("xyzzy", "bloem").cost, 200) << "nothing alike: more than two steps";
+    EXPECT_EQ(nearness("kro", "kroaien").beginning, 0) << "the beginning alone";
 }
 
 // Near words on a list of their own: typed text, the words expected, in order.
@@ -150,6 +153,55 @@ TEST(NearWords, ComeBestFirstAndOnlyWithinTheStepsTheTypedTextAllows)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(shown(searcher.suggest(c.language, c.typed), c.language), c.expected);
+    }
+}
+
+// The walk over the order of all words finds what trying every text finds: on random word
+// lists with accents, capitals, characters left to ICU (æ, ß, a soft hyphen), blanks, and
+// groups of more than a hundred texts that begin alike.
+TEST(NearWords, FindWhatTryingEveryTextFinds)
+{
+    std::mt19937 random(20261216);
+    const std::string letters = "aabcdeeiijkmnoorstuy" + cp1252(u8"éêôBKæß") + "\xAD -";
+    const auto word = [&](std::size_t longest) {
+        std::string w;
+        const std::size_t length = 1 + random() % longest;
+        for (std::size_t i = 0; i < length; ++i)
+            w += letters[random() % letters.size()];
+        return w;
+    };
+    for (int list = 0; list < 12; ++list) {
+        testsupport::Pairs dictionary;
+        testsupport::Pairs places;
+        for (int i = 0; i < 300; ++i)
+            dictionary.push_back({word(7), word(7)});
+        for (int i = 0; i < 150; ++i)
+            dictionary.push_back({"bloedaa" + word(4), "bloe" + word(3)});
+        for (int i = 0; i < 40; ++i)
+            places.push_back({(i % 5 == 0 ? " " : "") + word(6), word(6)});
+        const lexicon::Lexicon lx = testsupport::makeLexicon(dictionary, places);
+        Searcher searcher(lx);
+        searcher.prepare();
+        searcher.waitUntilPrepared();
+        const TextOrder order(lx);
+        for (int t = 0; t < 40; ++t) {
+            std::string typed = t % 4 == 0 ? std::string("bloe") : word(9);
+            if (t % 3 == 0)
+                typed += word(3);
+            typed = lexicon::codepage::smallLetters(typed);
+            for (const Languages language : {kDutch, kDialect}) {
+                SCOPED_TRACE(typed + (language.dutch ? " in Dutch" : " in Brammels"));
+                const std::vector<NearWord> walked =
+                    searcher.suggest(language, lexicon::codepage::widen(typed));
+                const std::vector<NearWord> tried = oracle::nearWords(order, language, typed);
+                ASSERT_EQ(walked.size(), tried.size());
+                for (std::size_t i = 0; i < walked.size(); ++i) {
+                    EXPECT_EQ(walked[i].text, tried[i].text) << i;
+                    EXPECT_EQ(walked[i].cost, tried[i].cost) << i;
+                    EXPECT_EQ(walked[i].otherLanguage, tried[i].otherLanguage) << i;
+                }
+            }
+        }
     }
 }
 

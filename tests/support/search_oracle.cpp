@@ -2,6 +2,8 @@
 
 #include "lexicon/codepage.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace oracle {
@@ -180,6 +182,60 @@ void findRhymes(const lexicon::Lexicon& lx, const QString& language, const QStri
     }
     list.ontdubbelen();
     list.rhymeOrder();
+}
+
+std::vector<search::NearWord> nearWords(const search::TextOrder& order, search::Languages language,
+                                        std::string_view typed, std::size_t most)
+{
+    using lexicon::Column;
+    const auto inAny = [&](std::uint32_t rank, std::initializer_list<Column> columns) {
+        for (const Column c : columns) {
+            if (order.rankIn(rank, c))
+                return true;
+        }
+        return false;
+    };
+    struct Found
+    {
+        search::NearWord word;
+        std::uint32_t rank;
+    };
+    std::vector<Found> found;
+    if (typed.empty())
+        return {}; // nothing typed: nothing is near
+    for (std::uint32_t rank = 0; rank < order.textCount(); ++rank) {
+        const std::string_view text = order.textOfRank(rank);
+        if (text.empty() || widen(text.substr(0, 1)).front().isSpace())
+            continue;
+        const bool dutch = inAny(rank, {Column::DictionaryDutch, Column::PlacesDutch});
+        const bool dialect = inAny(rank, {Column::DictionaryDialect, Column::PlacesDialect});
+        const bool own = (language.dutch && dutch) || (language.dialect && dialect);
+        const bool other = (language.dutch && !language.dialect && dialect) ||
+                           (language.dialect && !language.dutch && dutch);
+        if (!own && !other)
+            continue;
+        const search::Nearness near = search::nearness(typed, text);
+        int cost = near.cost;
+        if (!own) {
+            if (near.beginning >= 100)
+                continue;
+            cost += 25;
+        }
+        if (cost > search::mostCost(typed.size()))
+            continue;
+        found.push_back({{text, !own, cost}, rank});
+    }
+    std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+        if (a.word.cost != b.word.cost)
+            return a.word.cost < b.word.cost;
+        if (a.word.text.size() != b.word.text.size())
+            return a.word.text.size() < b.word.text.size();
+        return a.rank < b.rank;
+    });
+    std::vector<search::NearWord> best;
+    for (std::size_t i = 0; i < found.size() && i < most; ++i)
+        best.push_back(found[i].word);
+    return best;
 }
 
 } // namespace oracle

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "lexicon/tables.h"
+#include "search/choices.h"
 #include "search/collation.h"
+#include "search/nearwords.h"
+#include "search/textorder.h"
 
 #include <QStringList>
 
@@ -35,5 +38,10 @@ void lookUpWords(const lexicon::Lexicon& lx, const QString& language, const QStr
 
 void findRhymes(const lexicon::Lexicon& lx, const QString& language, const QString& kind,
                 const QString& t, OracleList& list);
+
+// The near words by trying every text of the order: each costed, the best `most` kept, by
+// the rules of search/nearwords.h, without the walk over the order.
+std::vector<search::NearWord> nearWords(const search::TextOrder& order, search::Languages language,
+                                        std::string_view typed, std::size_t most = 10);
 
 } // namespace oracle

@@ -113,6 +113,25 @@ TEST_F(ListBoxTest, AClickBelowTheLastItemChangesNothing)
     EXPECT_EQ(userChanges.count(), 1); // the first click only
 }
 
+TEST_F(ListBoxTest, AnItemIsTakenWithEnterOrADoubleClickOnlyAndOnce)
+{
+    QSignalSpy taken(&list, &toolkit::ListBox::itemTaken);
+    QSignalSpy userChanges(&list, &toolkit::ListBox::userChangedSelection);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, rowCentre(1));
+    EXPECT_EQ(taken.count(), 0) << "a single click chooses";
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, rowCentre(1));
+    ASSERT_EQ(taken.count(), 1);
+    EXPECT_EQ(taken.at(0).at(0).value<QModelIndex>().row(), 1);
+    list.setFocus();
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter})
+        QTest::keyClick(&list, key);
+    EXPECT_EQ(taken.count(), 3);
+    QTest::mouseDClick(list.viewport(), Qt::RightButton, {}, rowCentre(2));
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, rowCentre(2) + QPoint(0, 60));
+    EXPECT_EQ(taken.count(), 3) << "nor the right button, nor below the items";
+    EXPECT_EQ(userChanges.count(), 1);
+}
+
 TEST_F(ListBoxTest, WithNothingSelectedTheCursorKeysSelectAnItem)
 {
     // Whichever item is current (the view makes the first current, unselected, when it
