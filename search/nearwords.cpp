@@ -28,10 +28,6 @@ constexpr int kFar = std::numeric_limits<int>::max() / 4;
 constexpr int kWidest = 2 * kStep / kVariant;
 constexpr int kBand = 2 * kWidest + 1;
 
-// How many texts of a group of words that agree up to their accents and letter case are
-// looked at, from its first: shorter texts stand first.
-constexpr std::uint32_t kLookedAtInAGroup = 100;
-
 // A character as the costs see it: its primary class (the letter it is a form of; a
 // character the model does not cover is a class of its own) and, where known, itself.
 struct Letter
@@ -409,15 +405,6 @@ private:
     bool in(std::uint32_t rank, const std::vector<Column>& columns) const
     {
         return std::ranges::any_of(columns, [&](Column c) { return order_.rankIn(rank, c); });
-    }
-
-    // Looks at the first texts of a group that agrees up to accents and letter case.
-    void lookAt(std::uint32_t begin, std::uint32_t end)
-    {
-        const std::uint32_t last =
-            end - begin > kLookedAtInAGroup ? begin + kLookedAtInAGroup : end;
-        for (std::uint32_t rank = begin; rank < last; ++rank)
-            consider(rank);
     }
 
     void consider(std::uint32_t rank)
