@@ -6,6 +6,7 @@
 #include "lexicon/codepage.h"
 #include "present/translation.h"
 #include "search/listmodel.h"
+#include "search/rhymeending.h"
 #include "search/searcher.h"
 #include "support/search_oracle.h"
 
@@ -277,5 +278,28 @@ void BM_Suggestions(benchmark::State& state, bool dialectSide)
 
 BENCHMARK_CAPTURE(BM_Suggestions, dutch_1_to_30, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Suggestions, dialect_1_to_30, true)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+// Ctrl+R on a word: its rhyme ending, then one rhyme search. "ben" rhymes on "en", the
+// largest Dutch sound rhyme but one.
+void BM_RhymesOnAWord(benchmark::State& state, search::Languages language, QString word)
+{
+    search::Searcher& searcher = bench::preparedSearcher();
+    const lexicon::RhymeGroups& groups = bench::FullWordList::instance().lexicon().rijmgroepen;
+    search::ListModel list;
+    QString ending;
+    for (auto _ : state) {
+        ending = search::rhymeEnding(groups, language, word);
+        searcher.findRhymes(language, kSound, ending, list);
+    }
+    report(state, list, word + u" → "_s + ending);
+}
+
+BENCHMARK_CAPTURE(BM_RhymesOnAWord, dutch_ben, kDutch, u"ben"_s)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RhymesOnAWord, dialect_kroan, kDialect, u"kroan"_s)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -132,6 +132,32 @@ TEST_F(ListBoxTest, AnItemIsTakenWithEnterOrADoubleClickOnlyAndOnce)
     EXPECT_EQ(userChanges.count(), 1);
 }
 
+TEST_F(ListBoxTest, TheContextMenuIsAskedForWithTheMouseOrTheKeyboard)
+{
+    QSignalSpy wanted(&list, &toolkit::ListBox::menuWanted);
+    QSignalSpy userChanges(&list, &toolkit::ListBox::userChangedSelection);
+    // The right mouse button on an item chooses it first, as a user's choice.
+    const QPoint at = list.viewport()->mapToGlobal(rowCentre(2));
+    QContextMenuEvent byMouse(QContextMenuEvent::Mouse, rowCentre(2), at);
+    QApplication::sendEvent(list.viewport(), &byMouse);
+    EXPECT_EQ(list.selectedRow(), 2);
+    EXPECT_EQ(userChanges.count(), 1);
+    ASSERT_EQ(wanted.count(), 1);
+    EXPECT_EQ(wanted.at(0).at(0).toPoint(), at);
+    // The Menu key and Shift+F10: at the current item.
+    list.setFocus();
+    QTest::keyClick(&list, Qt::Key_Menu);
+    QTest::keyClick(&list, Qt::Key_F10, Qt::ShiftModifier);
+    ASSERT_EQ(wanted.count(), 3);
+    const QRect item = list.visualRect(model.index(2));
+    for (int i = 1; i < 3; ++i) {
+        const QPoint place = list.viewport()->mapFromGlobal(wanted.at(i).at(0).toPoint());
+        EXPECT_EQ(place.y(), item.bottom());
+    }
+    QTest::keyClick(&list, Qt::Key_F10);
+    EXPECT_EQ(wanted.count(), 3) << "F10 alone is not the menu";
+}
+
 TEST_F(ListBoxTest, WithNothingSelectedTheCursorKeysSelectAnItem)
 {
     // Whichever item is current (the view makes the first current, unselected, when it
