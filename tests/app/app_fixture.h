@@ -6,11 +6,16 @@
 #include "dialogs/tform4.h"
 #include "lexicon/files.h"
 #include "support/fixture.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/keypressedit.h"
 #include "toolkit/listbox.h"
 #include "toolkit/messages.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -62,6 +67,36 @@ protected:
     }
 
     TForm1& form() const { return *windows.form1; }
+
+    // A word lookup as a user makes it: the source language picked, the word typed in the
+    // word field in place of what it held, Enter.
+    void lookUp(const QString& language, const QString& word)
+    {
+        QComboBox* source = form().sourceLanguageSelector();
+        source->setCurrentIndex(source->findText(language));
+        form().ComboBox1Change();
+        QLineEdit* field = form().wordField();
+        field->setFocus();
+        field->clear();
+        QTest::keyClicks(field, word);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+
+    // The texts a list shows, row by row.
+    static QStringList rows(const QAbstractItemView* list)
+    {
+        QStringList texts;
+        for (int r = 0; r < list->model()->rowCount(); ++r)
+            texts << list->model()->index(r, 0).data().toString();
+        return texts;
+    }
+
+    // What the window last said to a screen reader.
+    QString announced() const
+    {
+        auto* announcer = form().findChild<toolkit::Announcer*>();
+        return QAccessible::queryAccessibleInterface(announcer)->text(QAccessible::Name);
+    }
 
     testsupport::TempFolder folder;
     std::vector<Box> boxes;

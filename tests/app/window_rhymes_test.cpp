@@ -18,18 +18,6 @@ namespace {
 class Rhymes : public MainWindow
 {
 protected:
-    void lookUp(const QString& language, const QString& word)
-    {
-        QComboBox* source = form().sourceLanguageSelector();
-        source->setCurrentIndex(source->findText(language));
-        form().ComboBox1Change();
-        QLineEdit* field = form().wordField();
-        field->setFocus();
-        field->clear();
-        QTest::keyClicks(field, word);
-        QTest::keyClick(field, Qt::Key_Return);
-    }
-
     // Chooses the row of a list that shows `text` with the keyboard.
     void choose(toolkit::ListBox* list, const QString& text)
     {
@@ -43,20 +31,6 @@ protected:
     static QString item(const toolkit::ListBox* list)
     {
         return list->currentIndex().data().toString();
-    }
-
-    QStringList rows(const toolkit::ListBox* list)
-    {
-        QStringList texts;
-        for (int r = 0; r < list->model()->rowCount(); ++r)
-            texts << list->model()->index(r, 0).data().toString();
-        return texts;
-    }
-
-    QString announced()
-    {
-        auto* announcer = form().findChild<toolkit::Announcer*>();
-        return QAccessible::queryAccessibleInterface(announcer)->text(QAccessible::Name);
     }
 };
 

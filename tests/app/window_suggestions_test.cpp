@@ -28,38 +28,9 @@ protected:
         form().waitUntilPrepared(); // near words come once the words are ordered
     }
 
-    void lookUp(const QString& language, const QString& typed)
-    {
-        QComboBox* source = form().sourceLanguageSelector();
-        source->setCurrentIndex(source->findText(language));
-        form().ComboBox1Change();
-        QLineEdit* field = form().wordField();
-        field->setFocus();
-        field->clear();
-        QTest::keyClicks(field, typed);
-        QTest::keyClick(field, Qt::Key_Return);
-    }
-
     toolkit::CaptionedList* shownSuggestions()
     {
         return qobject_cast<toolkit::CaptionedList*>(form().searchList()->model());
-    }
-
-    QString announced()
-    {
-        auto* announcer = form().findChild<toolkit::Announcer*>();
-        return QAccessible::queryAccessibleInterface(announcer)->text(QAccessible::Name);
-    }
-
-    QModelIndex list_(int row) { return form().searchList()->model()->index(row, 0); }
-
-    QStringList rows()
-    {
-        QStringList texts;
-        const QAbstractItemModel* model = form().searchList()->model();
-        for (int r = 0; r < model->rowCount(); ++r)
-            texts << model->index(r, 0).data().toString();
-        return texts;
     }
 };
 
@@ -67,9 +38,10 @@ TEST_F(Suggestions, AreSetApartFromWordsFoundAndTakenWithTheKeyboard)
 {
     lookUp(u"Brammels Dialect"_s, u"bloem"_s);
     toolkit::CaptionedList* near = shownSuggestions();
-    ASSERT_NE(near, nullptr) << rows().join(u", "_s).toStdString();
-    EXPECT_EQ(rows(), (QStringList{u"Bedoelde u:"_s, u"bloêm"_s, u"bloem – Nederlands"_s,
-                                   u"bloêmen"_s, u"bloemen – Nederlands"_s}));
+    ASSERT_NE(near, nullptr) << rows(form().searchList()).join(u", "_s).toStdString();
+    EXPECT_EQ(rows(form().searchList()),
+              (QStringList{u"Bedoelde u:"_s, u"bloêm"_s, u"bloem – Nederlands"_s, u"bloêmen"_s,
+                           u"bloemen – Nederlands"_s}));
     EXPECT_EQ(form().counter()->text(), u"[0]"_s);
     // The caption cannot be chosen; the near words are in italics, in a colour of their own.
     EXPECT_EQ(near->flags(near->index(0, 0)), Qt::NoItemFlags);
@@ -107,7 +79,7 @@ TEST_F(Suggestions, AreSetApartFromWordsFoundAndTakenWithTheKeyboard)
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_EQ(shownSuggestions(), nullptr);
     EXPECT_EQ(form().wordField()->text(), u"bloêm"_s);
-    EXPECT_EQ(rows(), (QStringList{u"bloêm"_s, u"bloêmen"_s}));
+    EXPECT_EQ(rows(form().searchList()), (QStringList{u"bloêm"_s, u"bloêmen"_s}));
     EXPECT_EQ(list->selectedRow(), 0);
     EXPECT_EQ(QApplication::focusWidget(), list);
     EXPECT_EQ(form().counter()->text(), u"[2]"_s);
@@ -118,10 +90,11 @@ TEST_F(Suggestions, AWordOfTheOtherLanguageTakenSwitchesTheSourceLanguage)
 {
     lookUp(u"Nederlands"_s, u"kroan"_s);
     ASSERT_NE(shownSuggestions(), nullptr);
-    const int row = static_cast<int>(rows().indexOf(u"kroan – Brammels"_s));
-    ASSERT_GT(row, 0) << rows().join(u", "_s).toStdString();
+    const int row = static_cast<int>(rows(form().searchList()).indexOf(u"kroan – Brammels"_s));
+    ASSERT_GT(row, 0) << rows(form().searchList()).join(u", "_s).toStdString();
     ASSERT_LE(row, 3) << "among the first three";
-    EXPECT_EQ(list_(row).data(Qt::AccessibleTextRole).toString(), u"kroan, Brammels"_s);
+    EXPECT_EQ(form().searchList()->model()->index(row, 0).data(Qt::AccessibleTextRole).toString(),
+              u"kroan, Brammels"_s);
     auto* list = form().searchList();
     const QRect item = list->visualRect(list->model()->index(row, 0));
     // A double-click as the window system delivers it: press, release, double-click, release.
@@ -131,7 +104,7 @@ TEST_F(Suggestions, AWordOfTheOtherLanguageTakenSwitchesTheSourceLanguage)
     EXPECT_EQ(form().sourceLanguageSelector()->currentText(), u"Brammels Dialect"_s);
     EXPECT_EQ(announced(), u"Brammels Dialect. 1 woord gevonden"_s) << "the switch is said";
     EXPECT_EQ(form().wordField()->text(), u"kroan"_s);
-    EXPECT_EQ(rows(), (QStringList{u"kroan"_s}));
+    EXPECT_EQ(rows(form().searchList()), (QStringList{u"kroan"_s}));
     EXPECT_EQ(list->selectedRow(), 0);
     const QAbstractItemModel* translations = form().resultList()->model();
     ASSERT_GT(translations->rowCount(), 0);
@@ -146,13 +119,13 @@ TEST_F(Suggestions, AreNotNeededWhenLetterCaseOrBlanksAloneDiffer)
     lookUp(u"Nederlands"_s, u" KERSTMIS "_s);
     EXPECT_EQ(shownSuggestions(), nullptr);
     EXPECT_EQ(form().wordField()->text(), u"kerstmis"_s);
-    EXPECT_EQ(rows(), (QStringList{u"Kerstmis"_s}));
+    EXPECT_EQ(rows(form().searchList()), (QStringList{u"Kerstmis"_s}));
     EXPECT_EQ(announced(), u"1 woord gevonden"_s);
 
     // With nothing near either, the list stays empty.
     lookUp(u"Nederlands"_s, u"xyzzy"_s);
     EXPECT_EQ(shownSuggestions(), nullptr);
-    EXPECT_EQ(rows(), QStringList());
+    EXPECT_EQ(rows(form().searchList()), QStringList());
     EXPECT_EQ(announced(), u"Niets gevonden"_s);
 }
 

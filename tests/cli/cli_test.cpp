@@ -18,6 +18,18 @@ struct Result
     QString err;
 };
 
+// Runs the command line program's code with these arguments.
+Result runCli(const QStringList& arguments)
+{
+    Result result;
+    QTextStream out(&result.out);
+    QTextStream err(&result.err);
+    result.status = cli::run(arguments, out, err);
+    out.flush();
+    err.flush();
+    return result;
+}
+
 class Cli : public ::testing::Test
 {
 protected:
@@ -42,16 +54,7 @@ protected:
         return runPlain(arguments);
     }
 
-    static Result runPlain(const QStringList& arguments)
-    {
-        Result result;
-        QTextStream out(&result.out);
-        QTextStream err(&result.err);
-        result.status = cli::run(arguments, out, err);
-        out.flush();
-        err.flush();
-        return result;
-    }
+    static Result runPlain(const QStringList& arguments) { return runCli(arguments); }
 
     testsupport::TempFolder folder;
 };
@@ -124,16 +127,8 @@ TEST_F(Cli, SuggestsNearWordsWhenNothingIsFound)
 TEST(CliRhymesOnAWord, GivesWhatRijmGivesForTheWordsEnding)
 {
     const QString data = QStringLiteral(TOLVENAAR_SOURCE_DIR "/data");
-    const auto cli = [&](QStringList arguments) {
-        arguments.prepend(data);
-        arguments.prepend(u"--map"_s);
-        Result result;
-        QTextStream out(&result.out);
-        QTextStream err(&result.err);
-        result.status = cli::run(arguments, out, err);
-        out.flush();
-        err.flush();
-        return result;
+    const auto cli = [&](const QStringList& arguments) {
+        return runCli(QStringList{u"--map"_s, data} + arguments);
     };
     struct Case
     {
