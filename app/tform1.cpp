@@ -2,6 +2,7 @@
 
 #include "dialogs/tform2.h"
 #include "dialogs/tform4.h"
+#include "lexicon/codepage.h"
 #include "lexicon/loading.h"
 #include "present/copy.h"
 #include "present/info.h"
@@ -181,9 +182,11 @@ void TForm1::createCommands()
     MainMenu1 = new toolkit::MenuShortcuts(this);
     MainMenu1->setObjectName(u"MainMenu1"_s);
     MainMenu1->addAction(Rechts1);
+    // Ctrl+R belongs to this window only (no field here takes it for itself).
     rhymeCommand_ = new QAction(u"Rijmwoorden"_s, this);
     rhymeCommand_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    MainMenu1->addAction(rhymeCommand_);
+    rhymeCommand_->setShortcutContext(Qt::WindowShortcut);
+    addAction(rhymeCommand_);
     MainMenu1->addWindow(this);
 
     // F1 opens the help, as "?" does (which stays out of the tab order).
@@ -225,8 +228,9 @@ void TForm1::connectHandlers()
         toolkit::runGuarded([&] { takeTranslation(item.row()); });
     });
     for (toolkit::ListBox* list : {ListBox1, ListBox2}) {
-        connect(list, &toolkit::ListBox::menuWanted, this,
-                [this, list](QPoint at) { toolkit::runGuarded([&] { showListMenu(list, at); }); });
+        connect(list, &toolkit::ListBox::menuWanted, this, [this, list](QPoint at, bool onEntry) {
+            toolkit::runGuarded([&] { showListMenu(list, at, onEntry); });
+        });
     }
     connect(Rechts1, &QAction::triggered, this, guarded([this] { Rechts1Click(); }));
     connect(rhymeCommand_, &QAction::triggered, this, guarded([this] { rhymeOnChosenWord(); }));
@@ -433,6 +437,9 @@ void TForm1::takeTranslation(int row)
 
 void TForm1::rhymeOnChosenWord()
 {
+    // Not from the info or help window, which may pass this window's shortcuts on.
+    if (QApplication::activeWindow() != this)
+        return;
     // The focused list's word; else the search list's, else the result list's.
     std::optional<Chosen> chosen;
     if (ListBox2->hasFocus())
@@ -443,9 +450,11 @@ void TForm1::rhymeOnChosenWord()
         chosen = chosenIn(ListBox2);
     if (chosen)
         rhymeOn(*chosen);
+    else
+        announcer_->announce(u"Kies eerst een woord in een van de lijsten"_s);
 }
 
-std::optional<TForm1::Chosen> TForm1::chosenIn(const toolkit::ListBox* list) const
+std::optional<TForm1::Chosen> TForm1::chosenIn(const toolkit::ListBox* list)
 {
     const int row = list->selectedRow();
     if (row < 0)
@@ -464,7 +473,21 @@ std::optional<TForm1::Chosen> TForm1::chosenIn(const toolkit::ListBox* list) con
         const present::Suggestion& s = suggestions_[static_cast<std::size_t>(at)];
         return Chosen{s.word, s.language, true};
     }
-    return Chosen{listBox1Items_.item(row), sourceLanguage(), false};
+    // The Dutch lookup lists the dialect names of places too: such a name is Brammels.
+    const QString word = listBox1Items_.item(row);
+    const search::Languages source = sourceLanguage();
+    if (source.dutch && !source.dialect) {
+        const std::string text = lexicon::codepage::narrow(word);
+        bool dutch = false;
+        bool place = false;
+        using lexicon::Column;
+        for (const Column c : {Column::DictionaryDutch, Column::PlacesDutch})
+            searcher_.forEachEntryEqualTo(c, text, [&](int) { dutch = true; });
+        searcher_.forEachEntryEqualTo(Column::PlacesDialect, text, [&](int) { place = true; });
+        if (place && !dutch)
+            return Chosen{word, search::kDialect, false};
+    }
+    return Chosen{word, source, false};
 }
 
 bool TForm1::switchSourceLanguageTo(search::Languages language)
@@ -512,15 +535,16 @@ void TForm1::rhymeOn(const Chosen& chosen)
     ListBox1->setFocus();
 }
 
-void TForm1::showListMenu(toolkit::ListBox* list, QPoint globalPos)
+void TForm1::showListMenu(toolkit::ListBox* list, QPoint globalPos, bool onEntry)
 {
-    const std::optional<Chosen> chosen = chosenIn(list);
+    const std::optional<Chosen> chosen = onEntry ? chosenIn(list) : std::nullopt;
     // Each item shows its shortcut after a tab, as menus do.
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setFont(font()); // a popup takes no font from its parent
     menu->setObjectName(u"listMenu"_s);
-    QAction* copy = menu->addAction(u"Kopiëren\tCtrl+C"_s);
-    QAction* rhymes = menu->addAction(u"Rijmwoorden\tCtrl+R"_s);
+    QAction* copy = menu->addAction(u"&Kopiëren\tCtrl+C"_s);
+    QAction* rhymes = menu->addAction(u"&Rijmwoorden\tCtrl+R"_s);
     copy->setEnabled(chosen.has_value());
     rhymes->setEnabled(chosen.has_value());
     using toolkit::guarded;
@@ -530,7 +554,7 @@ void TForm1::showListMenu(toolkit::ListBox* list, QPoint globalPos)
             }));
     connect(rhymes, &QAction::triggered, this, guarded([this, chosen] { rhymeOn(*chosen); }));
     if (list == ListBox2 || showingSuggestions()) {
-        QAction* lookUpWord = menu->addAction(u"Opzoeken\tEnter"_s);
+        QAction* lookUpWord = menu->addAction(u"&Opzoeken\tEnter"_s);
         lookUpWord->setEnabled(chosen.has_value() && chosen->takenWithEnter);
         connect(lookUpWord, &QAction::triggered, this,
                 guarded([this, chosen] { lookUp(*chosen); }));

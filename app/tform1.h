@@ -124,7 +124,7 @@ private:
         search::Languages language;
         bool takenWithEnter = false; // a near word or a translation line
     };
-    std::optional<Chosen> chosenIn(const toolkit::ListBox* list) const;
+    std::optional<Chosen> chosenIn(const toolkit::ListBox* list);
     // Looks the word up in its language (the source language switched when needed), chooses
     // it in the search list and shows its translations.
     void lookUp(const Chosen& chosen);
@@ -132,8 +132,9 @@ private:
     void rhymeOn(const Chosen& chosen);
     // Makes `language` the source language; true when it was not.
     bool switchSourceLanguageTo(search::Languages language);
-    // The context menu of a list: copy, rhymes, look up, as they apply to its chosen entry.
-    void showListMenu(toolkit::ListBox* list, QPoint globalPos);
+    // The context menu of a list: copy, rhymes, look up, as they apply to its chosen entry
+    // (none when asked for off the entries).
+    void showListMenu(toolkit::ListBox* list, QPoint globalPos, bool onEntry);
     // Tells a screen reader how many words the search found, or the near words.
     void tellWhatWasFound();
     // The search list shows the words found (the near words go), or the near words.

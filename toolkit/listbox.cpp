@@ -321,20 +321,27 @@ void ListBox::contextMenuEvent(QContextMenuEvent* event)
     if (event->reason() == QContextMenuEvent::Mouse) {
         // As in a desktop list: the item under the pointer is chosen first.
         const QModelIndex item = indexAt(viewport()->mapFromGlobal(event->globalPos()));
-        if (item.isValid() && canBeChosen(item.row()))
+        const bool onItem = item.isValid() && canBeChosen(item.row());
+        if (onItem)
             asUserInput([&] { setCurrentIndex(item); });
-        Q_EMIT menuWanted(event->globalPos());
+        Q_EMIT menuWanted(event->globalPos(), onItem);
     } else {
-        Q_EMIT menuWanted(menuPlace());
+        Q_EMIT menuWanted(menuPlace(), true);
     }
     event->accept();
 }
 
-QPoint ListBox::menuPlace() const
+QPoint ListBox::menuPlace()
 {
-    // Below the current item's beginning, or at the list's top left.
+    // Below the current item's beginning, the item scrolled into view first; or at the
+    // list's top left. Always within the list.
+    if (currentIndex().isValid())
+        scrollTo(currentIndex());
     const QRect item = visualRect(currentIndex());
-    const QPoint at = item.isValid() ? item.bottomLeft() + QPoint(8, 0) : QPoint(8, 8);
+    const QRect inside = viewport()->rect();
+    QPoint at = item.isValid() ? item.bottomLeft() + QPoint(8, 0) : QPoint(8, 8);
+    at.setX(std::clamp(at.x(), inside.left(), inside.right()));
+    at.setY(std::clamp(at.y(), inside.top(), inside.bottom()));
     return viewport()->mapToGlobal(at);
 }
 
@@ -360,7 +367,7 @@ void ListBox::keyPressEvent(QKeyEvent* event)
     // The context menu from the keyboard: the Menu key, or Shift+F10.
     if ((event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier) ||
         (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
-        Q_EMIT menuWanted(menuPlace());
+        Q_EMIT menuWanted(menuPlace(), true);
         event->accept();
         return;
     }

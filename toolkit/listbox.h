@@ -40,9 +40,9 @@ public:
 Q_SIGNALS:
     void userChangedSelection();
     // The user asks for the list's context menu: with the right mouse button (on an item,
-    // which is selected first), the Menu key or Shift+F10 (at the current item). The menu
-    // is to be shown at `globalPos`.
-    void menuWanted(QPoint globalPos);
+    // which is chosen first; elsewhere `onItem` is false), the Menu key or Shift+F10 (at the
+    // current item, scrolled into view). The menu is to be shown at `globalPos`.
+    void menuWanted(QPoint globalPos, bool onItem);
     // The user takes an item: Enter (also the keypad's) on the current one, or a
     // double-click with the left button on one. Whatever the style says of single clicks.
     void itemTaken(const QModelIndex& item);
@@ -68,7 +68,7 @@ private:
     void asUserInput(Handle&& handle);
     bool onItem(const QMouseEvent& event) const;
     bool canBeChosen(int row) const;
-    QPoint menuPlace() const;
+    QPoint menuPlace();
     void placeTabStop();
     void paintFrame();
 

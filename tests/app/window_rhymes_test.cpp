@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
 
@@ -59,6 +60,35 @@ TEST_F(Rhymes, CtrlRFromATranslationRhymesInItsLanguage)
     EXPECT_EQ(announced(), u"Brammels Dialect. 2 woorden gevonden"_s);
 }
 
+TEST_F(Rhymes, CtrlRWorksInTheMainWindowOnlyOnAWordInItsLanguage)
+{
+    // Nothing chosen: it says so.
+    lookUp(u"Nederlands"_s, u"kraai"_s);
+    form().searchList()->setFocus();
+    QTest::keyClick(form().searchList(), Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(announced(), u"Kies eerst een woord in een van de lijsten"_s);
+    EXPECT_EQ(form().endingField()->text(), QString());
+
+    // A place's dialect name in the Dutch list is Brammels.
+    lookUp(u"Nederlands"_s, u"zul"_s);
+    choose(form().searchList(), u"Zullemoar"_s);
+    QTest::keyClick(form().searchList(), Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(form().sourceLanguageSelector()->currentText(), u"Brammels Dialect"_s);
+    EXPECT_EQ(form().endingField()->text(), u"oar"_s);
+
+    // In the help window Ctrl+R changes nothing behind it.
+    lookUp(u"Nederlands"_s, u"kraai"_s);
+    choose(form().searchList(), u"kraai"_s);
+    QTest::keyClick(form().searchList(), Qt::Key_F1);
+    QWidget* help = windows.form4;
+    help->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), help);
+    QTest::keyClick(help, Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(form().endingField()->text(), QString());
+    EXPECT_EQ(form().wordField()->text(), u"kraai"_s);
+    QTest::keyClick(help, Qt::Key_Escape);
+}
+
 TEST_F(Rhymes, EnterOnATranslationLooksItUpInItsLanguage)
 {
     lookUp(u"Nederlands"_s, u"maan"_s);
@@ -92,7 +122,8 @@ TEST_F(Rhymes, TheListsMenuFromTheKeyboardOffersWhatAppliesWithItsShortcuts)
         QStringList items;
         QList<bool> enabled;
     };
-    const QStringList all = {u"Kopiëren\tCtrl+C"_s, u"Rijmwoorden\tCtrl+R"_s, u"Opzoeken\tEnter"_s};
+    const QStringList all = {u"&Kopiëren\tCtrl+C"_s, u"&Rijmwoorden\tCtrl+R"_s,
+                             u"&Opzoeken\tEnter"_s};
     const Case cases[] = {
         {form().resultList(), Qt::Key_Menu, {}, all, {true, true, true}},
         {form().searchList(), Qt::Key_F10, Qt::ShiftModifier, all.mid(0, 2), {true, true}},
@@ -131,6 +162,19 @@ TEST_F(Rhymes, TheListsMenuFromTheKeyboardOffersWhatAppliesWithItsShortcuts)
     QTest::keyClick(menu, Qt::Key_Up); // from the top round to the last item
     QTest::keyClick(menu, Qt::Key_Return);
     EXPECT_EQ(form().wordField()->text(), u"moa"_s);
+
+    // Off the entries, with the mouse, nothing applies.
+    const QPoint below(20, results->viewport()->height() - 5);
+    ASSERT_FALSE(results->indexAt(below).isValid());
+    QContextMenuEvent offTheEntries(QContextMenuEvent::Mouse, below,
+                                    results->viewport()->mapToGlobal(below));
+    QApplication::sendEvent(results->viewport(), &offTheEntries);
+    menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    for (const QAction* action : menu->actions())
+        EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
 
     // On the empty line above a translation there is nothing to copy or look up.
     choose(results, QString());

@@ -144,6 +144,7 @@ TEST_F(ListBoxTest, TheContextMenuIsAskedForWithTheMouseOrTheKeyboard)
     EXPECT_EQ(userChanges.count(), 1);
     ASSERT_EQ(wanted.count(), 1);
     EXPECT_EQ(wanted.at(0).at(0).toPoint(), at);
+    EXPECT_TRUE(wanted.at(0).at(1).toBool());
     // The Menu key and Shift+F10: at the current item.
     list.setFocus();
     QTest::keyClick(&list, Qt::Key_Menu);
