@@ -2,6 +2,8 @@
 #include "lexicon/files.h"
 #include "support/fixture.h"
 
+#include <QFile>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -126,7 +128,15 @@ TEST_F(Cli, SuggestsNearWordsWhenNothingIsFound)
 // error; on the sample word list, both languages and both kinds.
 TEST(CliRhymesOnAWord, GivesWhatRijmGivesForTheWordsEnding)
 {
-    const QString data = QStringLiteral(TOLVENAAR_SOURCE_DIR "/data");
+    // A copy of the sample word list: the program may make its encoded files anew.
+    testsupport::TempFolder copy;
+    const QDir sample(QStringLiteral(TOLVENAAR_SOURCE_DIR "/data"));
+    for (const QString& name : sample.entryList(QDir::Files)) {
+        QFile file(sample.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        copy.write(name, file.readAll());
+    }
+    const QString data = copy.dir().path();
     const auto cli = [&](const QStringList& arguments) {
         return runCli(QStringList{u"--map"_s, data} + arguments);
     };
