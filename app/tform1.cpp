@@ -420,11 +420,10 @@ bool TForm1::showingSuggestions() const
 
 void TForm1::takeSuggestion(int row)
 {
-    const int at = toolkit::CaptionedList::itemAt(row);
-    if (!showingSuggestions() || at < 0 || at >= static_cast<int>(suggestions_.size()))
+    if (!showingSuggestions() || row != ListBox1->selectedRow())
         return;
-    const present::Suggestion& taken = suggestions_[static_cast<std::size_t>(at)];
-    lookUp({taken.word, taken.language, true});
+    if (const std::optional<Chosen> chosen = chosenIn(ListBox1))
+        lookUp(*chosen);
 }
 
 void TForm1::takeTranslation(int row)
@@ -506,11 +505,8 @@ void TForm1::lookUp(const Chosen& chosen)
     const bool switched = switchSourceLanguageTo(chosen.language);
     Edit3->setText(chosen.word);
     Button9Click();
-    if (switched) {
-        // The switch is said with the count, as a new choice in the selector is.
-        announcer_->announce(ComboBox1->currentText() + u". "_s +
-                             present::foundMessage(listBox1Items_.count()));
-    }
+    if (switched)
+        tellSourceLanguageWithTheCount();
     // The word, chosen in the list, with its translations.
     for (int i = 0; i < listBox1Items_.count(); ++i) {
         if (listBox1Items_.item(i) == chosen.word) {
@@ -528,11 +524,16 @@ void TForm1::rhymeOn(const Chosen& chosen)
     // The rhyme field keeps the ending, to be shortened or changed and searched again.
     Edit4->setText(search::rhymeEnding(lexicon_.rijmgroepen, chosen.language, chosen.word));
     Button2Click();
-    if (switched) {
-        announcer_->announce(ComboBox1->currentText() + u". "_s +
-                             present::foundMessage(listBox1Items_.count()));
-    }
+    if (switched)
+        tellSourceLanguageWithTheCount();
     ListBox1->setFocus();
+}
+
+void TForm1::tellSourceLanguageWithTheCount()
+{
+    // The switch is said with the count, as a new choice in the selector is.
+    announcer_->announce(ComboBox1->currentText() + u". "_s +
+                         present::foundMessage(listBox1Items_.count()));
 }
 
 void TForm1::showListMenu(toolkit::ListBox* list, QPoint globalPos, bool onEntry)
@@ -589,19 +590,13 @@ void TForm1::Rechts1Click()
     // Copies the selected word of the focused list; with nothing to copy, the clipboard
     // keeps what it holds. In an entry field, the field's selected text is copied, as
     // every text field does.
+    // Of a list, the chosen word: of a translation line or a near word the bare word.
     QString text;
-    if (ListBox2->hasFocus()) {
-        if (const int selected = ListBox2->selectedRow(); selected >= 0)
-            text = present::bareWord(listBox2Items_.item(selected));
-    }
-    if (ListBox1->hasFocus()) {
-        // Of a near word, the bare word (without the language it may be shown with).
-        const int selected = ListBox1->selectedRow();
-        const int near = toolkit::CaptionedList::itemAt(selected);
-        if (showingSuggestions() && near >= 0 && near < static_cast<int>(suggestions_.size()))
-            text = suggestions_[static_cast<std::size_t>(near)].word;
-        else if (!showingSuggestions() && selected >= 0)
-            text = listBox1Items_.item(selected);
+    for (const toolkit::ListBox* list : {ListBox1, ListBox2}) {
+        if (list->hasFocus()) {
+            if (const std::optional<Chosen> chosen = chosenIn(list))
+                text = chosen->word;
+        }
     }
     if (text.isEmpty()) {
         const QWidget* focused = QApplication::focusWidget();

@@ -130,6 +130,8 @@ private:
     void lookUp(const Chosen& chosen);
     // The rhyme search on the word's rhyme ending, in its language.
     void rhymeOn(const Chosen& chosen);
+    // Says the source language with the count of the search, after a switch of it.
+    void tellSourceLanguageWithTheCount();
     // Makes `language` the source language; true when it was not.
     bool switchSourceLanguageTo(search::Languages language);
     // The context menu of a list: copy, rhymes, look up, as they apply to its chosen entry

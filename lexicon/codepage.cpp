@@ -66,15 +66,16 @@ QString widen(std::string_view bytes)
     return text;
 }
 
-std::string narrow(QStringView text)
+std::string narrow(QStringView text, char missing)
 {
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(text.size()));
     for (qsizetype i = 0; i < text.size(); ++i) {
-        // A character beyond the 16-bit range takes two units and becomes one '?'.
+        // A character beyond the 16-bit range takes two units and becomes one `missing`.
         if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
             ++i;
-        bytes.push_back(narrow(text[i]));
+        char b;
+        bytes.push_back(tryNarrow(text[i], b) ? b : missing);
     }
     return bytes;
 }

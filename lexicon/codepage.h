@@ -22,8 +22,9 @@ char narrow(QChar c);
 
 QString widen(std::string_view bytes);
 
-// Narrows every character of `text`; one that the code page lacks becomes '?'.
-std::string narrow(QStringView text);
+// Narrows every character of `text`; one that the code page lacks (a pair of surrogates
+// one character) becomes `missing`.
+std::string narrow(QStringView text, char missing = '?');
 
 namespace detail {
 constexpr std::array<char, 256> makeSmallLetters()

@@ -60,7 +60,8 @@ Letter letterFor(std::uint16_t symbol, unsigned char byte = 0)
     return {symbol, byte, letterOf(symbol)};
 }
 
-bool isVowel(char letter)
+// A vowel among the letters a to z of the classes (an accented one is its letter's class).
+bool isVowelLetter(char letter)
 {
     return letter == 'a' || letter == 'e' || letter == 'i' || letter == 'o' || letter == 'u' ||
            letter == 'y';
@@ -97,8 +98,6 @@ public:
     using Row = std::array<int, kBand>;
 
     Costs(const std::vector<Letter>& typed, bool exact) : typed_(typed), exact_(exact) {}
-
-    std::size_t typedSize() const { return typed_.size(); }
 
     // Row 0: the typed characters dropped.
     void firstRow(Row& row) const
@@ -184,7 +183,7 @@ private:
         if (a != 0 && b != 0) {
             if (are(a, b, 'c', 'k'))
                 return kVariant;
-            if (are(a, b, 'i', 'j') && before && isVowel(before->letter))
+            if (are(a, b, 'i', 'j') && before && isVowelLetter(before->letter))
                 return kVariant;
         }
         return kStep;

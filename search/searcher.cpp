@@ -248,13 +248,7 @@ std::vector<NearWord> Searcher::suggest(Languages language, const QString& typed
 {
     // A character the code page lacks can stand in no word: it counts as a character that
     // none holds (a control character), so that a word beside it is still near.
-    std::string t;
-    for (qsizetype i = 0; i < typed.size(); ++i) {
-        if (typed[i].isHighSurrogate() && i + 1 < typed.size() && typed[i + 1].isLowSurrogate())
-            ++i;
-        char b;
-        t.push_back(lexicon::codepage::tryNarrow(typed[i], b) ? b : '\x7F');
-    }
+    const std::string t = lexicon::codepage::narrow(typed, '\x7F');
     if (t.empty())
         return {};
     // While the order of all words is being worked out (a first start with a new word

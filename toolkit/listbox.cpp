@@ -264,12 +264,18 @@ QModelIndex ListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers modif
         return target;
     const bool down = action == MoveHome || action == MovePageUp || action == MoveDown ||
                       action == MoveNext || action == MoveRight;
+    const int row = choosableFrom(target.row(), down ? 1 : -1);
+    return row >= 0 ? model()->index(row, 0, rootIndex()) : currentIndex();
+}
+
+int ListBox::choosableFrom(int row, int step) const
+{
     const int rows = model()->rowCount(rootIndex());
-    for (int row = target.row(); row >= 0 && row < rows; row += down ? 1 : -1) {
+    for (; row >= 0 && row < rows; row += step) {
         if (canBeChosen(row))
-            return model()->index(row, 0, rootIndex());
+            return row;
     }
-    return currentIndex();
+    return -1;
 }
 
 bool ListBox::onItem(const QMouseEvent& event) const
@@ -378,29 +384,20 @@ void ListBox::keyPressEvent(QKeyEvent* event)
     const int rows = model() ? model()->rowCount(rootIndex()) : 0;
     const bool plainKey = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (rows > 0 && selectedRow() < 0 && plainKey) {
-        const auto choosable = [&](int r) {
-            return model()
-                ->flags(model()->index(r, 0, rootIndex()))
-                .testFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        };
         int row = -1;
         switch (event->key()) {
         case Qt::Key_Down:
         case Qt::Key_Up:
         case Qt::Key_Home:
         case Qt::Key_PageUp:
-            for (row = 0; row < rows && !canBeChosen(row);)
-                ++row;
+            row = choosableFrom(0, 1);
             break;
         case Qt::Key_End:
-            for (row = rows - 1; row >= 0 && !canBeChosen(row);)
-                --row;
+            row = choosableFrom(rows - 1, -1);
             break;
         default:
             break;
         }
-        if (row >= rows)
-            row = -1;
         if (row >= 0) {
             asUserInput([&] { setCurrentIndex(model()->index(row, 0, rootIndex())); });
             // The view tells a screen reader of a new current item only; this one may have

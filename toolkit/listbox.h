@@ -68,6 +68,8 @@ private:
     void asUserInput(Handle&& handle);
     bool onItem(const QMouseEvent& event) const;
     bool canBeChosen(int row) const;
+    // The first row from `row` on, `step` by `step`, that can be chosen; -1 for none.
+    int choosableFrom(int row, int step) const;
     QPoint menuPlace();
     void placeTabStop();
     void paintFrame();
