@@ -31,8 +31,7 @@ bool showMainWindow(TForm1& form)
     toolkit::runGuarded([&] { loaded = form.FormShow(); });
     if (!loaded)
         return false;
-    toolkit::centreOnScreen(&form);
-    form.show();
+    form.showAsKept();
     return true;
 }
 

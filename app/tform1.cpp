@@ -13,12 +13,15 @@
 #include "search/rhymeending.h"
 #include "search/upkeep.h"
 #include "toolkit/accessibility.h"
+#include "toolkit/backforward.h"
 #include "toolkit/controls.h"
+#include "toolkit/growth.h"
 #include "toolkit/keypressedit.h"
 #include "toolkit/listbox.h"
 #include "toolkit/look.h"
 #include "toolkit/menushortcuts.h"
 #include "toolkit/messages.h"
+#include "toolkit/windowstate.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,6 +37,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QSettings>
 #include <QTextDocumentFragment>
 
 #include <algorithm>
@@ -45,6 +50,8 @@ namespace {
 
 const QString kDutchCaption = u"Nederlands"_s;
 const QString kDialectCaption = u"Brammels Dialect"_s;
+// The client area at the design's measure: the window's default and its smallest size.
+constexpr QSize kDesignSize(807, 458);
 
 // Empties a selector and gives it these items, the first selected. Selecting from code
 // never runs the selector's change handler: the handlers listen to the user's choice only.
@@ -58,11 +65,14 @@ void refill(QComboBox* selector, const QString& first, const QString& second)
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent, toolkit::windowFlags())
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent, toolkit::windowFlags() | Qt::WindowMaximizeButtonHint),
+      settings_(toolkit::userSettings()), history_(search::SearchHistory::load(*settings_))
 {
     setObjectName(u"Form1"_s);
     setWindowTitle(u"Brammels Tolvenaar – woordenlijst en rijmzoeker"_s);
-    setFixedSize(807, 458);
+    setMinimumSize(kDesignSize);
+    resize(kDesignSize);
     setFont(toolkit::tahoma(11));
     toolkit::fillGround(this, toolkit::cream());
 
@@ -70,6 +80,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, toolkit::windowFlags())
     chainTabOrder();
     connectHandlers();
     toolkit::runGuarded([this] { FormCreate(); });
+    followTheWindowsSize();
 }
 
 TForm1::~TForm1() = default;
@@ -86,6 +97,7 @@ void TForm1::createControls()
     createSearchPanel();
     createResultPanel();
     createCommands();
+    createHistoryCommands();
 }
 
 void TForm1::createSearchPanel()
@@ -197,6 +209,97 @@ void TForm1::createCommands()
     connect(help, &QAction::triggered, this, toolkit::guarded([this] { Button11Click(); }));
 }
 
+void TForm1::createHistoryCommands()
+{
+    // Alt+Left and Alt+Right, and the keyboards' own back and forward keys.
+    backCommand_ = new QAction(u"Vorige zoekopdracht"_s, this);
+    backCommand_->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence(Qt::Key_Back)});
+    forwardCommand_ = new QAction(u"Volgende zoekopdracht"_s, this);
+    forwardCommand_->setShortcuts(
+        {QKeySequence(Qt::ALT | Qt::Key_Right), QKeySequence(Qt::Key_Forward)});
+    for (QAction* command : {backCommand_, forwardCommand_}) {
+        command->setShortcutContext(Qt::WindowShortcut);
+        addAction(command);
+    }
+    // Not from the info or help window, which may pass this window's shortcuts on.
+    connect(backCommand_, &QAction::triggered, this, toolkit::guarded([this] {
+                if (QApplication::activeWindow() == this)
+                    goBack();
+            }));
+    connect(forwardCommand_, &QAction::triggered, this, toolkit::guarded([this] {
+                if (QApplication::activeWindow() == this)
+                    goForward();
+            }));
+    auto* buttons = new toolkit::BackForwardButtons(this);
+    connect(buttons, &toolkit::BackForwardButtons::back, this,
+            toolkit::guarded([this] { goBack(); }));
+    connect(buttons, &toolkit::BackForwardButtons::forward, this,
+            toolkit::guarded([this] { goForward(); }));
+}
+
+void TForm1::followTheWindowsSize()
+{
+    // Two columns, the panels, share the extra width; the lists take the extra height, and
+    // what stands below them in the search panel moves down.
+    using Rule = toolkit::Growth::Rule;
+    constexpr unsigned left = 1;
+    constexpr unsigned right = 2;
+    growth_ = std::make_unique<toolkit::Growth>(kDesignSize, 2);
+    const std::pair<QWidget*, Rule> rules[] = {
+        {Panel2, {.widen = left | right}},
+        {Button11, {.moveRight = left | right}},
+        {Panel4, {.widen = left, .heighten = true}},
+        {Edit6, {.moveRight = left}},
+        {ComboBox1, {.widen = left}},
+        {ListBox1, {.widen = left, .heighten = true}},
+        {Label1, {.moveDown = true}},
+        {Edit3, {.widen = left, .moveDown = true}},
+        {Button9, {.moveRight = left, .moveDown = true}},
+        {Label8, {.moveDown = true}},
+        {Edit4, {.widen = left, .moveDown = true}},
+        {Button2, {.moveRight = left, .moveDown = true}},
+        {Label11, {.moveDown = true}},
+        {ComboBox3, {.widen = left, .moveDown = true}},
+        {Panel1, {.moveRight = left, .widen = right, .heighten = true}},
+        {ComboBox2, {.moveRight = left, .widen = right}},
+        {ListBox2, {.moveRight = left, .widen = right, .heighten = true}},
+        {Button10, {.moveRight = left, .moveDown = true}},
+        {Button4, {.moveRight = left | right, .moveDown = true}},
+        {Button3, {.moveRight = left | right, .moveDown = true}},
+    };
+    for (const auto& [control, rule] : rules)
+        growth_->add(control, rule);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (growth_)
+        growth_->fit(size());
+}
+
+void TForm1::showAsKept()
+{
+    const QScreen* screen = this->screen();
+    const toolkit::WindowSize kept = toolkit::readWindowSize(
+        *settings_, kDesignSize, screen ? screen->availableGeometry().size() : QSize());
+    resize(kept.size);
+    toolkit::centreOnScreen(this);
+    // The user types first: the word field has the focus, whatever the Tab order.
+    Edit3->setFocus();
+    if (kept.maximised)
+        showMaximized();
+    else
+        show();
+}
+
+void TForm1::keepState() const
+{
+    toolkit::writeWindowSize(*settings_, *this);
+    history_.save(*settings_);
+    settings_->sync();
+}
+
 void TForm1::chainTabOrder()
 {
     const QWidget* order[] = {ListBox1,  ListBox2, Button3, Button4,   Edit6, ComboBox1,
@@ -212,6 +315,7 @@ void TForm1::connectHandlers()
         toolkit::tellValueChanges(selector, announcer_);
     connect(ComboBox1, &QComboBox::activated, this, guarded([this] { ComboBox1Change(); }));
     connect(ComboBox2, &QComboBox::activated, this, guarded([this] { ComboBox2Change(); }));
+    connect(ComboBox3, &QComboBox::activated, this, guarded([this] { ComboBox3Change(); }));
     connect(Button3, &QPushButton::clicked, this, guarded([this] { Button3Click(); }));
     connect(Button11, &QPushButton::clicked, this, guarded([this] { Button11Click(); }));
     connect(Button4, &QPushButton::clicked, this, guarded([this] { Button4Click(); }));
@@ -238,6 +342,10 @@ void TForm1::connectHandlers()
         [this](QChar& key) { toolkit::runGuarded([&] { Edit3KeyPress(key); }); });
     Edit4->setKeyPressHandler(
         [this](QChar& key) { toolkit::runGuarded([&] { Edit4KeyPress(key); }); });
+    for (toolkit::KeyPressEdit* field : {Edit3, Edit4}) {
+        connect(field, &toolkit::KeyPressEdit::downPressed, this,
+                guarded([this] { enterSearchList(); }));
+    }
 }
 
 void TForm1::setSecondaryWindows(TForm2* info, TForm4* help)
@@ -264,6 +372,8 @@ bool TForm1::FormShow()
     showFoundWords();
     listBox1Items_.clear();
     listBox2Items_.clear();
+    shown_.reset();
+    history_.leave();
     searcher_.reset();
     const QStringList missing = lexicon::openLexicon(lexicon_, QDir::current());
     for (const QString& message : missing)
@@ -279,11 +389,21 @@ bool TForm1::FormShow()
 void TForm1::ComboBox1Change()
 {
     showOtherLanguage(ComboBox1, ComboBox2);
+    history_.leave(); // stepping back brings the search emptied away again
 }
 
 void TForm1::ComboBox2Change()
 {
     showOtherLanguage(ComboBox2, ComboBox1);
+    history_.leave();
+}
+
+void TForm1::ComboBox3Change()
+{
+    // Only the rhyme search on screen, and only while its field still asks it.
+    if (shown_ && shown_->kind == search::Search::Kind::Rhyme &&
+        search::endingText(Edit4->text()) == shown_->text && shown_->rhymeKind != rhymeKind())
+        Button2Click();
 }
 
 void TForm1::showOtherLanguage(const QComboBox* picked, QComboBox* other)
@@ -291,8 +411,10 @@ void TForm1::showOtherLanguage(const QComboBox* picked, QComboBox* other)
     showFoundWords();
     listBox1Items_.clear();
     listBox2Items_.clear();
+    Edit6->setText(search::counterText(listBox1Items_));
     ListBox1->setAccessibleDescription({});
     ListBox2->setAccessibleDescription({});
+    shown_.reset();
     // Two separate tests, as each language name is looked for on its own.
     if (picked->currentText().contains(kDutchCaption))
         refill(other, kDialectCaption, kDutchCaption);
@@ -340,6 +462,28 @@ void TForm1::Edit4KeyPress(QChar& key)
 
 void TForm1::Button9Click()
 {
+    lookUpWord();
+    history_.record(*shown_);
+}
+
+void TForm1::Button2Click()
+{
+    findRhymes();
+    history_.record(*shown_);
+}
+
+search::Search TForm1::searchAsked(search::Search::Kind kind) const
+{
+    search::Search asked;
+    asked.kind = kind;
+    asked.language = sourceLanguage();
+    asked.rhymeKind = rhymeKind();
+    asked.text = kind == search::Search::Kind::LookUp ? Edit3->text() : Edit4->text();
+    return asked;
+}
+
+void TForm1::lookUpWord()
+{
     Edit4->clear();
     Edit4->repaint();
     Edit3->setText(search::wordText(Edit3->text()));
@@ -353,10 +497,11 @@ void TForm1::Button9Click()
         if (!suggestions_.empty())
             showSuggestions();
     }
+    shown_ = searchAsked(search::Search::Kind::LookUp);
     tellWhatWasFound();
 }
 
-void TForm1::Button2Click()
+void TForm1::findRhymes()
 {
     Edit3->clear();
     Edit3->repaint();
@@ -365,6 +510,7 @@ void TForm1::Button2Click()
     showFoundWords();
     searcher_.findRhymes(sourceLanguage(), rhymeKind(), Edit4->text(), listBox1Items_);
     Edit6->setText(search::counterText(listBox1Items_));
+    shown_ = searchAsked(search::Search::Kind::Rhyme);
     tellWhatWasFound();
 }
 
@@ -496,7 +642,7 @@ bool TForm1::switchSourceLanguageTo(search::Languages language)
         return false;
     ComboBox1->setCurrentIndex(
         ComboBox1->findText(language.dutch ? kDutchCaption : kDialectCaption));
-    ComboBox1Change();
+    showOtherLanguage(ComboBox1, ComboBox2);
     return true;
 }
 
@@ -560,7 +706,81 @@ void TForm1::showListMenu(toolkit::ListBox* list, QPoint globalPos, bool onEntry
         connect(lookUpWord, &QAction::triggered, this,
                 guarded([this, chosen] { lookUp(*chosen); }));
     }
+    addHistoryItems(menu);
     menu->popup(globalPos);
+}
+
+void TForm1::addHistoryItems(QMenu* menu)
+{
+    menu->addSeparator();
+    QAction* back = menu->addAction(u"&Vorige zoekopdracht\tAlt+Links"_s);
+    QAction* forward = menu->addAction(u"Vo&lgende zoekopdracht\tAlt+Rechts"_s);
+    back->setEnabled(history_.canGoBack());
+    forward->setEnabled(history_.canGoForward());
+    connect(back, &QAction::triggered, this, toolkit::guarded([this] { goBack(); }));
+    connect(forward, &QAction::triggered, this, toolkit::guarded([this] { goForward(); }));
+}
+
+void TForm1::goBack()
+{
+    if (const std::optional<search::Search> search = history_.back())
+        restore(*search, u"Vorige zoekopdracht"_s);
+    else
+        announcer_->announce(u"Geen vorige zoekopdracht"_s);
+}
+
+void TForm1::goForward()
+{
+    if (const std::optional<search::Search> search = history_.forward())
+        restore(*search, u"Volgende zoekopdracht"_s);
+    else
+        announcer_->announce(u"Geen volgende zoekopdracht"_s);
+}
+
+void TForm1::restore(const search::Search& search, const QString& how)
+{
+    switchSourceLanguageTo(search.language);
+    ComboBox3->setCurrentIndex(search.rhymeKind == search::RhymeKind::Exact ? 0 : 1);
+    if (search.kind == search::Search::Kind::LookUp) {
+        Edit3->setText(search.text);
+        lookUpWord();
+    } else {
+        Edit4->setText(search.text);
+        findRhymes();
+    }
+    // The entry chosen then, at its row when it is still there, or else looked for.
+    const QAbstractItemModel* items = ListBox1->model();
+    const auto textAt = [items](int row) { return items->index(row, 0).data().toString(); };
+    int row = -1;
+    if (search.selectedRow >= 0 && search.selectedRow < items->rowCount() &&
+        textAt(search.selectedRow) == search.selectedWord)
+        row = search.selectedRow;
+    for (int i = 0; row < 0 && !search.selectedWord.isEmpty() && i < items->rowCount(); ++i) {
+        if (textAt(i) == search.selectedWord)
+            row = i;
+    }
+    if (row >= 0) {
+        ListBox1->setCurrentIndex(items->index(row, 0));
+        ListBox1Click();
+    }
+    history_.choose(row, row >= 0 ? search.selectedWord : QString());
+    const QString text = search.text.isEmpty() ? u"leeg"_s : search.text;
+    announcer_->announce(how + u": "_s + text + u". "_s + ListBox1->accessibleDescription());
+}
+
+void TForm1::enterSearchList()
+{
+    ListBox1->setFocus(Qt::TabFocusReason);
+    if (ListBox1->selectedRow() >= 0)
+        return;
+    const QAbstractItemModel* items = ListBox1->model();
+    for (int row = 0; row < items->rowCount(); ++row) {
+        if (items->flags(items->index(row, 0)) & Qt::ItemIsSelectable) {
+            ListBox1->setCurrentIndex(items->index(row, 0));
+            ListBox1Click();
+            break;
+        }
+    }
 }
 
 void TForm1::Button10Click()
@@ -572,11 +792,12 @@ void TForm1::ListBox1Click()
 {
     listBox2Items_.clear();
     ListBox2->setAccessibleDescription({});
-    if (showingSuggestions())
-        return; // a near word has no translations until it is taken
     const int selected = ListBox1->selectedRow();
-    if (selected < 0)
-        return;
+    history_.choose(selected, selected >= 0
+                                  ? ListBox1->model()->index(selected, 0).data().toString()
+                                  : QString());
+    if (showingSuggestions() || selected < 0)
+        return; // a near word has no translations until it is taken
     const QStringList items =
         present::translations(searcher_, sourceLanguage(), listBox1Items_.item(selected));
     const auto lines = std::count_if(items.begin(), items.end(),
@@ -615,6 +836,8 @@ void TForm1::closeEvent(QCloseEvent* event)
     // FormClose leaves the close as it is: it goes ahead, and the program ends with the
     // main window, whatever other window is open.
     QWidget::closeEvent(event);
-    if (event->isAccepted())
+    if (event->isAccepted()) {
+        keepState();
         QCoreApplication::exit(0);
+    }
 }

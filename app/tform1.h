@@ -2,16 +2,20 @@
 
 #include "lexicon/tables.h"
 #include "present/suggestions.h"
+#include "search/history.h"
 #include "search/listmodel.h"
 #include "search/searcher.h"
 #include "toolkit/captionedlist.h"
 
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 class QAction;
+class QMenu;
+class QSettings;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -22,6 +26,7 @@ class TForm4;
 
 namespace toolkit {
 class Announcer;
+class Growth;
 class KeyPressEdit;
 class ListBox;
 class MenuShortcuts;
@@ -51,8 +56,12 @@ public:
     // word list of the current folder; shows the message of each missing data file and
     // returns false then (the window is not to be shown).
     bool FormShow();
+    // Shows the window at the size it had when the program last ended (maximised if it
+    // was), the focus in the word field.
+    void showAsKept();
     void ComboBox1Change();         // source language chosen: the target selector shows the other
     void ComboBox2Change();         // target language chosen: the source selector shows the other
+    void ComboBox3Change();         // rhyme kind chosen: the rhyme search on screen made again
     void Button3Click();            // "Einde": ends the program
     void Button11Click();           // "?": opens the help window
     void Edit3KeyPress(QChar& key); // word field: small letters; Enter looks the word up
@@ -70,6 +79,14 @@ public:
     void takeTranslation(int row);
     // Ctrl+R: the rhymes on the word chosen in the focused list (or else the search list).
     void rhymeOnChosenWord();
+    // Alt+Left, Alt+Right, the mouse's back and forward buttons: the search before or after
+    // the one on screen, brought back as it was.
+    void goBack();
+    void goForward();
+    // Down in the word or rhyme field: into the search list, its first entry chosen.
+    void enterSearchList();
+
+    const search::SearchHistory& history() const { return history_; }
 
     // The controls by their role, for tests and tools that drive the window.
     QComboBox* sourceLanguageSelector() const { return ComboBox1; }
@@ -88,6 +105,8 @@ public:
     QPushButton* helpButton() const { return Button11; }
     QAction* copyCommand() const { return Rechts1; }
     QAction* rhymeCommand() const { return rhymeCommand_; }
+    QAction* backCommand() const { return backCommand_; }
+    QAction* forwardCommand() const { return forwardCommand_; }
     QFrame* topLine() const { return Panel2; }
     QFrame* searchPanel() const { return Panel4; }
     QFrame* resultPanel() const { return Panel1; }
@@ -99,13 +118,17 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // The line along the top and the title, then the panels and the commands below.
     void createControls();
-    void createSearchPanel(); // the fields, their buttons, the source language, the words found
-    void createResultPanel(); // the target language and the translations
-    void createCommands();    // "?", "Info", "Einde", the hidden "sort2", Ctrl+C and F1
+    void createSearchPanel();     // the fields, their buttons, the source language, the words found
+    void createResultPanel();     // the target language and the translations
+    void createCommands();        // "?", "Info", "Einde", the hidden "sort2", Ctrl+C and F1
+    void createHistoryCommands(); // Alt+Left, Alt+Right and the mouse's buttons
+    // How the controls follow the window when it grows.
+    void followTheWindowsSize();
     // Empties both lists and refills `other` with the language `picked` does not show
     // first.
     void showOtherLanguage(const QComboBox* picked, QComboBox* other);
@@ -130,6 +153,15 @@ private:
     void lookUp(const Chosen& chosen);
     // The rhyme search on the word's rhyme ending, in its language.
     void rhymeOn(const Chosen& chosen);
+    // The searches of "Zoek" and Enter, which the handlers add to the history.
+    void lookUpWord();
+    void findRhymes();
+    // The search as the selectors and a field now ask it.
+    search::Search searchAsked(search::Search::Kind kind) const;
+    // A search of the history brought back: the selectors, the field, the list, its chosen
+    // entry and the translations; `how` is said before what it found.
+    void restore(const search::Search& search, const QString& how);
+    void keepState() const; // the window's size and the history, in the user's settings
     // Says the source language with the count of the search, after a switch of it.
     void tellSourceLanguageWithTheCount();
     // Makes `language` the source language; true when it was not.
@@ -137,6 +169,7 @@ private:
     // The context menu of a list: copy, rhymes, look up, as they apply to its chosen entry
     // (none when asked for off the entries).
     void showListMenu(toolkit::ListBox* list, QPoint globalPos, bool onEntry);
+    void addHistoryItems(QMenu* menu);
     // Tells a screen reader how many words the search found, or the near words.
     void tellWhatWasFound();
     // The search list shows the words found (the near words go), or the near words.
@@ -181,6 +214,14 @@ private:
     QAction* rhymeCommand_ = nullptr;            // the rhymes on a chosen word, Ctrl+R
     toolkit::MenuShortcuts* MainMenu1 = nullptr; // makes Ctrl+C pre-empt a focused field
     toolkit::Announcer* announcer_ = nullptr;    // says what a search found
+
+    QAction* backCommand_ = nullptr;    // Alt+Left: the search before
+    QAction* forwardCommand_ = nullptr; // Alt+Right: the search after
+
+    std::unique_ptr<QSettings> settings_;     // what is kept between runs
+    search::SearchHistory history_;           // the searches made, as kept
+    std::optional<search::Search> shown_;     // the search the list shows, if any
+    std::unique_ptr<toolkit::Growth> growth_; // the controls' places as the window grows
 
     TForm2* form2_ = nullptr;
     TForm4* form4_ = nullptr;

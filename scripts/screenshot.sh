@@ -24,7 +24,7 @@ program=$(realpath build/bin/tolvenaar)
 
 source scripts/lib/xvfb.sh
 work=$(mktemp -d)
-export XDG_CACHE_HOME="$work/cache" # what the program keeps between runs
+export XDG_CACHE_HOME="$work/cache" XDG_CONFIG_HOME="$work/config" # what the program keeps between runs
 program_pid=
 stop() {
   [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null

@@ -9,6 +9,12 @@ KeyPressEdit::KeyPressEdit(QWidget* parent) : QLineEdit(parent) {}
 
 void KeyPressEdit::keyPressEvent(QKeyEvent* event)
 {
+    if (event->key() == Qt::Key_Down &&
+        !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))) {
+        event->accept();
+        Q_EMIT downPressed();
+        return;
+    }
     const QString text = event->text();
     if (!onKeyPress_ || text.size() != 1) {
         QLineEdit::keyPressEvent(event);

@@ -8,7 +8,8 @@ namespace toolkit {
 
 // A single-line entry field whose key-press handler sees every typed character before the
 // field does: it may replace the character, or drop it by setting it to the null
-// character. Enter arrives as character 13.
+// character. Enter arrives as character 13. Down, which a single-line field has no use
+// for, is passed on as a signal.
 class KeyPressEdit : public QLineEdit
 {
     Q_OBJECT
@@ -19,6 +20,10 @@ public:
     explicit KeyPressEdit(QWidget* parent = nullptr);
 
     void setKeyPressHandler(KeyPressHandler handler) { onKeyPress_ = std::move(handler); }
+
+Q_SIGNALS:
+    // Down pressed, without Alt or Ctrl.
+    void downPressed();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -9,7 +9,7 @@ data=$2
 here=$(dirname "$(realpath "$0")")
 
 work=$(mktemp -d)
-export XDG_CACHE_HOME="$work/cache" # what the program keeps between runs
+export XDG_CACHE_HOME="$work/cache" XDG_CONFIG_HOME="$work/config" # what the program keeps between runs
 cp "$data"/* "$work"/
 source "$here/../../scripts/lib/xvfb.sh"
 trap 'stop_xvfb; rm -rf "$work"' EXIT

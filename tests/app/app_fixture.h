@@ -15,6 +15,7 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QTest>
 
@@ -23,7 +24,8 @@
 #include <utility>
 #include <vector>
 
-// A folder with a small word list as the current folder, boxes caught instead of shown,
+// A folder with a small word list as the current folder, a configuration folder of the
+// test's own (a window keeps its size and history there), boxes caught instead of shown,
 // and the program's windows.
 class AppFixture : public ::testing::Test
 {
@@ -34,8 +36,9 @@ protected:
         QString text;
     };
 
-    AppFixture() : previousFolder_(QDir::currentPath())
+    AppFixture() : previousFolder_(QDir::currentPath()), previousConfig_(qgetenv("XDG_CONFIG_HOME"))
     {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.dir().path()));
         writeEncoded(lexicon::files::kDictionaryFile, {"maan > moa.", "kraai, kraaien > kroa."});
         writeEncoded(lexicon::files::kRhymeFile, {"**", "oa"});
         writeEncoded(lexicon::files::kPlacesFile, {"Zulmaar;Zullemoar"});
@@ -47,8 +50,10 @@ protected:
 
     ~AppFixture() override
     {
+        windows = {};
         toolkit::setBoxHandlerForTesting({});
         QDir::setCurrent(previousFolder_);
+        qputenv("XDG_CONFIG_HOME", previousConfig_);
     }
 
     void writeEncoded(const char* name, const std::vector<std::string>& lines)
@@ -99,9 +104,11 @@ protected:
     }
 
     testsupport::TempFolder folder;
+    testsupport::TempFolder config;
     std::vector<Box> boxes;
     Windows windows;
 
 private:
     QString previousFolder_;
+    QByteArray previousConfig_;
 };

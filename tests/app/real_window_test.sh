@@ -13,7 +13,7 @@ program=$(realpath "$1")
 data=$2
 
 work=$(mktemp -d)
-export XDG_CACHE_HOME="$work/cache" # what the program keeps between runs
+export XDG_CACHE_HOME="$work/cache" XDG_CONFIG_HOME="$work/config" # what the program keeps between runs
 cp "$data"/* "$work"/
 source "$(dirname "$(realpath "$0")")/../../scripts/lib/xvfb.sh"
 pid=

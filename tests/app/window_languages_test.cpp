@@ -1,5 +1,5 @@
 // The two language selectors: a choice in one makes the other show the other language, and
-// empties both lists.
+// empties both lists (the counter shows "[0]").
 
 #include "main_window_fixture.h"
 #include "search/listmodel.h"
@@ -66,7 +66,8 @@ TEST_F(MainWindow, SelectorsStayOppositeAndEmptyBothLists)
         EXPECT_EQ(form().resultList()->model()->rowCount(), 0);
         EXPECT_EQ(form().wordField()->text(), u"zul"_s);
         EXPECT_EQ(form().endingField()->text(), u"oa"_s);
-        EXPECT_EQ(form().counter()->text(), u"[7]"_s);
+        // The emptied list counts nothing.
+        EXPECT_EQ(form().counter()->text(), u"[0]"_s);
         EXPECT_EQ(form().rhymeKindSelector()->currentIndex(), 1);
         // Refilling the other selector from code does not run its handler.
         EXPECT_EQ(sourcePicks.count() + targetPicks.count(), picks);

@@ -24,12 +24,15 @@ namespace {
 
 using testsupport::itemsOf;
 
-TEST_F(MainWindow, HasTheFixedSizeAndTheControlsOfTheDesign)
+TEST_F(MainWindow, StartsAtTheDesignsSizeWithTheControlsOfTheDesign)
 {
+    // The design's size is the default and the smallest; the window may grow.
     EXPECT_EQ(form().size(), QSize(807, 458));
-    EXPECT_EQ(form().minimumSize(), form().maximumSize());
+    EXPECT_EQ(form().minimumSize(), QSize(807, 458));
+    EXPECT_GT(form().maximumWidth(), 807);
+    EXPECT_GT(form().maximumHeight(), 458);
     EXPECT_FALSE(form().windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(form().windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(form().windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(form().windowFlags() & Qt::WindowCloseButtonHint);
 
     struct Place

@@ -124,9 +124,20 @@ TEST_F(Rhymes, TheListsMenuFromTheKeyboardOffersWhatAppliesWithItsShortcuts)
     };
     const QStringList all = {u"&Kopiëren\tCtrl+C"_s, u"&Rijmwoorden\tCtrl+R"_s,
                              u"&Opzoeken\tEnter"_s};
+    // After a separator, the history's steps: one search made, none to step to.
+    const QStringList history = {QString(), u"&Vorige zoekopdracht\tAlt+Links"_s,
+                                 u"Vo&lgende zoekopdracht\tAlt+Rechts"_s};
     const Case cases[] = {
-        {form().resultList(), Qt::Key_Menu, {}, all, {true, true, true}},
-        {form().searchList(), Qt::Key_F10, Qt::ShiftModifier, all.mid(0, 2), {true, true}},
+        {form().resultList(),
+         Qt::Key_Menu,
+         {},
+         all + history,
+         {true, true, true, true, false, false}},
+        {form().searchList(),
+         Qt::Key_F10,
+         Qt::ShiftModifier,
+         all.mid(0, 2) + history,
+         {true, true, true, false, false}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.list->accessibleName().toStdString());
@@ -163,7 +174,8 @@ TEST_F(Rhymes, TheListsMenuFromTheKeyboardOffersWhatAppliesWithItsShortcuts)
     QTest::keyClick(menu, Qt::Key_Return);
     EXPECT_EQ(form().wordField()->text(), u"moa"_s);
 
-    // Off the entries, with the mouse, nothing applies.
+    // Off the entries, with the mouse, nothing applies but the history's steps ("moa" was
+    // looked up after "maan").
     const QPoint below(20, results->viewport()->height() - 5);
     ASSERT_FALSE(results->indexAt(below).isValid());
     QContextMenuEvent offTheEntries(QContextMenuEvent::Mouse, below,
@@ -171,8 +183,12 @@ TEST_F(Rhymes, TheListsMenuFromTheKeyboardOffersWhatAppliesWithItsShortcuts)
     QApplication::sendEvent(results->viewport(), &offTheEntries);
     menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
-    for (const QAction* action : menu->actions())
-        EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator()) {
+            EXPECT_EQ(action->isEnabled(), action->text().startsWith(u"&Vorige"_s))
+                << action->text().toStdString();
+        }
+    }
     QTest::keyClick(menu, Qt::Key_Escape);
     QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
 
@@ -181,7 +197,7 @@ TEST_F(Rhymes, TheListsMenuFromTheKeyboardOffersWhatAppliesWithItsShortcuts)
     QTest::keyClick(results, Qt::Key_Menu);
     menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
-    for (const QAction* action : menu->actions())
+    for (const QAction* action : menu->actions().mid(0, 3))
         EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
     QTest::keyClick(menu, Qt::Key_Escape);
 }
