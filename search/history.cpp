@@ -86,7 +86,9 @@ void SearchHistory::record(const Search& search)
         leave();
         return;
     }
-    if (showing_ && searches_[static_cast<std::size_t>(position_)].asks(search)) {
+    // The same question as the last one shown (on screen, or emptied away) is the same step.
+    if (position_ >= 0 && searches_[static_cast<std::size_t>(position_)].asks(search)) {
+        showing_ = true;
         searches_[static_cast<std::size_t>(position_)] = search;
         return;
     }

@@ -43,7 +43,7 @@ public:
     // Longer texts are no searches anyone steps back to: they are not kept.
     static constexpr int kLongestText = 1000;
 
-    // A search the user made, now on screen. The same question as the one on screen only
+    // A search the user made, now on screen. The same question as the last one shown only
     // becomes current again.
     void record(const Search& search);
     // The entry now chosen in the list of the search on screen.

@@ -1,6 +1,7 @@
-// The main window as it looks: its fixed size, every control at its place, the kind labels
-// in one column, the counter's width and the selectors' look. The kind labels, the counter
-// and the selectors are checked again at the other usual scales (tests/app/CMakeLists.txt).
+// The main window as it looks: its size, every control at its place and how they follow
+// when the window grows, the kind labels in one column, the counter's width and the
+// selectors' look. The growth, the kind labels, the counter and the selectors are checked
+// again at the other usual scales (tests/app/CMakeLists.txt).
 
 #include "main_window_fixture.h"
 #include "search/listmodel.h"
@@ -83,6 +84,103 @@ TEST_F(MainWindow, StartsAtTheDesignsSizeWithTheControlsOfTheDesign)
     EXPECT_GE(counter.width(), 42);
     EXPECT_EQ(form().counter()->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     EXPECT_EQ(form().copyCommand()->text(), u"CTRLC"_s);
+}
+
+// Where each control stands, in the window's coordinates.
+std::vector<std::pair<const QWidget*, QRect>> placesIn(const QWidget& window)
+{
+    std::vector<std::pair<const QWidget*, QRect>> places;
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        const QWidget* parent = control->parentWidget();
+        const bool onWindowOrPanel = parent == &window || parent->parentWidget() == &window;
+        if (onWindowOrPanel && control->isVisible() && !control->isWindow())
+            places.emplace_back(control, QRect(control->mapTo(&window, QPoint()), control->size()));
+    }
+    return places;
+}
+
+TEST_F(MainWindow, GrowsItsListsAndFieldsAndKeepsTheButtonsAtTheirCorners)
+{
+    const auto design = placesIn(form());
+    const QSize designSize = form().size();
+    ASSERT_EQ(designSize, QSize(807, 458));
+    const auto placeOf = [](const auto& places, const QWidget* control) {
+        for (const auto& [c, place] : places) {
+            if (c == control)
+                return place;
+        }
+        return QRect();
+    };
+    const auto checkGrown = [&](const char* what) {
+        SCOPED_TRACE(what);
+        const QSize size = form().size();
+        const int dx = size.width() - designSize.width();
+        const int dy = size.height() - designSize.height();
+        ASSERT_GT(dx, 0);
+        ASSERT_GT(dy, 0);
+        const auto grown = placesIn(form());
+        ASSERT_EQ(grown.size(), design.size());
+        const TForm1& f = form();
+        // The panels share the width; the lists take the height.
+        const int left = f.searchList()->width() - 336;
+        const int right = f.resultList()->width() - 407;
+        EXPECT_EQ(left + right, dx);
+        EXPECT_LE(std::abs(left - right), 1);
+        EXPECT_EQ(f.searchList()->height(), 197 + dy);
+        EXPECT_EQ(f.resultList()->height(), 267 + dy);
+        EXPECT_EQ(f.searchPanel()->size(), QSize(356 + left, 400 + dy));
+        EXPECT_EQ(f.resultPanel()->size(), QSize(428 + right, 400 + dy));
+        for (const QWidget* field : {static_cast<const QWidget*>(f.wordField()),
+                                     static_cast<const QWidget*>(f.endingField()),
+                                     static_cast<const QWidget*>(f.rhymeKindSelector()),
+                                     static_cast<const QWidget*>(f.sourceLanguageSelector())})
+            EXPECT_EQ(field->width(), placeOf(design, field).width() + left);
+        EXPECT_EQ(f.targetLanguageSelector()->width(), 407 + right);
+        // The buttons keep their size and their distance from their corner.
+        const QPoint bottomRight(dx, dy);
+        for (const QWidget* button : {static_cast<const QWidget*>(f.infoButton()),
+                                      static_cast<const QWidget*>(f.quitButton())})
+            EXPECT_EQ(placeOf(grown, button), placeOf(design, button).translated(bottomRight));
+        EXPECT_EQ(placeOf(grown, f.helpButton()),
+                  placeOf(design, f.helpButton()).translated(dx, 0));
+        for (const QWidget* button : {static_cast<const QWidget*>(f.lookUpButton()),
+                                      static_cast<const QWidget*>(f.rhymeButton())}) {
+            EXPECT_EQ(placeOf(grown, button).size(), placeOf(design, button).size());
+            EXPECT_EQ(placeOf(grown, button).right(),
+                      placeOf(grown, f.searchPanel()).right() - (356 - 344));
+        }
+        // Nothing leaves the window or its panel, nothing comes to overlap.
+        for (std::size_t i = 0; i < grown.size(); ++i) {
+            const auto& [control, place] = grown[i];
+            SCOPED_TRACE(control->objectName().toStdString());
+            // (The line along the top reaches past the window's edge in the design.)
+            if (QRect(QPoint(), designSize).contains(design[i].second)) {
+                EXPECT_TRUE(f.rect().contains(place));
+            }
+            const QWidget* panel = control->parentWidget();
+            if (panel != &f) {
+                EXPECT_TRUE(placeOf(grown, panel).contains(place));
+            }
+            for (std::size_t j = i + 1; j < grown.size(); ++j) {
+                if (!design[i].second.intersects(design[j].second)) {
+                    EXPECT_FALSE(place.intersects(grown[j].second))
+                        << grown[j].first->objectName().toStdString();
+                }
+            }
+        }
+    };
+
+    form().resize(1200, 800);
+    checkGrown("1200 × 800");
+    form().showMaximized();
+    QTRY_VERIFY(form().isMaximized() && form().width() > 807);
+    checkGrown("maximised");
+
+    // Back at the design's size, every control where it stood.
+    form().showNormal();
+    form().resize(807, 458);
+    QTRY_COMPARE(form().size(), designSize);
+    EXPECT_EQ(placesIn(form()), design);
 }
 
 TEST_F(MainWindow, TheKindLabelsStandWholeInOneColumn)

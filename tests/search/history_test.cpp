@@ -68,6 +68,11 @@ TEST(SearchHistory, TheSameQuestionAgainIsNoNewStep)
     history.record(lookUp(u"oa"_s, kDialect));
     history.record(lookUp(u"oa"_s, kDutch));
     EXPECT_EQ(history.searches().size(), 4U);
+    // Nor after the list on screen was emptied.
+    history.leave();
+    history.record(lookUp(u"oa"_s, kDutch));
+    EXPECT_EQ(history.searches().size(), 4U);
+    EXPECT_TRUE(history.showing());
 }
 
 TEST(SearchHistory, KeepsTheChosenEntryOfTheSearchOnScreen)
