@@ -39,7 +39,8 @@ TForm1& mainWindow()
         QDir::setCurrent(bench::FullWordList::instance().dir().path());
         windows = createWindows();
         showMainWindow(*windows->form1);
-        QTest::qWait(3000); // the work after loading, in the background
+        windows->form1->activateWindow(); // its shortcuts (Alt+Left) need it active
+        QTest::qWait(3000);               // the work after loading, in the background
     }
     return *windows->form1;
 }
@@ -175,6 +176,40 @@ void BM_WindowLanguageSwitchWithAFullList(benchmark::State& state)
     state.counters["list"] = form.searchList()->model()->rowCount();
 }
 
+// Alt+Left → the search before brought back from the history and painted: its list, its
+// chosen entry (half-way down the list) and that entry's translations; a small lookup was
+// made after it. The history must not make the search slower than the search itself.
+void BM_WindowHistoryBack(benchmark::State& state, const Before& before)
+{
+    TForm1& form = mainWindow();
+    toolkit::ListBox* list = form.searchList();
+    setUp(form, before);
+    const int found = list->model()->rowCount();
+    list->setCurrentIndex(list->model()->index(found / 2, 0));
+    form.ListBox1Click();
+    choose(form, 0);
+    search(form.wordField(), u"kraai"_s, list);
+    list->setFocus();
+    int translations = 0;
+    for (auto _ : state) {
+        QTest::keyClick(list, Qt::Key_Left, Qt::AltModifier);
+        form.resultList()->repaint();
+        list->repaint();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        translations = form.resultList()->model()->rowCount();
+        if (list->model()->rowCount() != found || list->selectedRow() != found / 2 ||
+            translations == 0)
+            state.SkipWithError("the search before did not come back");
+        QTest::keyClick(list, Qt::Key_Right, Qt::AltModifier);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["found"] = found;
+    state.counters["translations"] = translations;
+    state.SetLabel('"' + before.typed.toStdString() + '"');
+}
+
 // The first search at the first start with a word list: the windows made and shown as
 // start-up does, with no order of all words kept from an earlier start, and the key pressed
 // the moment the window shows (the order is still being worked out in the background).
@@ -226,6 +261,10 @@ BENCHMARK_CAPTURE(BM_WindowSearchAfter, lookup_kra_after_language_switch_with_fu
                   kFullListThenNederlands, false, u"kra"_s)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowLanguageSwitchWithAFullList)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WindowHistoryBack, largest_rhyme_list, kLargestRhymeList)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WindowHistoryBack, largest_lookup, kLargestLookup)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_WindowFirstSearchAtFirstStart, lookup_b, false, u"b"_s)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);

@@ -11,6 +11,9 @@
 #   screenshot-large.png    the main window on a generated word list of 1,234,567 words
 #                           and as many place names, all words starting with "a" listed
 #   screenshot-info-large.png  the info window on that list (seven-digit counts)
+#   screenshot-large-1200x800.png  the main window on that list grown to 1200 × 800
+#   screenshot-grown-scale2.png    the main window on the sample word list grown to
+#                           1000 × 640 at QT_SCALE_FACTOR=2
 # Usage: scripts/screenshot.sh [FOLDER]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -118,4 +121,14 @@ look_up a 8
 capture "Brammels Tolvenaar" screenshot-large.png
 click 718 427
 capture ":: Info" screenshot-info-large.png
+on_xvfb xdotool key Escape
+# The window made larger: the lists take the room, the buttons keep their corner.
+on_xvfb xdotool windowmove --sync "$window" 0 0 windowsize --sync "$window" 1200 800
+capture "Brammels Tolvenaar" screenshot-large-1200x800.png
+stop
+
+start 2 data
+look_up kraai
+on_xvfb xdotool windowmove --sync "$window" 0 0 windowsize --sync "$window" 2000 1280
+capture "Brammels Tolvenaar" screenshot-grown-scale2.png
 stop
