@@ -136,10 +136,18 @@ try:
           selectors == {"Zoektaal": "Nederlands", "Doeltaal": "Brammels Dialect",
                         "Soort rijm": "Exact rijm"}, selectors)
 
-    # A lookup: the count is announced, and the search list says so in its description.
+    # At start the word field has the focus: what is typed goes there (the window given the
+    # keyboard as a window manager would; Xvfb has none).
     window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "Brammels Tolvenaar"],
                             env=on_display, capture_output=True, text=True,
                             check=True).stdout.split()[0]
+    subprocess.run(["xdotool", "windowfocus", "--sync", window], env=on_display, check=True)
+    pump(0.5)
+    word_field = find(app, "text", "Woord om op te zoeken")
+    check("the word field has the focus at start",
+          word_field is not None and word_field.getState().contains(pyatspi.STATE_FOCUSED))
+
+    # A lookup: the count is announced, and the search list says so in its description.
     subprocess.run(["xdotool", "mousemove", "--window", window, "116", "349", "click", "1"],
                    env=on_display, check=True)
     pump(0.5)
@@ -213,6 +221,13 @@ try:
             if e[0].startswith("object:state-changed:showing") and e[1] == "notification"]
     check("the count after Ctrl+R is announced",
           any(s.endswith("gevonden") for s in said), said)
+    # Alt+Left: the search before comes back, and says which it is and what it found.
+    events.clear()
+    key("alt+Left")
+    said = [e[2] for e in events
+            if e[0].startswith("object:state-changed:showing") and e[1] == "notification"]
+    check("a step back through the history is announced",
+          any(s.startswith("Vorige zoekopdracht: bloem. Niets gevonden.") for s in said), said)
 
     # The help text takes the focus and is read, not edited; the info window's counts are
     # its description.
