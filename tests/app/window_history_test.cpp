@@ -311,7 +311,8 @@ TEST_F(History, TheWordFieldHasTheFocusAtStartAndDownLeadsIntoTheList)
     QTest::keyClick(form().wordField(), Qt::Key_Down);
     EXPECT_EQ(QApplication::focusWidget(), form().searchList());
     EXPECT_EQ(form().searchList()->selectedRow(), -1);
-    // Of near words the first, below their caption.
+    // Of near words the first, below their caption (once the words are ordered).
+    form().waitUntilPrepared();
     lookUp(u"Nederlands"_s, u"kraaj"_s);
     ASSERT_EQ(rows(form().searchList()).value(0), u"Bedoelde u:"_s);
     QTest::keyClick(form().wordField(), Qt::Key_Down);
