@@ -40,6 +40,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTextDocumentFragment>
+#include <QTimer>
 
 #include <algorithm>
 #include <limits>
@@ -230,6 +231,10 @@ void TForm1::createHistoryCommands()
                 if (QApplication::activeWindow() == this)
                     goForward();
             }));
+    keepTimer_ = new QTimer(this);
+    keepTimer_->setSingleShot(true);
+    keepTimer_->setInterval(2000);
+    connect(keepTimer_, &QTimer::timeout, this, toolkit::guarded([this] { keepState(); }));
     auto* buttons = new toolkit::BackForwardButtons(this);
     connect(buttons, &toolkit::BackForwardButtons::back, this,
             toolkit::guarded([this] { goBack(); }));
@@ -463,13 +468,19 @@ void TForm1::Edit4KeyPress(QChar& key)
 void TForm1::Button9Click()
 {
     lookUpWord();
-    history_.record(*shown_);
+    recordShownSearch();
 }
 
 void TForm1::Button2Click()
 {
     findRhymes();
+    recordShownSearch();
+}
+
+void TForm1::recordShownSearch()
+{
     history_.record(*shown_);
+    keepTimer_->start();
 }
 
 search::Search TForm1::searchAsked(search::Search::Kind kind) const
@@ -837,6 +848,7 @@ void TForm1::closeEvent(QCloseEvent* event)
     // main window, whatever other window is open.
     QWidget::closeEvent(event);
     if (event->isAccepted()) {
+        keepTimer_->stop();
         keepState();
         QCoreApplication::exit(0);
     }

@@ -16,6 +16,7 @@
 class QAction;
 class QMenu;
 class QSettings;
+class QTimer;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -162,6 +163,9 @@ private:
     // entry and the translations; `how` is said before what it found.
     void restore(const search::Search& search, const QString& how);
     void keepState() const; // the window's size and the history, in the user's settings
+    // Records the search on screen in the history, kept a moment later (not in the time of
+    // the search), so that an end without closing the window loses little.
+    void recordShownSearch();
     // Says the source language with the count of the search, after a switch of it.
     void tellSourceLanguageWithTheCount();
     // Makes `language` the source language; true when it was not.
@@ -222,6 +226,7 @@ private:
     search::SearchHistory history_;           // the searches made, as kept
     std::optional<search::Search> shown_;     // the search the list shows, if any
     std::unique_ptr<toolkit::Growth> growth_; // the controls' places as the window grows
+    QTimer* keepTimer_ = nullptr;             // keeps the history a moment after a search
 
     TForm2* form2_ = nullptr;
     TForm4* form4_ = nullptr;

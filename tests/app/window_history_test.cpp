@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QScreen>
+#include <QSettings>
 
 #include <ostream>
 
@@ -219,6 +220,23 @@ TEST_F(History, ComesBackAfterARestartWithTheWindowsSize)
     QTRY_VERIFY(form().isMaximized());
     // Made normal again, it takes its kept size.
     EXPECT_EQ(form().normalGeometry().size(), QSize(1000, 600));
+}
+
+TEST_F(History, IsKeptAMomentAfterASearchEvenIfTheProgramNeverCloses)
+{
+    start();
+    lookUp(u"Nederlands"_s, u"kr"_s);
+    const auto kept = [this] {
+        const QSettings settings(settingsFile(), QSettings::IniFormat);
+        return settings.value(u"history/1/text"_s).toString();
+    };
+    EXPECT_EQ(kept(), QString()); // not in the time of the search
+    QTRY_COMPARE_WITH_TIMEOUT(kept(), u"kr"_s, 10'000);
+    // The program ends without closing its window (killed, a session's end).
+    windows = {};
+    start();
+    step(Qt::Key_Left);
+    EXPECT_EQ(form().wordField()->text(), u"kr"_s);
 }
 
 TEST_F(History, ADamagedOrForeignSettingsFileStartsTheProgramWithWhatCanBeUsed)
