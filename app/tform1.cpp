@@ -21,7 +21,8 @@
 #include "toolkit/look.h"
 #include "toolkit/menushortcuts.h"
 #include "toolkit/messages.h"
-#include "toolkit/windowstate.h"
+#include "toolkit/usersettings.h"
+#include "toolkit/windowsize.h"
 
 #include <QAction>
 #include <QApplication>
@@ -770,13 +771,24 @@ void TForm1::restore(const search::Search& search, const QString& how)
         if (textAt(i) == search.selectedWord)
             row = i;
     }
+    // Not found (the words not yet ordered for the near words, a changed word list), the
+    // history keeps the entry it had.
     if (row >= 0) {
         ListBox1->setCurrentIndex(items->index(row, 0));
         ListBox1Click();
     }
-    history_.choose(row, row >= 0 ? search.selectedWord : QString());
+    // Said: which search came back, in what language (and kind of rhyme), what it found, and
+    // the word chosen in it.
     const QString text = search.text.isEmpty() ? u"leeg"_s : search.text;
-    announcer_->announce(how + u": "_s + text + u". "_s + ListBox1->accessibleDescription());
+    QString said = how + u": "_s;
+    if (search.kind == search::Search::Kind::Rhyme)
+        said += u"rijmwoorden op "_s + text + u", "_s + ComboBox3->currentText();
+    else
+        said += text;
+    said += u", "_s + ComboBox1->currentText() + u". "_s + ListBox1->accessibleDescription();
+    if (row >= 0)
+        said += u". Gekozen: "_s + search.selectedWord;
+    announcer_->announce(said);
 }
 
 void TForm1::enterSearchList()
@@ -849,7 +861,7 @@ void TForm1::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
     if (event->isAccepted()) {
         keepTimer_->stop();
-        keepState();
+        toolkit::runGuarded([this] { keepState(); });
         QCoreApplication::exit(0);
     }
 }

@@ -3,7 +3,6 @@
 #include <QSettings>
 #include <QStringList>
 
-#include <algorithm>
 #include <map>
 
 using namespace Qt::StringLiterals;
@@ -13,7 +12,6 @@ namespace search {
 namespace {
 
 const QString kGroup = u"history"_s;
-const QString kPosition = u"historyPosition"_s;
 
 QString kindName(Search::Kind kind)
 {
@@ -163,7 +161,6 @@ void SearchHistory::save(QSettings& settings) const
         settings.setValue(u"selectedWord"_s, s.selectedWord);
     }
     settings.endArray();
-    settings.setValue(kPosition, position_);
 }
 
 SearchHistory SearchHistory::load(QSettings& settings)
@@ -185,25 +182,13 @@ SearchHistory SearchHistory::load(QSettings& settings)
     settings.endGroup();
 
     SearchHistory history;
-    // The position counts the entries kept; where some were left out it falls back to the
-    // last one read before it.
-    bool positionRead = false;
-    const int kept = settings.value(kPosition, -1).toInt(&positionRead) + 1;
-    int position = -1;
-    for (auto& [number, s] : read) {
+    for (auto& [number, s] : read)
         history.searches_.push_back(std::move(s));
-        if (positionRead && number <= kept)
-            position = static_cast<int>(history.searches_.size()) - 1;
-    }
     const auto extra = static_cast<int>(history.searches_.size()) - kLimit;
-    if (extra > 0) {
+    if (extra > 0)
         history.searches_.erase(history.searches_.begin(), history.searches_.begin() + extra);
-        if (position >= 0)
-            position = std::max(position - extra, 0);
-    }
-    history.position_ = history.searches_.empty() ? -1
-                        : position < 0            ? static_cast<int>(history.searches_.size()) - 1
-                                                  : position;
+    // Stepping back starts from the last search made; a new search cuts nothing.
+    history.position_ = static_cast<int>(history.searches_.size()) - 1;
     return history;
 }
 

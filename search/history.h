@@ -34,8 +34,9 @@ struct Search
 };
 
 // The last searches, oldest first, with the one on screen. A new search after stepping back
-// drops the searches ahead of it. When the list on screen shows none of them (at start, or
-// after a change of language emptied it), stepping back brings the last one shown again.
+// drops the searches ahead of it. When the list on screen shows none of them (after a
+// change of language emptied it), stepping back brings the last one shown again; at start,
+// the last one made.
 class SearchHistory
 {
 public:
@@ -64,7 +65,8 @@ public:
 
     // Kept in and read back from the user's settings. What cannot be read (an unknown
     // language or kind, a text too long, a number out of range, a damaged file) is left out;
-    // the rest is used. Read back, nothing is on screen.
+    // the rest is used. Read back, nothing is on screen, and the last search made is the
+    // one to step back to.
     void save(QSettings& settings) const;
     static SearchHistory load(QSettings& settings);
 

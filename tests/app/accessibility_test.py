@@ -227,7 +227,8 @@ try:
     said = [e[2] for e in events
             if e[0].startswith("object:state-changed:showing") and e[1] == "notification"]
     check("a step back through the history is announced",
-          any(s.startswith("Vorige zoekopdracht: bloem. Niets gevonden.") for s in said), said)
+          any(s.startswith("Vorige zoekopdracht: bloem, Brammels Dialect. Niets gevonden.")
+              for s in said), said)
 
     # The help text takes the focus and is read, not edited; the info window's counts are
     # its description.

@@ -130,7 +130,10 @@ TEST_F(History, StepsBackAndForthThroughLookUpsAndRhymesOfBothLanguages)
 
     step(Qt::Key_Left);
     EXPECT_EQ(shown(), rhymes);
-    EXPECT_EQ(announced().left(21), u"Vorige zoekopdracht: "_s);
+    // Said: which search, its kind and language, what it found, the word chosen in it.
+    EXPECT_EQ(announced(),
+              u"Vorige zoekopdracht: rijmwoorden op oa, Klank rijm, Brammels "
+              u"Dialect. %1 woorden gevonden. Gekozen: kroan"_s.arg(rhymes.found.size()));
     step(Qt::Key_Left);
     EXPECT_EQ(shown(), lookUpKr);
     step(Qt::Key_Left);
@@ -286,8 +289,10 @@ TEST_F(History, ADamagedOrForeignSettingsFileStartsTheProgramWithWhatCanBeUsed)
         // And it works: a search, kept when the program ends.
         lookUp(u"Nederlands"_s, u"maan"_s);
         EXPECT_EQ(rows(form().searchList()), QStringList{u"maan"_s});
+        restart();
+        ASSERT_FALSE(form().history().searches().empty());
+        EXPECT_EQ(form().history().searches().back().text, u"maan"_s);
         form().close();
-        EXPECT_TRUE(QFile(settingsFile()).size() > 0);
     }
 }
 

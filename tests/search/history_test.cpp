@@ -131,14 +131,14 @@ protected:
     testsupport::TempFolder folder;
 };
 
-TEST_F(KeptHistory, ComesBackWithItsChosenEntriesAndTheLastSearchShownToStepBackTo)
+TEST_F(KeptHistory, ComesBackWithItsChosenEntriesAndTheLastSearchMadeToStepBackTo)
 {
     SearchHistory history;
     history.record(lookUp(u"kraai"_s));
     history.choose(1, u"kraaien"_s);
     history.record(rhyme(u"oan"_s, RhymeKind::Sound));
     history.record(lookUp(u"maan\t\"\\ê"_s, kDialect));
-    history.back(); // "oan" on screen when the program ends
+    history.back(); // "oan" on screen when the program ends: no matter
     {
         QSettings out = settings();
         history.save(out);
@@ -152,8 +152,13 @@ TEST_F(KeptHistory, ComesBackWithItsChosenEntriesAndTheLastSearchShownToStepBack
     EXPECT_EQ(read.searches().at(1).kind, Search::Kind::Rhyme);
     EXPECT_TRUE(read.searches().at(2).language.dialect);
     EXPECT_FALSE(read.showing());
+    EXPECT_FALSE(read.canGoForward());
+    EXPECT_EQ(read.back()->text, history.searches().at(2).text);
     EXPECT_EQ(read.back()->text, u"oan"_s);
-    EXPECT_EQ(read.forward()->text, history.searches().at(2).text);
+    // A new search after the start cuts none of the kept ones.
+    read.forward();
+    read.record(lookUp(u"baan"_s));
+    EXPECT_EQ(read.searches().size(), 4U);
 }
 
 TEST_F(KeptHistory, LeavesOutWhatCannotBeReadAndUsesTheRest)
@@ -203,7 +208,6 @@ TEST_F(KeptHistory, SurvivesAWrongSizeAPositionOutOfRangeAndAFileOfAnotherKind)
         QSettings out = settings();
         history.save(out);
         out.setValue(u"history/size"_s, 2'000'000'000);
-        out.setValue(u"historyPosition"_s, -7);
         out.setValue(u"history/3/selectedRow"_s, u"veel"_s);
     }
     {

@@ -1,10 +1,7 @@
-#include "windowstate.h"
+#include "windowsize.h"
 
 #include <QSettings>
-#include <QStandardPaths>
 #include <QWidget>
-
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -17,13 +14,6 @@ const QString kHeight = u"window/height"_s;
 const QString kMaximised = u"window/maximised"_s;
 
 } // namespace
-
-std::unique_ptr<QSettings> userSettings()
-{
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    return std::make_unique<QSettings>(folder + u"/tolvenaar/tolvenaar.conf"_s,
-                                       QSettings::IniFormat);
-}
 
 WindowSize readWindowSize(const QSettings& settings, QSize smallest, QSize room)
 {
