@@ -1,5 +1,6 @@
 #include "tform1.h"
 
+#include "app/usersettings.h"
 #include "dialogs/tform2.h"
 #include "dialogs/tform4.h"
 #include "lexicon/codepage.h"
@@ -21,7 +22,6 @@
 #include "toolkit/look.h"
 #include "toolkit/menushortcuts.h"
 #include "toolkit/messages.h"
-#include "toolkit/usersettings.h"
 #include "toolkit/windowsize.h"
 
 #include <QAction>
@@ -69,7 +69,7 @@ void refill(QComboBox* selector, const QString& first, const QString& second)
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent, toolkit::windowFlags() | Qt::WindowMaximizeButtonHint),
-      settings_(toolkit::userSettings()), history_(search::SearchHistory::load(*settings_))
+      settings_(userSettings()), history_(search::SearchHistory::load(*settings_))
 {
     setObjectName(u"Form1"_s);
     setWindowTitle(u"Brammels Tolvenaar – woordenlijst en rijmzoeker"_s);

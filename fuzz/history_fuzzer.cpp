@@ -6,6 +6,7 @@
 // Input: the bytes of the settings file.
 
 #include "search/history.h"
+#include "search/plainsettings.h"
 
 #include <QFile>
 #include <QSettings>
@@ -36,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
         out.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
     }
-    QSettings settings(file, QSettings::IniFormat);
+    QSettings settings(file, search::plainSettingsFormat());
     search::SearchHistory history = search::SearchHistory::load(settings);
 
     const auto& searches = history.searches();
@@ -51,10 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Kept and read back: the same searches.
     QFile::remove(again);
     {
-        QSettings out(again, QSettings::IniFormat);
+        QSettings out(again, search::plainSettingsFormat());
         history.save(out);
     }
-    QSettings in(again, QSettings::IniFormat);
+    QSettings in(again, search::plainSettingsFormat());
     const search::SearchHistory read = search::SearchHistory::load(in);
     require(read.searches().size() == searches.size());
     for (std::size_t i = 0; i < searches.size(); ++i) {

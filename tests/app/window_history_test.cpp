@@ -3,6 +3,7 @@
 // again on a change of rhyme kind.
 
 #include "app_fixture.h"
+#include "search/plainsettings.h"
 
 #include <QApplication>
 #include <QDir>
@@ -230,7 +231,7 @@ TEST_F(History, IsKeptAMomentAfterASearchEvenIfTheProgramNeverCloses)
     start();
     lookUp(u"Nederlands"_s, u"kr"_s);
     const auto kept = [this] {
-        const QSettings settings(settingsFile(), QSettings::IniFormat);
+        const QSettings settings(settingsFile(), search::plainSettingsFormat());
         return settings.value(u"history/1/text"_s).toString();
     };
     EXPECT_EQ(kept(), QString()); // not in the time of the search
@@ -256,24 +257,34 @@ TEST_F(History, ADamagedOrForeignSettingsFileStartsTheProgramWithWhatCanBeUsed)
         QSize size;
         QStringList history;
     };
-    const QByteArray goodEntry = "1\\kind=opzoeken\n1\\language=nederlands\n"
-                                 "1\\rhymeKind=exact\n1\\text=kr\n";
+    const QByteArray goodEntry = "history/1/kind=opzoeken\nhistory/1/language=nederlands\n"
+                                 "history/1/rhymeKind=exact\nhistory/1/text=kr\n";
     const Case cases[] = {
-        {"a negative size", "[window]\nwidth=-800\nheight=-20\n", {807, 458}, {}},
-        {"an enormous size", "[window]\nwidth=99999999\nheight=2147483647\n", room, {}},
-        {"a size that is no number", "[window]\nwidth=breed\nheight=hoog\n", {807, 458}, {}},
+        {"a negative size", "window/width=-800\nwindow/height=-20\n", {807, 458}, {}},
+        {"an enormous size", "window/width=99999999\nwindow/height=2147483647\n", room, {}},
+        {"a size that is no number", "window/width=breed\nwindow/height=hoog\n", {807, 458}, {}},
         {"a search of an unknown language",
-         "[history]\n" + goodEntry +
-             "2\\kind=opzoeken\n2\\language=frans\n2\\rhymeKind=exact\n2\\text=maan\nsize=2\n",
+         goodEntry + "history/2/kind=opzoeken\nhistory/2/language=frans\n"
+                     "history/2/rhymeKind=exact\nhistory/2/text=maan\nhistory/size=2\n",
          {807, 458},
          {u"kr"_s}},
         {"a text of 10,000 characters",
-         "[history]\n" + goodEntry +
-             "2\\kind=rijm\n2\\language=brammels\n2\\rhymeKind=klank\n"
-             "2\\text=" +
-             longText.toLatin1() + "\nsize=2\n",
+         goodEntry +
+             "history/2/kind=rijm\nhistory/2/language=brammels\n"
+             "history/2/rhymeKind=klank\nhistory/2/text=" +
+             longText.toLatin1() + "\nhistory/size=2\n",
          {807, 458},
          {u"kr"_s}},
+        // What QSettings' INI format would read as a stored string of gigabytes.
+        {"a stored object",
+         goodEntry + "history/1/selectedWord=@Variant(\\0\\0\\0\\n\\x7f\\xff\\xff\\xf0)\n"
+                     "window/width=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x18)\n",
+         {807, 458},
+         {u"kr"_s}},
+        {"an INI file of sections",
+         "[window]\nwidth=1000\nheight=600\n[history]\n1\\text=kr\n",
+         {807, 458},
+         {}},
         {"a file of another kind", noise, {807, 458}, {}},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,7 @@
 // The searches stepped back and forth through, and kept between runs.
 
 #include "search/history.h"
+#include "search/plainsettings.h"
 #include "support/fixture.h"
 
 #include <QSettings>
@@ -125,7 +126,7 @@ class KeptHistory : public ::testing::Test
 protected:
     QSettings settings() const
     {
-        return QSettings(folder.path(u"tolvenaar.conf"_s), QSettings::IniFormat);
+        return QSettings(folder.path(u"tolvenaar.conf"_s), plainSettingsFormat());
     }
 
     testsupport::TempFolder folder;

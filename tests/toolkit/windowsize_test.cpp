@@ -1,12 +1,9 @@
-// Where the settings are kept, a window's kept size read back, and the controls' places as
-// a window grows.
+// A window's kept size read back, and the controls' places as a window grows.
 
 #include "support/fixture.h"
 #include "toolkit/growth.h"
-#include "toolkit/usersettings.h"
 #include "toolkit/windowsize.h"
 
-#include <QDir>
 #include <QSettings>
 
 #include <gtest/gtest.h>
@@ -14,30 +11,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-TEST(UserSettings, LiveInTheConfigurationFolderWhichMustBeAnAbsolutePath)
-{
-    const QByteArray before = qgetenv("XDG_CONFIG_HOME");
-    const QString home = QDir::homePath() + u"/.config/tolvenaar/tolvenaar.conf"_s;
-    struct Case
-    {
-        const char* what;
-        QByteArray value;
-        QString file;
-    };
-    const Case cases[] = {
-        {"an absolute folder", "/tmp/instellingen",
-         u"/tmp/instellingen/tolvenaar/tolvenaar.conf"_s},
-        {"a relative folder, ignored", "relatief", home},
-        {"none", "", home},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        qputenv("XDG_CONFIG_HOME", c.value);
-        EXPECT_EQ(toolkit::userSettingsFile(), c.file);
-    }
-    qputenv("XDG_CONFIG_HOME", before);
-}
 
 TEST(WindowSize, IsReadBackWithinTheSmallestSizeAndTheScreensRoom)
 {

@@ -1,12 +1,12 @@
 #include "usersettings.h"
 
+#include "search/plainsettings.h"
+
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
-
-namespace toolkit {
 
 QString userSettingsFile()
 {
@@ -19,7 +19,5 @@ QString userSettingsFile()
 
 std::unique_ptr<QSettings> userSettings()
 {
-    return std::make_unique<QSettings>(userSettingsFile(), QSettings::IniFormat);
+    return std::make_unique<QSettings>(userSettingsFile(), search::plainSettingsFormat());
 }
-
-} // namespace toolkit
