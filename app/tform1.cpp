@@ -297,6 +297,12 @@ void TForm1::showAsKept()
         showMaximized();
     else
         show();
+    if (!notice_.isEmpty()) {
+        QTimer::singleShot(0, this, toolkit::guarded([this] {
+                               toolkit::showNotice(this, notice_);
+                               notice_.clear();
+                           }));
+    }
 }
 
 void TForm1::keepState() const
@@ -381,11 +387,13 @@ bool TForm1::FormShow()
     shown_.reset();
     history_.leave();
     searcher_.reset();
-    const QStringList missing = lexicon::openLexicon(lexicon_, QDir::current());
-    for (const QString& message : missing)
-        toolkit::showMessage(message);
-    if (!missing.isEmpty())
+    const lexicon::Opened opened = lexicon::openLexicon(lexicon_, QDir::current());
+    if (!opened.missing.isEmpty()) {
+        toolkit::showMessage(lexicon::missingFilesText(opened.missing, QDir::current()));
         return false;
+    }
+    // Said once the window shows, without keeping the user from working.
+    notice_ = opened.notice;
     // The indexes, and the order of all words as kept from an earlier start with this
     // word list, or else worked out in the background and kept for the next.
     searcher_.prepare(search::ordercache::fileFor(QDir::current()));

@@ -54,11 +54,12 @@ public:
     // The handlers.
     void FormCreate(); // fills the language selectors, lines the search buttons up
     // The show handler, run by start-up before the window is shown: converts and loads the
-    // word list of the current folder; shows the message of each missing data file and
-    // returns false then (the window is not to be shown).
+    // word list of the current folder; shows one box with the message of each missing data
+    // file, the folder and what to do, and returns false then (the window is not to be
+    // shown).
     bool FormShow();
     // Shows the window at the size it had when the program last ended (maximised if it
-    // was), the focus in the word field.
+    // was), the focus in the word field; then the notice of a word list kept in memory.
     void showAsKept();
     void ComboBox1Change();         // source language chosen: the target selector shows the other
     void ComboBox2Change();         // target language chosen: the source selector shows the other
@@ -227,6 +228,7 @@ private:
     std::optional<search::Search> shown_;     // the search the list shows, if any
     std::unique_ptr<toolkit::Growth> growth_; // the controls' places as the window grows
     QTimer* keepTimer_ = nullptr;             // keeps the history a moment after a search
+    QString notice_; // to tell once the window shows: the word list kept in memory only
 
     TForm2* form2_ = nullptr;
     TForm4* form4_ = nullptr;

@@ -198,11 +198,14 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err)
     // The start-up of the window: conversion, presence checks, loading.
     lexicon::Lexicon lexicon;
     try {
-        const QStringList missing = lexicon::openLexicon(lexicon, dir);
-        for (const QString& message : missing)
-            err << message << '\n';
-        if (!missing.isEmpty())
+        const lexicon::Opened opened = lexicon::openLexicon(lexicon, dir);
+        if (!opened.missing.isEmpty()) {
+            err << lexicon::missingFilesText(opened.missing, dir) << '\n';
             return kMissingData;
+        }
+        // The encoded files could not be written: said once, and the answer follows.
+        if (!opened.notice.isEmpty())
+            err << opened.notice << '\n';
     } catch (const lexicon::Error& e) {
         err << e.text() << '\n';
         return kDataError;

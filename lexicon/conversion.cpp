@@ -2,6 +2,7 @@
 
 #include "codec.h"
 #include "codepage.h"
+#include "error.h"
 #include "files.h"
 #include "textlines.h"
 
@@ -55,6 +56,16 @@ private:
     LineSplitter lines_;
     std::string narrowed_;
 };
+
+// The encoded file for the plain source at `sourcePath`, read as its bytes say.
+std::string encodeSourceFile(const QString& sourcePath, SourceEncoding encoding)
+{
+    SourceEncoder encoder(encoding);
+    std::string out;
+    files::readPieces(sourcePath, [&](std::string_view piece) { return encoder.feed(piece, out); });
+    encoder.finish(out);
+    return out;
+}
 
 SourceEncoding detectEncoding(const QString& sourcePath)
 {
@@ -153,33 +164,45 @@ QByteArray encodeSource(QByteArrayView bytes)
     return QByteArray(out.data(), static_cast<qsizetype>(out.size()));
 }
 
-void convertSource(const QString& sourcePath, const QString& encodedPath)
+Converted convertSource(const QString& sourcePath, const QString& encodedPath)
 {
     if (!files::isFile(sourcePath))
-        return;
+        return {};
 
-    SourceEncoder encoder(detectEncoding(sourcePath));
-    files::AtomicWriter writer(encodedPath);
-    std::string out;
-    files::readPieces(sourcePath, [&](std::string_view piece) {
-        out.clear();
-        const bool more = encoder.feed(piece, out);
-        if (!out.empty())
-            writer.write(out);
-        return more;
-    });
-    out.clear();
-    encoder.finish(out);
-    writer.write(out);
-    writer.commit();
+    Converted converted;
+    converted.encoded = encodeSourceFile(sourcePath, detectEncoding(sourcePath));
+    // Left alone, date included, when nothing changes: also in a folder the user may only
+    // read.
+    if (files::holds(encodedPath, converted.encoded)) {
+        converted.outcome = Converted::Outcome::Unchanged;
+        converted.encoded.clear();
+        return converted;
+    }
+    try {
+        files::AtomicWriter writer(encodedPath);
+        writer.write(converted.encoded);
+        writer.commit();
+        converted.outcome = Converted::Outcome::Written;
+        converted.encoded.clear();
+    } catch (const Error& e) {
+        converted.outcome = Converted::Outcome::InMemory;
+        converted.whyNotWritten = e.text();
+    }
+    return converted;
 }
 
-void convertSources(const QDir& dir)
+ConvertedSources convertSources(const QDir& dir)
 {
+    ConvertedSources sources;
     for (const files::DataFile& file : files::kDataFiles) {
-        convertSource(dir.filePath(QString::fromLatin1(file.source)),
-                      dir.filePath(QString::fromLatin1(file.encoded)));
+        Converted converted = convertSource(dir.filePath(QString::fromLatin1(file.source)),
+                                            dir.filePath(QString::fromLatin1(file.encoded)));
+        if (converted.outcome == Converted::Outcome::InMemory) {
+            sources.inMemory.emplace(file.encoded, std::move(converted.encoded));
+            sources.notWritten.append(converted.whyNotWritten);
+        }
     }
+    return sources;
 }
 
 } // namespace lexicon

@@ -5,8 +5,12 @@
 #include <QDir>
 #include <QString>
 #include <QStringConverter>
+#include <QStringList>
 
+#include <functional>
+#include <map>
 #include <optional>
+#include <string>
 #include <string_view>
 
 // Regenerates the encoded data files from their plain sources.
@@ -56,13 +60,40 @@ std::optional<QStringConverter::Encoding> decoderEncoding(SourceEncoding encodin
 // SourceEncodingDetector decides and written through the code page.
 QByteArray encodeSource(QByteArrayView source);
 
-// Converts one plain source into its encoded file. Does nothing when the source is not a
-// file. Throws Error when the source cannot be read or the encoded file not written; the
-// encoded file is then as it was.
-void convertSource(const QString& sourcePath, const QString& encodedPath);
+// What converting one plain source did with its encoded file.
+struct Converted
+{
+    enum class Outcome
+    {
+        NoSource,  // no source: the encoded file is used as it is
+        Unchanged, // the encoded file already held the conversion, byte for byte: left alone
+        Written,   // the encoded file replaced by the conversion
+        InMemory,  // the encoded file could not be written: it is as it was, and `encoded`
+                   // holds the conversion
+    };
+    Outcome outcome = Outcome::NoSource;
+    std::string encoded;
+    QString whyNotWritten; // the write's failure, for an InMemory outcome
+};
+
+// Converts one plain source into its encoded file, which is written only when its content
+// changes, and then whole (or not at all). Does nothing when the source is not a file.
+// Throws Error when the source cannot be read; the encoded file is then as it was.
+Converted convertSource(const QString& sourcePath, const QString& encodedPath);
+
+// The encoded files whose conversion could not be written, by file name, with the content
+// they should have had: the loading reads them from here instead of the folder.
+using EncodedInMemory = std::map<std::string, std::string, std::less<>>;
+
+struct ConvertedSources
+{
+    EncodedInMemory inMemory;
+    QStringList notWritten; // for each file in memory, why it could not be written
+};
 
 // Converts the plain sources of `dir` that are present, in the order dictionary, rhyme
-// groups, place names. The first failure stops the conversions (see convertSource).
-void convertSources(const QDir& dir);
+// groups, place names. A source that cannot be read stops the conversions (Error); an
+// encoded file that cannot be written does not: its conversion is kept in memory.
+ConvertedSources convertSources(const QDir& dir);
 
 } // namespace lexicon

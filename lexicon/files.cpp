@@ -72,6 +72,26 @@ void readPieces(const QString& path, const std::function<bool(std::string_view)>
     }
 }
 
+bool holds(const QString& path, std::string_view bytes)
+{
+    // A file of another size cannot hold them: no need to read it.
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() != static_cast<qint64>(bytes.size()))
+        return false;
+    std::size_t at = 0;
+    bool same = true;
+    try {
+        readPieces(path, [&](std::string_view piece) {
+            same = piece.size() <= bytes.size() - at && bytes.substr(at, piece.size()) == piece;
+            at += piece.size();
+            return same;
+        });
+    } catch (const Error&) {
+        return false; // unreadable: to be written anew
+    }
+    return same && at == bytes.size();
+}
+
 AtomicWriter::AtomicWriter(const QString& path) : path_(path), file_(path)
 {
     // The mode bits only: WriteUser tells what this user may do, and root may do anything.

@@ -43,6 +43,10 @@ bool isFile(const QString& path);
 // returns false. Throws Error naming the file when it cannot be opened or read.
 void readPieces(const QString& path, const std::function<bool(std::string_view)>& onPiece);
 
+// True when the file at `path` holds exactly `bytes`; false when it does not, is no file or
+// cannot be read.
+bool holds(const QString& path, std::string_view bytes);
+
 // Replaces the content of a file, or creates it, once all its new content is written: the
 // data goes to a temporary file beside it that takes the file's place on commit(). Until
 // then, and after any failure, the file is as it was; a writer destroyed without commit()

@@ -43,43 +43,90 @@ void dropLastIf(std::string_view& text, char c)
         text.remove_suffix(1);
 }
 
-// Reads an encoded file of `dir`, decodes every line and hands it to onLine.
-template <typename OnLine>
-void readEncodedFile(const QDir& dir, const char* name, OnLine&& onLine)
+// One of the word list's encoded files: in the folder, or converted in memory.
+class EncodedFile
 {
-    forEachEncodedLine(dir.filePath(QString::fromLatin1(name)), onLine);
-}
+public:
+    EncodedFile(const QDir& dir, const char* name, const EncodedInMemory& inMemory)
+        : path_(dir.filePath(QString::fromLatin1(name)))
+    {
+        if (const auto it = inMemory.find(std::string_view(name)); it != inMemory.end())
+            content_ = &it->second;
+    }
 
-template <typename OnLine>
-void loadTable(WordTable& table, const QDir& dir, const char* name, OnLine&& onLine)
+    qint64 size() const
+    {
+        return content_ ? static_cast<qint64>(content_->size()) : QFileInfo(path_).size();
+    }
+
+    // Decodes every line and hands it to onLine.
+    void forEachLine(const std::function<void(std::string_view)>& onLine) const
+    {
+        if (content_)
+            forEachEncodedLineOf(*content_, path_, onLine);
+        else
+            forEachEncodedLine(path_, onLine);
+    }
+
+private:
+    QString path_;
+    const std::string* content_ = nullptr;
+};
+
+void loadTable(WordTable& table, const EncodedFile& file,
+               const std::function<void(std::string_view)>& onLine)
 {
     table.clear();
     // Two digits a character: a file's text is at most half its size, and a table keeps no
     // more text than its file holds. Setting that room aside keeps the text from moving
     // while the table fills; pages never written to cost no memory.
-    const qint64 size = QFileInfo(dir.filePath(QString::fromLatin1(name))).size();
-    table.reserveText(static_cast<std::size_t>(std::max<qint64>(size, 0) / 2));
-    readEncodedFile(dir, name, onLine);
+    table.reserveText(static_cast<std::size_t>(std::max<qint64>(file.size(), 0) / 2));
+    file.forEachLine(onLine);
 }
+
+// Decodes each line it is given and hands it on; a line that cannot be decoded is an
+// error naming the file and the line.
+class LineDecoder
+{
+public:
+    LineDecoder(const QString& path, const std::function<void(std::string_view)>& onLine)
+        : path_(path), onLine_(onLine)
+    {}
+
+    void operator()(std::string_view encoded)
+    {
+        ++lineNumber_;
+        decoded_.clear();
+        if (const auto bad = decodeBytes(encoded, decoded_)) {
+            throw Error(invalidPairMessage(codepage::widen(encoded.substr(*bad, 2))),
+                        files::displayName(path_), lineNumber_);
+        }
+        onLine_(std::string_view(decoded_));
+    }
+
+private:
+    const QString& path_;
+    const std::function<void(std::string_view)>& onLine_;
+    std::string decoded_;
+    int lineNumber_ = 0;
+};
 
 } // namespace
 
 void forEachEncodedLine(const QString& path, const std::function<void(std::string_view)>& onLine)
 {
-    std::string decoded;
-    int lineNumber = 0;
-    const auto decodeLine = [&](std::string_view encoded) {
-        ++lineNumber;
-        decoded.clear();
-        if (const auto bad = decodeBytes(encoded, decoded)) {
-            throw Error(invalidPairMessage(codepage::widen(encoded.substr(*bad, 2))),
-                        files::displayName(path), lineNumber);
-        }
-        onLine(std::string_view(decoded));
-    };
-
+    LineDecoder decodeLine(path, onLine);
     LineSplitter lines;
     files::readPieces(path, [&](std::string_view piece) { return lines.feed(piece, decodeLine); });
+    lines.finish(decodeLine);
+}
+
+void forEachEncodedLineOf(std::string_view content, const QString& path,
+                          const std::function<void(std::string_view)>& onLine)
+{
+    LineDecoder decodeLine(path, onLine);
+    LineSplitter lines;
+    lines.feed(content, decodeLine);
     lines.finish(decodeLine);
 }
 
@@ -135,7 +182,7 @@ void readDictionaryLine(std::string_view line, WordTable& lijst2)
     } while (cutAtComma || contains(rest, ","));
 }
 
-QStringList missingDataFiles(const QDir& dir)
+QStringList missingDataFiles(const QDir& dir, const EncodedInMemory& inMemory)
 {
     struct Required
     {
@@ -149,32 +196,53 @@ QStringList missingDataFiles(const QDir& dir)
     }};
     QStringList messages;
     for (const Required& file : required) {
-        if (!files::isFile(dir.filePath(QString::fromLatin1(file.name))))
+        if (!files::isFile(dir.filePath(QString::fromLatin1(file.name))) &&
+            !inMemory.contains(std::string_view(file.name)))
             messages.append(file.message);
     }
     return messages;
 }
 
-void load(Lexicon& lexicon, const QDir& dir)
+void load(Lexicon& lexicon, const QDir& dir, const EncodedInMemory& inMemory)
 {
-    loadTable(lexicon.lijst4, dir, files::kPlacesFile,
+    loadTable(lexicon.lijst4, EncodedFile(dir, files::kPlacesFile, inMemory),
               [&](std::string_view line) { readPlaceLine(line, lexicon.lijst4); });
 
     lexicon.rijmgroepen.clear();
-    readEncodedFile(dir, files::kRhymeFile,
-                    [&](std::string_view line) { readRhymeLine(line, lexicon.rijmgroepen); });
+    EncodedFile(dir, files::kRhymeFile, inMemory).forEachLine([&](std::string_view line) {
+        readRhymeLine(line, lexicon.rijmgroepen);
+    });
 
-    loadTable(lexicon.lijst2, dir, files::kDictionaryFile,
+    loadTable(lexicon.lijst2, EncodedFile(dir, files::kDictionaryFile, inMemory),
               [&](std::string_view line) { readDictionaryLine(line, lexicon.lijst2); });
 }
 
-QStringList openLexicon(Lexicon& lexicon, const QDir& dir)
+QString missingFilesText(const QStringList& messages, const QDir& dir)
 {
-    convertSources(dir);
-    QStringList missing = missingDataFiles(dir);
-    if (missing.isEmpty())
-        load(lexicon, dir);
-    return missing;
+    return messages.join(u'\n') + u"\n\nGezocht in de map: "_s +
+           QDir::toNativeSeparators(dir.absolutePath()) +
+           u"\n\nStart Tolvenaar met een map die een woordenlijst bevat (tolvenaar MAP, of "
+           "tolvenaar-cli --map MAP), of vanuit het menu: dat opent uw eigen woordenlijst, "
+           "of anders de voorbeeldwoordenlijst."_s;
+}
+
+Opened openLexicon(Lexicon& lexicon, const QDir& dir)
+{
+    const ConvertedSources converted = convertSources(dir);
+    Opened opened;
+    opened.missing = missingDataFiles(dir, converted.inMemory);
+    if (!opened.missing.isEmpty())
+        return opened;
+    load(lexicon, dir, converted.inMemory);
+    if (!converted.notWritten.isEmpty()) {
+        opened.notice = u"De woordenlijst is opnieuw omgezet uit haar bronbestanden, maar "
+                        "kon niet worden bewaard:\n\n"_s +
+                        converted.notWritten.join(u"\n\n"_s) +
+                        u"\n\nTolvenaar werkt deze keer met de omgezette woordenlijst in het "
+                        "geheugen. Er gaat niets verloren: de bestanden zijn gebleven zoals "
+                        "ze waren."_s;
+    }
+    return opened;
 }
 
 } // namespace lexicon

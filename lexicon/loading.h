@@ -1,5 +1,6 @@
 #pragma once
 
+#include "conversion.h"
 #include "tables.h"
 
 #include <QDir>
@@ -11,21 +12,36 @@
 
 namespace lexicon {
 
-// The presence checks: the message of each of the three data files missing from `dir`, in
-// the order dictionary, rhyme groups, place names; none when all are there.
-QStringList missingDataFiles(const QDir& dir);
+// The presence checks: the message of each of the three data files missing from `dir` (and
+// not converted in memory), in the order dictionary, rhyme groups, place names; none when
+// all are there.
+QStringList missingDataFiles(const QDir& dir, const EncodedInMemory& inMemory = {});
 
-// Reads the three data files of `dir` into `lexicon`: the place names, then the rhyme
-// groups, then the dictionary, each table emptied first. Throws Error (with file and line)
-// when a file cannot be read or a line cannot be decoded; the tables then hold what was
-// stored before the failing line, and files not yet reached stay unread.
-void load(Lexicon& lexicon, const QDir& dir);
+// Reads the three data files of `dir` (or their conversions in memory) into `lexicon`: the
+// place names, then the rhyme groups, then the dictionary, each table emptied first.
+// Throws Error (with file and line) when a file cannot be read or a line cannot be
+// decoded; the tables then hold what was stored before the failing line, and files not yet
+// reached stay unread.
+void load(Lexicon& lexicon, const QDir& dir, const EncodedInMemory& inMemory = {});
+
+// What opening a word list found.
+struct Opened
+{
+    QStringList missing; // the messages of the missing data files: nothing was read
+    // When encoded files could not be written: what to tell the user once (the word list
+    // is loaded from its conversion in memory). Empty otherwise.
+    QString notice;
+};
+
+// The one message for missing data files: their messages, the folder looked in, and what
+// to do.
+QString missingFilesText(const QStringList& messages, const QDir& dir);
 
 // What the program does when it starts: regenerates the encoded files from their plain
-// sources, checks that the data files are there and loads them. Returns the messages of
-// the missing data files (nothing is read then), for the caller to show; none when the
-// word list is loaded. Throws Error as convertSources and load do.
-[[nodiscard]] QStringList openLexicon(Lexicon& lexicon, const QDir& dir);
+// sources (where their content changes, and in memory where they cannot be written),
+// checks that the data files are there and loads them. Throws Error as convertSources and
+// load do.
+[[nodiscard]] Opened openLexicon(Lexicon& lexicon, const QDir& dir);
 
 // The syntax of one decoded line of each data file.
 
@@ -33,6 +49,9 @@ void load(Lexicon& lexicon, const QDir& dir);
 // onLine. Throws Error naming the file and line when a line cannot be decoded, or when the
 // file cannot be read.
 void forEachEncodedLine(const QString& path, const std::function<void(std::string_view)>& onLine);
+// The same for an encoded file's content in memory; `path` names it in errors.
+void forEachEncodedLineOf(std::string_view content, const QString& path,
+                          const std::function<void(std::string_view)>& onLine);
 
 // "Dutch name;dialect name": the text before the first ';' and the text after it (the
 // whole line when it has no ';').

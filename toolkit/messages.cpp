@@ -51,6 +51,23 @@ void showError(const QString& text)
     showBox(g_title, text, QMessageBox::Critical);
 }
 
+void showNotice(QWidget* parent, const QString& text)
+{
+    if (g_boxHandler) {
+        g_boxHandler(g_title, text);
+        return;
+    }
+    auto* box = new QMessageBox(QMessageBox::Information, g_title, text, QMessageBox::Ok, parent);
+    box->setObjectName(u"notice"_s);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->setDefaultButton(QMessageBox::Ok);
+    box->setEscapeButton(QMessageBox::Ok);
+    box->show();
+    box->raise();
+    box->activateWindow();
+}
+
 void runGuarded(const std::function<void()>& handler)
 {
     try {

@@ -25,6 +25,11 @@ void messageBox(const QString& text, const QString& caption);
 // The box that reports a failed handler: modal, titled with the application title.
 void showError(const QString& text);
 
+// A notice that does not block: a box with `text` and one OK button (which has the focus;
+// Escape closes it too), titled with the application title, in front of `parent` while the
+// user goes on working. A screen reader reads it as it opens.
+void showNotice(QWidget* parent, const QString& text);
+
 // Runs `handler`; a failure (exception) inside it ends it and is shown in the error box
 // with its message, and the program goes on. No exception leaves this function.
 void runGuarded(const std::function<void()>& handler);

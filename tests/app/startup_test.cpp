@@ -3,6 +3,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
 
 #include <gmock/gmock.h>
 
@@ -23,16 +26,66 @@ TEST_F(Startup, ConvertsThePlainSourcesBeforeLoading)
     EXPECT_TRUE(form.isVisible());
 }
 
-TEST_F(Startup, AMissingDataFileIsReportedAndEndsTheProgramWithStatusOne)
+TEST_F(Startup, AnEncodedFileThatCannotBeWrittenIsConvertedInMemoryAndSaidOnce)
+{
+    // The dictionary's source says more than its encoded file, which may not be written
+    // (no write permission: refused also when the tests run as root).
+    const QString encoded = QString::fromLatin1(lexicon::files::kDictionaryFile);
+    folder.write(QString::fromLatin1(lexicon::files::kDictionarySource),
+                 "een > ein.\ntwee > twie.\ndrie > drie.\n");
+    QFile::setPermissions(folder.path(encoded), QFile::ReadOwner | QFile::ReadGroup);
+    const QByteArray before = folder.read(encoded);
+    const QStringList entries = folder.entries();
+
+    TForm1& form = start();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.lexicon().index2(), 3);
+    // Said once, after the window shows, in a box that does not keep the user waiting.
+    QTRY_COMPARE(boxes.size(), 1U);
+    EXPECT_EQ(boxes[0].caption, u" Tolvenaar"_s);
+    EXPECT_TRUE(boxes[0].text.contains(u"in het geheugen"_s)) << boxes[0].text.toStdString();
+    EXPECT_TRUE(boxes[0].text.contains(encoded));
+    QTest::qWait(50);
+    EXPECT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(folder.read(encoded), before);
+    EXPECT_EQ(folder.entries(), entries);
+    // The words are there to look up.
+    lookUp(u"Nederlands"_s, u"twee"_s);
+    EXPECT_EQ(rows(form.searchList()), QStringList{u"twee"_s});
+}
+
+TEST_F(Startup, ANoticeDoesNotBlockAndEscapeClosesIt)
+{
+    toolkit::setBoxHandlerForTesting({});
+    QWidget parent;
+    toolkit::showNotice(&parent, u"Let op"_s);
+    auto* box = parent.findChild<QMessageBox*>(u"notice"_s);
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(box));
+    EXPECT_FALSE(box->isModal());
+    EXPECT_EQ(box->text(), u"Let op"_s);
+    EXPECT_EQ(QApplication::focusWidget(), box->button(QMessageBox::Ok));
+    QTest::keyClick(box, Qt::Key_Escape);
+    QTRY_VERIFY(parent.findChild<QMessageBox*>(u"notice"_s) == nullptr);
+}
+
+TEST_F(Startup, MissingDataFilesAreReportedInOneBoxWithTheFolderAndEndTheProgram)
 {
     folder.dir().remove(QString::fromLatin1(lexicon::files::kRhymeFile));
     folder.dir().remove(QString::fromLatin1(lexicon::files::kPlacesFile));
 
     EXPECT_EQ(runTolvenaar(*qApp), 1);
-    ASSERT_EQ(boxes.size(), 2u);
+    ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, u" Tolvenaar"_s);
-    EXPECT_EQ(boxes[0].text, u"Rijmwoorden niet gevonden !"_s);
-    EXPECT_EQ(boxes[1].text, u"Plaatsnamen bestand niet gevonden !"_s);
+    const QStringList lines = boxes[0].text.split(u'\n');
+    ASSERT_GE(lines.size(), 6);
+    // The design's messages, then the folder looked in, then what to do.
+    EXPECT_EQ(lines.mid(0, 3), (QStringList{u"Rijmwoorden niet gevonden !"_s,
+                                            u"Plaatsnamen bestand niet gevonden !"_s, QString()}));
+    EXPECT_EQ(lines[3],
+              u"Gezocht in de map: "_s + QDir::toNativeSeparators(folder.dir().absolutePath()));
+    EXPECT_EQ(lines[4], QString());
+    EXPECT_TRUE(lines[5].contains(u"tolvenaar MAP"_s) && lines[5].contains(u"menu"_s));
 }
 
 TEST_F(Startup, AFailureWhileLoadingIsShownAndTheWindowStaysUsable)

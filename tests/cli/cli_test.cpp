@@ -206,15 +206,20 @@ TEST_F(Cli, ExplainsItselfAndTellsItsVersion)
     EXPECT_THAT(version.out.toStdString(), ::testing::MatchesRegex("tolvenaar-cli [0-9.]+\n"));
 }
 
-TEST_F(Cli, ReportsMissingFilesInTheWindowsOrder)
+TEST_F(Cli, ReportsMissingFilesInTheWindowsOrderWithTheFolderAndWhatToDo)
 {
     folder.dir().remove(QString::fromLatin1(lexicon::files::kDictionaryFile));
     folder.dir().remove(QString::fromLatin1(lexicon::files::kPlacesFile));
     const Result result = run({u"info"_s});
     EXPECT_EQ(result.status, cli::kMissingData);
     EXPECT_EQ(result.out, QString());
-    EXPECT_EQ(result.err,
-              u"Brammels woordenboek niet gevonden !\nPlaatsnamen bestand niet gevonden !\n"_s);
+    const QStringList lines = result.err.split(u'\n');
+    ASSERT_GE(lines.size(), 5);
+    EXPECT_EQ(lines.mid(0, 3), (QStringList{u"Brammels woordenboek niet gevonden !"_s,
+                                            u"Plaatsnamen bestand niet gevonden !"_s, QString()}));
+    EXPECT_EQ(lines[3],
+              u"Gezocht in de map: "_s + QDir::toNativeSeparators(folder.dir().absolutePath()));
+    EXPECT_TRUE(result.err.contains(u"tolvenaar-cli --map MAP"_s));
 }
 
 TEST_F(Cli, ReportsALineThatCannotBeDecodedWithItsFileAndLine)

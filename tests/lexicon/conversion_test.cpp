@@ -5,7 +5,9 @@
 #include "lexicon/loading.h"
 #include "support/fixture.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringEncoder>
 
 #include <gmock/gmock.h>
@@ -170,7 +172,7 @@ TEST_F(Conversion, ReadsEachSourceSavedAsUtf16)
         folder.write(kRhymeSource, utf16(u"** eerste groep\r\noa\r\n\u00E9\u00EB\r\n"_s));
         folder.write(kPlacesSource, utf16(u"Zulmaar;Zullemoar\r\n\u20ACdorp;\u20ACdurp\r\n"_s));
         Lexicon lexicon;
-        ASSERT_TRUE(openLexicon(lexicon, folder.dir()).isEmpty());
+        ASSERT_TRUE(openLexicon(lexicon, folder.dir()).missing.isEmpty());
 
         ASSERT_EQ(lexicon.index2(), 3);
         EXPECT_EQ(lexicon.lijst2[1].nederlands, "maan");
@@ -215,7 +217,7 @@ TEST_F(Conversion, ConvertedFilesLoadBackToEveryCharacterOfTheCodePage)
         writeSources();
         folder.write(kPlacesSource, source);
         Lexicon lexicon;
-        ASSERT_TRUE(openLexicon(lexicon, folder.dir()).isEmpty());
+        ASSERT_TRUE(openLexicon(lexicon, folder.dir()).missing.isEmpty());
         ASSERT_EQ(lexicon.index4(), static_cast<int>(names.size()));
         for (int i = 1; i <= lexicon.index4(); ++i)
             EXPECT_EQ(lexicon.lijst4[i].dialect, names[static_cast<std::size_t>(i - 1)]);
@@ -226,52 +228,87 @@ TEST_F(Conversion, AFailedOperationLeavesThePreviousFileAndNoTemporaryFile)
 {
     // One source, so that every operation counted belongs to its conversion.
     const QByteArray previous = "previous content\r\n";
+    const std::string converted = "6E69657577203E206E7575772E\r\n";
     folder.write(kDictionaryFile, previous);
     folder.write(kDictionarySource, "nieuw > nuuw.\n");
     const QStringList entriesBefore = folder.entries();
 
-    // Fail the first file operation, then the second, and so on, until a run completes.
+    // Fail the first file operation, then the second, and so on, until a run completes
+    // without one. A source that cannot be read stops the conversion; an encoded file that
+    // cannot be written leaves the conversion in memory.
     bool failedReading = false;
     bool failedWriting = false;
     testsupport::failEachFileOperationInTurn([&] {
-        bool completed = false;
+        ConvertedSources result;
         try {
-            convertSources(folder.dir());
-            completed = true;
+            result = convertSources(folder.dir());
         } catch (const Error& e) {
             EXPECT_THAT(e.message().toStdString(), ::testing::HasSubstr("(injected)"));
-            const bool reading =
-                e.message().contains(u"geopend"_s) || e.message().contains(u"gelezen"_s);
-            EXPECT_TRUE(e.file().endsWith(reading ? kDictionarySource : kDictionaryFile));
-            (reading ? failedReading : failedWriting) = true;
-        }
-        if (!completed) {
+            EXPECT_TRUE(e.file().endsWith(kDictionarySource));
             EXPECT_EQ(folder.read(kDictionaryFile), previous);
             EXPECT_EQ(folder.entries(), entriesBefore);
+            failedReading = true;
+            return false;
         }
-        return completed;
+        if (!result.inMemory.empty()) {
+            EXPECT_EQ(result.inMemory.at(files::kDictionaryFile), converted);
+            EXPECT_EQ(result.notWritten.size(), 1);
+            EXPECT_TRUE(result.notWritten.join(u' ').contains(u"(injected)"_s));
+            EXPECT_TRUE(result.notWritten.join(u' ').contains(kDictionaryFile));
+            EXPECT_EQ(folder.read(kDictionaryFile), previous);
+            EXPECT_EQ(folder.entries(), entriesBefore);
+            failedWriting = true;
+            return false;
+        }
+        EXPECT_TRUE(result.notWritten.isEmpty());
+        return true;
     });
     EXPECT_TRUE(failedReading);
     EXPECT_TRUE(failedWriting);
-    EXPECT_EQ(folder.read(kDictionaryFile), "6E69657577203E206E7575772E\r\n");
+    EXPECT_EQ(folder.read(kDictionaryFile), QByteArray::fromStdString(converted));
 }
 
-TEST_F(Conversion, RefusesAReadOnlyEncodedFileAndStops)
+TEST_F(Conversion, KeepsTheConversionOfAReadOnlyEncodedFileInMemoryAndGoesOn)
 {
     // Also when running as root, where the system would allow the write.
     writeSources();
     folder.write(kDictionaryFile, "read-only");
     folder.write(kRhymeFile, "old rhymes");
     QFile::setPermissions(folder.path(kDictionaryFile), QFile::ReadOwner | QFile::ReadGroup);
-    const QStringList entriesBefore = folder.entries();
 
-    const auto e = testsupport::errorFrom([&] { convertSources(folder.dir()); });
-    ASSERT_TRUE(e);
-    EXPECT_EQ(e->message(), u"Het bestand kan niet worden geschreven: het is alleen-lezen"_s);
-    EXPECT_TRUE(e->file().endsWith(kDictionaryFile));
+    const ConvertedSources result = convertSources(folder.dir());
+    ASSERT_EQ(result.notWritten.size(), 1);
+    EXPECT_TRUE(result.notWritten[0].startsWith(
+        u"Het bestand kan niet worden geschreven: het is alleen-lezen\nBestand: "_s));
+    ASSERT_TRUE(result.inMemory.contains(files::kDictionaryFile));
+    EXPECT_EQ(result.inMemory.size(), 1U);
     EXPECT_EQ(folder.read(kDictionaryFile), "read-only");
-    EXPECT_EQ(folder.read(kRhymeFile), "old rhymes"); // later conversions do not run
-    EXPECT_EQ(folder.entries(), entriesBefore);
+    EXPECT_NE(folder.read(kRhymeFile), "old rhymes");               // the later conversions run
+    EXPECT_FALSE(folder.entries().join(u' ').contains(u".ger."_s)); // no temporary file
+}
+
+TEST_F(Conversion, AnEncodedFileThatHoldsTheConversionIsLeftAloneDateIncluded)
+{
+    writeSources();
+    convertSources(folder.dir());
+    const QString path = folder.path(kDictionaryFile);
+    const QDateTime old = QDateTime::currentDateTime().addDays(-3);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    const QByteArray before = folder.read(kDictionaryFile);
+    const ConvertedSources result = convertSources(folder.dir());
+    EXPECT_TRUE(result.inMemory.empty());
+    EXPECT_EQ(folder.read(kDictionaryFile), before);
+    EXPECT_EQ(QFileInfo(path).lastModified().toSecsSinceEpoch(), old.toSecsSinceEpoch());
+
+    // One byte more in the source: written anew.
+    folder.write(kDictionarySource, folder.read(kDictionarySource) + "x > y.\n");
+    convertSources(folder.dir());
+    EXPECT_NE(folder.read(kDictionaryFile), before);
+    EXPECT_GT(QFileInfo(path).lastModified(), old);
 }
 
 TEST_F(Conversion, PreservesThePermissionsOfTheEncodedFile)

@@ -246,7 +246,7 @@ TEST_F(Loading, ReportsEachMissingFileInOrderAndReadsNothing)
         for (const char* name : c.present)
             dir.write(QString::fromLatin1(name), encodedFile({"**"}));
         Lexicon lex;
-        const QStringList missing = openLexicon(lex, dir.dir());
+        const QStringList missing = openLexicon(lex, dir.dir()).missing;
         EXPECT_EQ(std::vector<QString>(missing.begin(), missing.end()), c.messages);
         EXPECT_EQ(lex.index2() + lex.index4() + lex.aantalgroepen(), 0);
     }
@@ -257,7 +257,8 @@ TEST_F(Loading, AFolderInPlaceOfADataFileCountsAsMissing)
     writeAll();
     folder.dir().remove(QString::fromLatin1(files::kRhymeFile));
     folder.dir().mkdir(QString::fromLatin1(files::kRhymeFile));
-    EXPECT_EQ(openLexicon(lexicon, folder.dir()), QStringList{u"Rijmwoorden niet gevonden !"_s});
+    EXPECT_EQ(openLexicon(lexicon, folder.dir()).missing,
+              QStringList{u"Rijmwoorden niet gevonden !"_s});
     EXPECT_EQ(lexicon.index4(), 0);
 }
 

@@ -50,7 +50,7 @@ TEST(SampleWordList, EncodedFilesMatchTheirSourcesAndLoadToTheReadmesCounts)
     }
 
     Lexicon lexicon;
-    ASSERT_TRUE(openLexicon(lexicon, folder.dir()).isEmpty());
+    ASSERT_TRUE(openLexicon(lexicon, folder.dir()).missing.isEmpty());
 
     for (const char* name : {files::kDictionaryFile, files::kRhymeFile, files::kPlacesFile}) {
         const QString fileName = QString::fromLatin1(name);

@@ -1,5 +1,6 @@
 // Start-up (conversion and loading) with a failure injected at every file operation in
-// turn, as a full disk or a failing device would cause, until a run completes.
+// turn, as a full disk or a failing device would cause, until a run completes without one.
+// A failed write leaves the file as it was and the word list converted in memory.
 
 #include "lexicon/error.h"
 #include "lexicon/files.h"
@@ -43,7 +44,7 @@ TEST(StartupFailures, EveryFailingFileOperationLeavesTheFilesSoundAndIsReported)
     for (const auto& f : files)
         reference.write(QString::fromLatin1(f.source), f.plain);
     Lexicon full;
-    ASSERT_TRUE(openLexicon(full, reference.dir()).isEmpty());
+    ASSERT_TRUE(openLexicon(full, reference.dir()).missing.isEmpty());
 
     testsupport::failEachFileOperationInTurn([&] {
         testsupport::TempFolder folder;
@@ -55,8 +56,10 @@ TEST(StartupFailures, EveryFailingFileOperationLeavesTheFilesSoundAndIsReported)
 
         Lexicon lexicon;
         bool completed = false;
+        Opened opened;
         try {
-            EXPECT_TRUE(openLexicon(lexicon, folder.dir()).isEmpty());
+            opened = openLexicon(lexicon, folder.dir());
+            EXPECT_TRUE(opened.missing.isEmpty());
             completed = true;
         } catch (const Error& e) {
             EXPECT_TRUE(e.message().contains(u"(injected)"_s)) << e.text().toStdString();
@@ -73,11 +76,18 @@ TEST(StartupFailures, EveryFailingFileOperationLeavesTheFilesSoundAndIsReported)
         EXPECT_TRUE(isPrefix(entriesOf(lexicon.lijst4), entriesOf(full.lijst4)));
         EXPECT_TRUE(isPrefix(entriesOf(lexicon.lijst2), entriesOf(full.lijst2)));
         EXPECT_LE(lexicon.aantalgroepen(), full.aantalgroepen());
+        // Loaded whole, also when a file could not be written (from memory, and said so).
         if (completed) {
             EXPECT_EQ(entriesOf(lexicon.lijst2), entriesOf(full.lijst2));
             EXPECT_EQ(entriesOf(lexicon.lijst4), entriesOf(full.lijst4));
+            EXPECT_EQ(lexicon.aantalgroepen(), full.aantalgroepen());
+            bool allWritten = true;
+            for (const auto& f : files)
+                allWritten = allWritten && folder.read(QString::fromLatin1(f.encoded)) != "old\r\n";
+            EXPECT_EQ(opened.notice.isEmpty(), allWritten);
+            EXPECT_EQ(opened.notice.contains(u"(injected)"_s), !allWritten);
         }
-        return completed;
+        return completed && opened.notice.isEmpty();
     });
 }
 
