@@ -57,14 +57,26 @@ private:
     std::string narrowed_;
 };
 
-// The encoded file for the plain source at `sourcePath`, read as its bytes say.
-std::string encodeSourceFile(const QString& sourcePath, SourceEncoding encoding)
+// Encodes the plain source at `sourcePath`, read in `encoding`, handing the encoded file to
+// onPiece piece by piece until it returns false.
+void encodeSourceFile(const QString& sourcePath, SourceEncoding encoding,
+                      const std::function<bool(std::string_view)>& onPiece)
 {
     SourceEncoder encoder(encoding);
     std::string out;
-    files::readPieces(sourcePath, [&](std::string_view piece) { return encoder.feed(piece, out); });
+    bool wanted = true;
+    files::readPieces(sourcePath, [&](std::string_view piece) {
+        out.clear();
+        const bool more = encoder.feed(piece, out);
+        wanted = out.empty() || onPiece(out);
+        return more && wanted;
+    });
+    if (!wanted)
+        return;
+    out.clear();
     encoder.finish(out);
-    return out;
+    if (!out.empty())
+        onPiece(out);
 }
 
 SourceEncoding detectEncoding(const QString& sourcePath)
@@ -169,25 +181,39 @@ Converted convertSource(const QString& sourcePath, const QString& encodedPath)
     if (!files::isFile(sourcePath))
         return {};
 
+    // Piece by piece, never the whole file in memory unless it must stay there.
+    const SourceEncoding encoding = detectEncoding(sourcePath);
     Converted converted;
-    converted.encoded = encodeSourceFile(sourcePath, detectEncoding(sourcePath));
     // Left alone, date included, when nothing changes: also in a folder the user may only
     // read.
-    if (files::holds(encodedPath, converted.encoded)) {
-        converted.outcome = Converted::Outcome::Unchanged;
-        converted.encoded.clear();
-        return converted;
+    {
+        files::SameContent present(encodedPath);
+        encodeSourceFile(sourcePath, encoding,
+                         [&](std::string_view piece) { return present.feed(piece); });
+        if (present.whole()) {
+            converted.outcome = Converted::Outcome::Unchanged;
+            return converted;
+        }
     }
     try {
         files::AtomicWriter writer(encodedPath);
-        writer.write(converted.encoded);
+        encodeSourceFile(sourcePath, encoding, [&](std::string_view piece) {
+            writer.write(piece);
+            return true;
+        });
         writer.commit();
         converted.outcome = Converted::Outcome::Written;
-        converted.encoded.clear();
+        return converted;
     } catch (const Error& e) {
-        converted.outcome = Converted::Outcome::InMemory;
+        if (e.file() == files::displayName(sourcePath))
+            throw; // the source, not the encoded file, failed
         converted.whyNotWritten = e.text();
     }
+    converted.outcome = Converted::Outcome::InMemory;
+    encodeSourceFile(sourcePath, encoding, [&](std::string_view piece) {
+        converted.encoded += piece;
+        return true;
+    });
     return converted;
 }
 

@@ -72,24 +72,27 @@ void readPieces(const QString& path, const std::function<bool(std::string_view)>
     }
 }
 
-bool holds(const QString& path, std::string_view bytes)
+SameContent::SameContent(const QString& path) : file_(path)
 {
-    // A file of another size cannot hold them: no need to read it.
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() != static_cast<qint64>(bytes.size()))
+    same_ = isFile(path) && !injectFailure() && file_.open(QIODevice::ReadOnly);
+}
+
+bool SameContent::feed(std::string_view bytes)
+{
+    if (!same_)
         return false;
-    std::size_t at = 0;
-    bool same = true;
-    try {
-        readPieces(path, [&](std::string_view piece) {
-            same = piece.size() <= bytes.size() - at && bytes.substr(at, piece.size()) == piece;
-            at += piece.size();
-            return same;
-        });
-    } catch (const Error&) {
-        return false; // unreadable: to be written anew
-    }
-    return same && at == bytes.size();
+    const auto size = static_cast<qint64>(bytes.size());
+    if (static_cast<qint64>(buffer_.size()) < size)
+        buffer_.resize(bytes.size());
+    same_ = !injectFailure() && file_.read(buffer_.data(), size) == size &&
+            std::equal(bytes.begin(), bytes.end(), buffer_.begin());
+    return same_;
+}
+
+bool SameContent::whole()
+{
+    char next = 0;
+    return same_ && !injectFailure() && file_.read(&next, 1) == 0;
 }
 
 AtomicWriter::AtomicWriter(const QString& path) : path_(path), file_(path)

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QFile>
 #include <QSaveFile>
 #include <QString>
 
 #include <array>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 // The file layer: every read and write of the data files goes through here.
 namespace lexicon::files {
@@ -43,9 +45,25 @@ bool isFile(const QString& path);
 // returns false. Throws Error naming the file when it cannot be opened or read.
 void readPieces(const QString& path, const std::function<bool(std::string_view)>& onPiece);
 
-// True when the file at `path` holds exactly `bytes`; false when it does not, is no file or
-// cannot be read.
-bool holds(const QString& path, std::string_view bytes);
+// Compares a file with bytes handed over piece by piece, reading it as they come: whether
+// it holds exactly them. A file that is not there or cannot be read holds nothing.
+class SameContent
+{
+public:
+    explicit SameContent(const QString& path);
+    SameContent(const SameContent&) = delete;
+    SameContent& operator=(const SameContent&) = delete;
+
+    // The next bytes; false once they differ from the file's (the rest need not come).
+    bool feed(std::string_view bytes);
+    // True when the bytes fed so far are the whole file.
+    bool whole();
+
+private:
+    QFile file_;
+    bool same_ = false;
+    std::vector<char> buffer_;
+};
 
 // Replaces the content of a file, or creates it, once all its new content is written: the
 // data goes to a temporary file beside it that takes the file's place on commit(). Until

@@ -239,6 +239,7 @@ TEST_F(Conversion, AFailedOperationLeavesThePreviousFileAndNoTemporaryFile)
     bool failedReading = false;
     bool failedWriting = false;
     testsupport::failEachFileOperationInTurn([&] {
+        folder.write(kDictionaryFile, previous);
         ConvertedSources result;
         try {
             result = convertSources(folder.dir());

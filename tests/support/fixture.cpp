@@ -98,7 +98,7 @@ void failEachFileOperationInTurn(const std::function<bool()>& attempt)
         SCOPED_TRACE("file operation " + std::to_string(n) + " fails");
         ASSERT_LT(n, 1000) << "never completed";
         const FailFileOperation failure(n);
-        if (attempt()) {
+        if (attempt() && lexicon::files::testing::operationCount() < n) {
             EXPECT_GT(n, 1) << "no file operation was made to fail";
             return;
         }

@@ -78,7 +78,8 @@ public:
 };
 
 // Runs `attempt` with file operation 1 made to fail, then with operation 2, and so on,
-// until an attempt completes (returns true); at least one attempt must meet its failure.
+// until an attempt completes (returns true) without meeting its failure: every operation
+// it makes has failed in one attempt. At least one attempt must meet its failure.
 void failEachFileOperationInTurn(const std::function<bool()>& attempt);
 
 } // namespace testsupport
