@@ -1,0 +1,185 @@
+#include "addition.h"
+
+#include "codec.h"
+#include "codepage.h"
+#include "conversion.h"
+#include "error.h"
+#include "files.h"
+#include "loading.h"
+
+#include <QStringEncoder>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace lexicon {
+namespace {
+
+// At most this many characters of a line survive encoding and loading.
+constexpr qsizetype kLongestLine = 127;
+
+bool holdsAny(const QString& text, QStringView characters)
+{
+    for (const QChar c : characters) {
+        if (text.contains(c))
+            return true;
+    }
+    return false;
+}
+
+// The first character of `text` the code page lacks, if any.
+std::optional<QString> missingCharacter(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char byte = 0;
+        if (!codepage::tryNarrow(text[i], byte)) {
+            const bool pair = text[i].isHighSurrogate() && i + 1 < text.size();
+            return text.mid(i, pair ? 2 : 1);
+        }
+    }
+    return std::nullopt;
+}
+
+// The whole content of a file.
+std::string contentOf(const QString& path)
+{
+    std::string content;
+    files::readPieces(path, [&](std::string_view piece) {
+        content += piece;
+        return true;
+    });
+    return content;
+}
+
+// Replaces the file at `path` with `content`, whole or not at all.
+void replace(const QString& path, std::string_view content)
+{
+    files::AtomicWriter writer(path);
+    writer.write(content);
+    writer.commit();
+}
+
+// `line` in the encoding of a plain source that reads as `encoding`.
+std::string sourceBytes(const QString& line, SourceEncoding encoding)
+{
+    QByteArray bytes;
+    switch (encoding) {
+    case SourceEncoding::Windows1252:
+        return codepage::narrow(line);
+    case SourceEncoding::Utf8:
+        bytes = line.toUtf8();
+        break;
+    case SourceEncoding::Utf16LittleEndian:
+        bytes = QStringEncoder(QStringConverter::Utf16LE).encode(line);
+        break;
+    case SourceEncoding::Utf16BigEndian:
+        bytes = QStringEncoder(QStringConverter::Utf16BE).encode(line);
+        break;
+    }
+    return bytes.toStdString();
+}
+
+// The plain source with the line added at its end, in its encoding and with its line ends.
+std::string sourceWithLine(const std::string& source, const QString& line)
+{
+    SourceEncodingDetector detector;
+    detector.feed(source);
+    SourceEncoding encoding = detector.encoding();
+    // A source of plain ASCII reads as Windows-1252 but is as likely UTF-8, which editors
+    // save today: a letter beyond ASCII is added as UTF-8.
+    const bool ascii = std::all_of(source.begin(), source.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii && encoding == SourceEncoding::Windows1252)
+        encoding = SourceEncoding::Utf8;
+    const bool utf16 =
+        encoding == SourceEncoding::Utf16LittleEndian || encoding == SourceEncoding::Utf16BigEndian;
+    const QString lineEnd = source.find('\r') != std::string::npos ? u"\r\n"_s : u"\n"_s;
+    // A Ctrl+Z ends the source for the program: the line goes before it.
+    const std::size_t end = utf16 ? source.size() : std::min(source.find('\x1A'), source.size());
+    std::string out = source.substr(0, end);
+    const std::string newline = sourceBytes(lineEnd.right(1), encoding);
+    const bool endsWithNewline =
+        out.size() >= newline.size() &&
+        out.compare(out.size() - newline.size(), newline.size(), newline) == 0;
+    // A source whose last line has no line end gets one first (an empty source has none).
+    const std::size_t bom = utf16 ? 2 : 0;
+    if (out.size() > bom && !endsWithNewline)
+        out += sourceBytes(lineEnd, encoding);
+    out += sourceBytes(line + lineEnd, encoding);
+    out += source.substr(end);
+    return out;
+}
+
+} // namespace
+
+std::string dictionaryLine(const NewPair& pair)
+{
+    return codepage::narrow(pair.dutch) + " > " + codepage::narrow(pair.brammels) + ".";
+}
+
+std::optional<QString> refusal(const NewPair& pair, const Lexicon& lexicon)
+{
+    const QString dutch = pair.dutch.trimmed();
+    const QString brammels = pair.brammels.trimmed();
+    if (dutch.isEmpty() || brammels.isEmpty())
+        return u"Vul zowel het Nederlandse als het Brammelse woord in."_s;
+    for (const QString& side : {dutch, brammels}) {
+        if (holdsAny(side, u">,;:\n\r\u2028\u2029\x0B\x0C"))
+            return u"Een woord mag geen >, komma, puntkomma, dubbele punt of regeleinde "
+                   "bevatten: \u201C"_s +
+                   side + u"\u201D."_s;
+        if (side.contains(u"fr. "_s) || side.contains(u"du. "_s))
+            return u"Een woord mag geen \u201Cfr. \u201D of \u201Cdu. \u201D bevatten: de "
+                   "woordenlijst leest dat als een Frans of Duits woord."_s;
+        if (const std::optional<QString> c = missingCharacter(side))
+            return u"Het teken \u201C"_s + *c +
+                   u"\u201D kan niet in de woordenlijst worden opgeslagen."_s;
+        if (side.size() > static_cast<qsizetype>(kWordWidth))
+            return u"Een woord mag hooguit %1 tekens lang zijn."_s.arg(kWordWidth);
+    }
+    const NewPair trimmed{dutch, brammels};
+    const std::string line = dictionaryLine(trimmed);
+    if (static_cast<qsizetype>(line.size()) > kLongestLine)
+        return u"De twee woorden samen mogen hooguit %1 tekens lang zijn."_s.arg(kLongestLine - 4);
+    // Read back as the loading reads it, the line must give exactly this pair.
+    WordTable read;
+    readDictionaryLine(line, read);
+    const std::string narrowDutch = codepage::narrow(dutch);
+    const std::string narrowBrammels = codepage::narrow(brammels);
+    if (read.count() != 1 || read[1].nederlands != narrowDutch || read[1].dialect != narrowBrammels)
+        return u"Dit woordpaar kan de woordenlijst niet zo lezen."_s;
+    for (int i = 1; i <= lexicon.lijst2.count(); ++i) {
+        const TWoordPaar e = lexicon.lijst2[i];
+        if (e.nederlands == narrowDutch && e.dialect == narrowBrammels)
+            return u"Dit woordpaar staat al in de woordenlijst."_s;
+    }
+    return std::nullopt;
+}
+
+void addPair(const QDir& dir, const NewPair& pair)
+{
+    const NewPair trimmed{pair.dutch.trimmed(), pair.brammels.trimmed()};
+    const QString source = dir.filePath(QString::fromLatin1(files::kDictionarySource));
+    const QString encoded = dir.filePath(QString::fromLatin1(files::kDictionaryFile));
+    if (files::isFile(source)) {
+        const QString line = codepage::widen(dictionaryLine(trimmed));
+        replace(source, sourceWithLine(contentOf(source), line));
+        // Made as at start-up. The pair is in once the source is written: where the encoded
+        // file cannot be made now, opening the list again makes it (in memory if need be,
+        // and says so).
+        try {
+            convertSource(source, encoded);
+        } catch (const Error&) {
+        }
+        return;
+    }
+    std::string content = contentOf(encoded);
+    if (!content.empty() && content.back() != '\n')
+        content += "\r\n";
+    encodeBytes(dictionaryLine(trimmed), content);
+    content += "\r\n";
+    replace(encoded, content);
+}
+
+} // namespace lexicon

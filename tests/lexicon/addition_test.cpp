@@ -1,0 +1,182 @@
+// A pair of words added to a word list's dictionary by its user.
+
+#include "lexicon/addition.h"
+#include "lexicon/error.h"
+#include "lexicon/files.h"
+#include "lexicon/loading.h"
+#include "support/fixture.h"
+
+#include <QStringEncoder>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace lexicon {
+namespace {
+
+using testsupport::entriesOf;
+using testsupport::Pairs;
+
+const QString kSource = QString::fromLatin1(files::kDictionarySource);
+const QString kEncoded = QString::fromLatin1(files::kDictionaryFile);
+
+TEST(AddedPair, IsRefusedWithAReasonWhenTheListCouldNotReadItBack)
+{
+    const Lexicon lexicon = testsupport::makeLexicon({{"kraai", "kroai"}});
+    struct Case
+    {
+        const char* what;
+        QString dutch;
+        QString brammels;
+        QString startOfReason; // empty: accepted
+    };
+    const QString longWord(101, u'a');
+    const Case cases[] = {
+        {"a pair", u"zuurpruim"_s, u"zoerproem"_s, {}},
+        {"blanks around, accents, a blank inside", u"  één keer "_s, u" ins kieër"_s, {}},
+        {"the longest side", QString(100, u'a'), u"b"_s, {}},
+        {"an empty side", u"kraai"_s, u"   "_s, u"Vul zowel"_s},
+        {"no Dutch word", QString(), u"kroai"_s, u"Vul zowel"_s},
+        {"an arrow", u"a > b"_s, u"c"_s, u"Een woord mag geen >"_s},
+        {"a comma", u"a"_s, u"b, c"_s, u"Een woord mag geen >"_s},
+        {"a semicolon", u"a;b"_s, u"c"_s, u"Een woord mag geen >"_s},
+        {"a colon", u"a"_s, u"z. ook:c"_s, u"Een woord mag geen >"_s},
+        {"a line break", u"a\nb"_s, u"c"_s, u"Een woord mag geen >"_s},
+        {"a carriage return", u"a"_s, u"b\rc"_s, u"Een woord mag geen >"_s},
+        {"a French remark", u"fr. chat"_s, u"kat"_s, u"Een woord mag geen \u201Cfr. "_s},
+        {"a German remark", u"kat"_s, u"du. Katze"_s, u"Een woord mag geen \u201Cfr. "_s},
+        {"too long a side", longWord, u"b"_s, u"Een woord mag hooguit 100"_s},
+        {"too long a line", QString(70, u'a'), QString(70, u'b'), u"De twee woorden samen"_s},
+        {"a character the code page lacks", u"kraai"_s, u"kro\u0101i"_s,
+         u"Het teken \u201C\u0101\u201D"_s},
+        {"an emoji", u"kraai 🐦"_s, u"kroai"_s, u"Het teken \u201C🐦\u201D"_s},
+        {"a pair already there", u"kraai"_s, u"kroai"_s, u"Dit woordpaar staat al"_s},
+        {"already there but for blanks", u" kraai"_s, u"kroai  "_s, u"Dit woordpaar staat al"_s},
+        {"another dialect form of a word there", u"kraai"_s, u"kroaj"_s, {}},
+        {"a trailing full stop", u"enz."_s, u"enz."_s, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<QString> reason = refusal({c.dutch, c.brammels}, lexicon);
+        if (c.startOfReason.isEmpty())
+            EXPECT_FALSE(reason) << reason->toStdString();
+        else
+            EXPECT_TRUE(reason && reason->startsWith(c.startOfReason))
+                << (reason ? reason->toStdString() : "accepted");
+    }
+}
+
+// The word list in `folder` opened again: its dictionary.
+Pairs dictionaryIn(const testsupport::TempFolder& folder)
+{
+    Lexicon lexicon;
+    const Opened opened = openLexicon(lexicon, folder.dir());
+    EXPECT_TRUE(opened.missing.isEmpty());
+    EXPECT_TRUE(opened.notice.isEmpty()) << opened.notice.toStdString();
+    return entriesOf(lexicon.lijst2);
+}
+
+class Adding : public ::testing::Test
+{
+protected:
+    Adding()
+    {
+        folder.write(QString::fromLatin1(files::kRhymeFile), testsupport::encodedFile({"**"}));
+        folder.write(QString::fromLatin1(files::kPlacesFile), testsupport::encodedFile({"a;b"}));
+    }
+
+    testsupport::TempFolder folder;
+};
+
+TEST_F(Adding, GoesToThePlainSourceInItsOwnEncodingAndLineEnds)
+{
+    const QByteArray utf16 =
+        QStringEncoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom)
+            .encode(u"kraai > kroai.\r\n"_s);
+    struct Case
+    {
+        const char* what;
+        QByteArray before;
+        QByteArray after;
+    };
+    const Case cases[] = {
+        {"Windows-1252, CR LF", "caf\xE9 > kaffee.\r\n",
+         "caf\xE9 > kaffee.\r\n\xE9\xE9n > i\xEBn.\r\n"},
+        {"UTF-8, LF", "caf\xC3\xA9 > kaffee.\n",
+         "caf\xC3\xA9 > kaffee.\n\xC3\xA9\xC3\xA9n > i\xC3\xABn.\n"},
+        {"UTF-8 with its mark", "\xEF\xBB\xBFkraai > kroai.\n",
+         "\xEF\xBB\xBFkraai > kroai.\n\xC3\xA9\xC3\xA9n > i\xC3\xABn.\n"},
+        {"plain ASCII: UTF-8", "kraai > kroai.\n",
+         "kraai > kroai.\n\xC3\xA9\xC3\xA9n > i\xC3\xABn.\n"},
+        {"no line end after the last line", "kraai > kroai.",
+         "kraai > kroai.\n\xC3\xA9\xC3\xA9n > i\xC3\xABn.\n"},
+        {"a Ctrl+Z at the end", "kraai > kroai.\r\n\x1A",
+         "kraai > kroai.\r\n\xC3\xA9\xC3\xA9n > i\xC3\xABn.\r\n\x1A"},
+        {"empty", "", "\xC3\xA9\xC3\xA9n > i\xC3\xABn.\n"},
+        {"UTF-16", utf16,
+         utf16 + QByteArray(QStringEncoder(QStringConverter::Utf16LE).encode(u"één > iën.\r\n"_s))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.write(kSource, c.before);
+        const Pairs before = dictionaryIn(folder);
+        addPair(folder.dir(), {u" één "_s, u"iën"_s});
+        EXPECT_EQ(folder.read(kSource), c.after);
+        // The encoded file made from it, and the pair read back after the others.
+        // (An empty source is one empty line, which the new one takes the place of.)
+        Pairs expected = c.before.isEmpty() ? Pairs() : before;
+        expected.emplace_back("\xE9\xE9n", "i\xEBn");
+        EXPECT_EQ(dictionaryIn(folder), expected);
+    }
+}
+
+TEST_F(Adding, GoesToTheEncodedFileWhenThereIsNoSource)
+{
+    folder.write(kEncoded, testsupport::encodedFile({"kraai > kroai."}));
+    addPair(folder.dir(), {u"zuurpruim"_s, u"zoerproem"_s});
+    EXPECT_EQ(folder.read(kEncoded),
+              testsupport::encodedFile({"kraai > kroai.", "zuurpruim > zoerproem."}));
+    EXPECT_EQ(dictionaryIn(folder), (Pairs{{"kraai", "kroai"}, {"zuurpruim", "zoerproem"}}));
+
+    // A last line without its line end is ended first.
+    folder.write(kEncoded, testsupport::encodedFile({"kraai > kroai."}).chopped(2));
+    addPair(folder.dir(), {u"a"_s, u"b"_s});
+    EXPECT_EQ(dictionaryIn(folder), (Pairs{{"kraai", "kroai"}, {"a", "b"}}));
+}
+
+TEST_F(Adding, AFailureAtAnyStepLeavesTheFilesAsTheyWere)
+{
+    for (const bool withSource : {true, false}) {
+        SCOPED_TRACE(withSource ? "with a plain source" : "the encoded file alone");
+        const QByteArray source = "kraai > kroai.\n";
+        const QByteArray encoded = testsupport::encodedFile({"kraai > kroai."});
+        testsupport::failEachFileOperationInTurn([&] {
+            folder.dir().remove(kSource);
+            if (withSource)
+                folder.write(kSource, source);
+            folder.write(kEncoded, encoded);
+            const QStringList entries = folder.entries();
+            try {
+                addPair(folder.dir(), {u"a"_s, u"b"_s});
+            } catch (const Error& e) {
+                EXPECT_TRUE(e.text().contains(u"(injected)"_s));
+                EXPECT_EQ(folder.entries(), entries);
+                EXPECT_EQ(folder.read(kEncoded), encoded);
+                if (withSource) {
+                    EXPECT_EQ(folder.read(kSource), source);
+                }
+                return false;
+            }
+            // Done: the pair is in, read from the files as they now are (an encoded file
+            // that could not be made from the new source is made when the list is opened).
+            EXPECT_EQ(folder.entries(), entries);
+            files::testing::failOperation(0);
+            EXPECT_EQ(dictionaryIn(folder), (Pairs{{"kraai", "kroai"}, {"a", "b"}}));
+            return true;
+        });
+    }
+}
+
+} // namespace
+} // namespace lexicon
