@@ -1,6 +1,8 @@
 #include "cli.h"
 
+#include "lexicon/addition.h"
 #include "lexicon/check.h"
+#include "lexicon/codepage.h"
 #include "lexicon/error.h"
 #include "lexicon/files.h"
 #include "lexicon/loading.h"
@@ -29,6 +31,7 @@ const QString kUsageText =
     "  tolvenaar-cli [--map MAP] rijm    nederlands|brammels exact|klank EINDE\n"
     "  tolvenaar-cli [--map MAP] rijmop  nederlands|brammels WOORD [exact|klank]\n"
     "  tolvenaar-cli [--map MAP] vertaal nederlands|brammels WOORD [--kaal]\n"
+    "  tolvenaar-cli [--map MAP] voegtoe NEDERLANDS BRAMMELS\n"
     "  tolvenaar-cli [--map MAP] info\n"
     "  tolvenaar-cli [--map MAP] controleer\n"
     "  tolvenaar-cli --help | --version\n"_s;
@@ -63,6 +66,12 @@ const QString kHelpText =
     "  vertaal  De vertalingen van WOORD, zoals de lijst met resultaten ze toont: een\n"
     "           lege regel, dan vier spaties, het woord, een tab en de soort.\n"
     "           Met --kaal alleen de woorden, zoals Ctrl+C ze kopieert.\n"
+    "  voegtoe  Voegt het woordpaar NEDERLANDS - BRAMMELS toe aan het woordenboek, als\n"
+    "           de regel \"NEDERLANDS > BRAMMELS.\": aan de platte bron als die er is (het\n"
+    "           .ger-bestand wordt er dan uit gemaakt), anders aan het .ger-bestand.\n"
+    "           Geweigerd (met de reden, afsluitwaarde 2): een lege kant, een >, komma,\n"
+    "           puntkomma, dubbele punt of regeleinde, meer dan 100 tekens, een teken\n"
+    "           dat de woordenlijst niet kan opslaan, of een paar dat er al staat.\n"
     "  info     Hoeveel Brammelse woorden en plaatsnamen de woordenlijst bevat.\n"
     "  controleer\n"
     "           Voor wie de woordenlijst bijhoudt: wat in de platte bronnen (of, waar\n"
@@ -80,8 +89,9 @@ const QString kHelpText =
     "accent); bij rijm worden hoofdletters A tot Z in EINDE kleine letters, zoals in het\n"
     "venster.\n"
     "Afsluitwaarde: 0 gelukt (ook als er niets gevonden is; bij controleer: geen\n"
-    "meldingen), 1 controleer heeft meldingen, 2 verkeerd gebruik, 3 bestanden van de\n"
-    "woordenlijst ontbreken, 4 een bestand kan niet gelezen of omgezet worden.\n"_s;
+    "meldingen), 1 controleer heeft meldingen, 2 verkeerd gebruik of een geweigerd\n"
+    "woordpaar, 3 bestanden van de woordenlijst ontbreken, 4 een bestand kan niet\n"
+    "gelezen of geschreven worden.\n"_s;
 
 // The check for the word list's makers: reads, converts nothing, writes nothing.
 int check(const QDir& dir, QTextStream& out, QTextStream& err)
@@ -134,6 +144,24 @@ std::optional<search::RhymeKind> rhymeKind(const QString& word)
     return std::nullopt;
 }
 
+// voegtoe: the pair added to the word list in `dir`, whose tables are `lexicon`.
+int addPair(const QDir& dir, const lexicon::Lexicon& lexicon, const lexicon::NewPair& pair,
+            QTextStream& out, QTextStream& err)
+{
+    if (const std::optional<QString> why = lexicon::refusal(pair, lexicon)) {
+        err << "tolvenaar-cli: niet toegevoegd: " << *why << '\n';
+        return kUsage;
+    }
+    try {
+        lexicon::addPair(dir, pair);
+    } catch (const lexicon::Error& e) {
+        err << e.text() << '\n';
+        return kDataError;
+    }
+    out << "toegevoegd: " << lexicon::codepage::widen(lexicon::dictionaryLine(pair)) << '\n';
+    return kOk;
+}
+
 void printList(const search::ListModel& list, QTextStream& out)
 {
     for (int i = 0; i < list.count(); ++i)
@@ -173,17 +201,18 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err)
     }
     if (command == u"rijmop"_s && args.size() == 2)
         args.append(u"klank"_s);
-    const qsizetype expected =
-        command == u"info"_s || command == u"controleer"_s                             ? 0
-        : command == u"woord"_s || command == u"vertaal"_s || command == u"spelling"_s ? 2
-        : command == u"rijm"_s || command == u"rijmop"_s                               ? 3
-                                                                                       : -1;
+    const qsizetype expected = command == u"info"_s || command == u"controleer"_s ? 0
+                               : command == u"woord"_s || command == u"vertaal"_s ||
+                                       command == u"spelling"_s || command == u"voegtoe"_s
+                                   ? 2
+                               : command == u"rijm"_s || command == u"rijmop"_s ? 3
+                                                                                : -1;
     if (expected < 0)
         return usageError(err, u"onbekende opdracht: "_s + command);
     if (args.size() != expected)
         return usageError(err, u"verkeerd aantal argumenten voor "_s + command);
     std::optional<search::Languages> languages;
-    if (expected > 0 && !(languages = language(args[0])))
+    if (expected > 0 && command != u"voegtoe"_s && !(languages = language(args[0])))
         return usageError(err, u"onbekende taal: "_s + args[0]);
     std::optional<search::RhymeKind> kind;
     if (const qsizetype at = command == u"rijm"_s     ? 1
@@ -210,6 +239,9 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err)
         err << e.text() << '\n';
         return kDataError;
     }
+
+    if (command == u"voegtoe"_s)
+        return addPair(dir, lexicon, {args[0].trimmed(), args[1].trimmed()}, out, err);
 
     search::Searcher searcher(lexicon);
     search::ListModel list;

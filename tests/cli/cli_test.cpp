@@ -278,3 +278,71 @@ TEST_F(Cli, ConvertsThePlainSourcesFirst)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Cli, AddsAPairFoundAtOnceAndRefusesWhatTheListCouldNotRead)
+{
+    const QString source = QString::fromLatin1(lexicon::files::kDictionarySource);
+    const QString encoded = QString::fromLatin1(lexicon::files::kDictionaryFile);
+    for (const bool withSource : {false, true}) {
+        SCOPED_TRACE(withSource ? "with a plain source" : "the encoded file alone");
+        if (withSource)
+            folder.write(source, "maan > moa.\nkraai > kroai.\n");
+        const Result added = run({u"voegtoe"_s, u" zuurpruim "_s, u"zoerproem"_s});
+        EXPECT_EQ(added.status, cli::kOk) << added.err.toStdString();
+        EXPECT_EQ(added.out, u"toegevoegd: zuurpruim > zoerproem.\n"_s);
+        EXPECT_EQ(run({u"woord"_s, u"nederlands"_s, u"zuur"_s}).out, u"zuurpruim\n"_s);
+        EXPECT_EQ(run({u"vertaal"_s, u"brammels"_s, u"zoerproem"_s, u"--kaal"_s}).out,
+                  u"zuurpruim\n"_s);
+
+        // Refused, with the reason, and nothing written.
+        const QByteArray sourceBefore = withSource ? folder.read(source) : QByteArray();
+        const QByteArray encodedBefore = folder.read(encoded);
+        struct Case
+        {
+            QString dutch;
+            QString brammels;
+            const char* reason;
+        };
+        const Case refused[] = {
+            {u"zuurpruim"_s, u"zoerproem"_s, "staat al"},
+            {u""_s, u"zoerproem"_s, "Vul zowel"},
+            {u"a, b"_s, u"c"_s, "komma"},
+            {u"a"_s, u"b\nc"_s, "regeleinde"},
+            {u"a"_s, QString(101, u'b'), "hooguit 100"},
+            {u"a"_s, u"\u0101"_s, "Het teken"},
+        };
+        for (const Case& c : refused) {
+            const Result r = run({u"voegtoe"_s, c.dutch, c.brammels});
+            EXPECT_EQ(r.status, cli::kUsage) << c.reason;
+            EXPECT_EQ(r.out, QString());
+            EXPECT_TRUE(r.err.startsWith(u"tolvenaar-cli: niet toegevoegd: "_s) &&
+                        r.err.contains(QString::fromUtf8(c.reason)))
+                << r.err.toStdString();
+        }
+        if (withSource) {
+            EXPECT_EQ(folder.read(source), sourceBefore);
+        }
+        EXPECT_EQ(folder.read(encoded), encodedBefore);
+    }
+    // The makers' check finds nothing in the added line.
+    EXPECT_EQ(run({u"controleer"_s}).out, u"Geen meldingen.\n"_s);
+    EXPECT_EQ(run({u"voegtoe"_s, u"a"_s}).status, cli::kUsage);
+}
+
+TEST_F(Cli, SaysWhyAPairCannotBeWritten)
+{
+    const QString encoded = QString::fromLatin1(lexicon::files::kDictionaryFile);
+    // No write permission: refused also when the tests run as root.
+    QFile::setPermissions(folder.path(encoded), QFile::ReadOwner | QFile::ReadGroup);
+    const QByteArray before = folder.read(encoded);
+    const Result r = run({u"voegtoe"_s, u"zuurpruim"_s, u"zoerproem"_s});
+    EXPECT_EQ(r.status, cli::kDataError);
+    EXPECT_EQ(r.out, QString());
+    EXPECT_TRUE(r.err.contains(u"alleen-lezen"_s) && r.err.contains(encoded))
+        << r.err.toStdString();
+    EXPECT_EQ(folder.read(encoded), before);
+}
+
+} // namespace
