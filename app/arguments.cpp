@@ -37,6 +37,8 @@ StartArguments usageError(const QString& problem)
     return endWith(2, u"tolvenaar: "_s + problem + u"\n\n"_s + kHelpText);
 }
 
+} // namespace
+
 bool holdsAWordList(const QString& folder)
 {
     const QDir dir(folder);
@@ -48,8 +50,6 @@ bool holdsAWordList(const QString& folder)
     }
     return false;
 }
-
-} // namespace
 
 QString ownWordListFolder(const QProcessEnvironment& environment)
 {

@@ -21,6 +21,9 @@ struct StartArguments
 // when XDG_DATA_HOME is not set (or not an absolute path).
 QString ownWordListFolder(const QProcessEnvironment& environment);
 
+// True when `folder` holds any of the word list's files (encoded or plain).
+bool holdsAWordList(const QString& folder);
+
 // Reads the arguments (without the program's name). With --eigen, the folder is the
 // user's own word list folder when it holds any of the word list's files, and the current
 // one otherwise (the menu entry starts the program in the bundled sample).

@@ -1,9 +1,13 @@
 #include "tform1.h"
 
+#include "app/arguments.h"
 #include "app/usersettings.h"
+#include "dialogs/addworddialog.h"
 #include "dialogs/tform2.h"
 #include "dialogs/tform4.h"
+#include "lexicon/addition.h"
 #include "lexicon/codepage.h"
+#include "lexicon/error.h"
 #include "lexicon/loading.h"
 #include "present/copy.h"
 #include "present/info.h"
@@ -232,6 +236,16 @@ void TForm1::createHistoryCommands()
                 if (QApplication::activeWindow() == this)
                     goForward();
             }));
+    // Ctrl+N: a word added to the word list.
+    addWordCommand_ = new QAction(u"Woord toevoegen"_s, this);
+    addWordCommand_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    addWordCommand_->setShortcutContext(Qt::WindowShortcut);
+    addAction(addWordCommand_);
+    connect(addWordCommand_, &QAction::triggered, this, toolkit::guarded([this] {
+                if (QApplication::activeWindow() == this)
+                    addWord();
+            }));
+
     keepTimer_ = new QTimer(this);
     keepTimer_->setSingleShot(true);
     keepTimer_->setInterval(2000);
@@ -726,6 +740,8 @@ void TForm1::showListMenu(toolkit::ListBox* list, QPoint globalPos, bool onEntry
         connect(lookUpWord, &QAction::triggered, this,
                 guarded([this, chosen] { lookUp(*chosen); }));
     }
+    QAction* add = menu->addAction(u"Woord &toevoegen…\tCtrl+N"_s);
+    connect(add, &QAction::triggered, this, guarded([this] { addWord(); }));
     addHistoryItems(menu);
     menu->popup(globalPos);
 }
@@ -797,6 +813,94 @@ void TForm1::restore(const search::Search& search, const QString& how)
     if (row >= 0)
         said += u". Gekozen: "_s + search.selectedWord;
     announcer_->announce(said);
+}
+
+void TForm1::addWord()
+{
+    // The word typed (which a lookup may not have found), or else the entries chosen, each
+    // in the field of its language.
+    QString fields[2]; // Dutch, Brammels
+    const auto put = [&](const QString& word, search::Languages language) {
+        QString& field = fields[language.dutch ? 0 : 1];
+        if (field.isEmpty())
+            field = word;
+    };
+    const QString typed = Edit3->text().trimmed();
+    if (!typed.isEmpty() && (showingSuggestions() || listBox1Items_.count() == 0)) {
+        put(typed, sourceLanguage());
+    } else {
+        for (const toolkit::ListBox* list : {ListBox1, ListBox2}) {
+            if (const std::optional<Chosen> chosen = chosenIn(list))
+                put(chosen->word, chosen->language);
+        }
+        if (fields[0].isEmpty() && fields[1].isEmpty() && !typed.isEmpty())
+            put(typed, sourceLanguage());
+    }
+    AddWordDialog dialog(
+        fields[0], fields[1],
+        [this](const QString& dutch, const QString& brammels) { return addPair(dutch, brammels); },
+        this);
+    dialog.exec();
+}
+
+std::optional<QString> TForm1::addPair(const QString& dutch, const QString& brammels)
+{
+    const lexicon::NewPair pair{dutch.trimmed(), brammels.trimmed()};
+    if (std::optional<QString> why = lexicon::refusal(pair, lexicon_))
+        return why;
+    try {
+        lexicon::addPair(QDir::current(), pair);
+    } catch (const lexicon::Error& e) {
+        return startOwnWordList(pair.dutch, pair.brammels, e.text());
+    }
+    reopenWordList();
+    // The new word, found and chosen with its translations.
+    lookUp({pair.dutch, search::kDutch});
+    announcer_->announce(u"Toegevoegd: "_s + pair.dutch + u" > "_s + pair.brammels + u"."_s);
+    return std::nullopt;
+}
+
+std::optional<QString> TForm1::startOwnWordList(const QString& dutch, const QString& brammels,
+                                                const QString& whyNotHere)
+{
+    const QString own = ownWordListFolder(QProcessEnvironment::systemEnvironment());
+    const QString here = QDir::current().absolutePath();
+    const QString notHere = u"De woordenlijst kan hier niet worden gewijzigd:\n"_s + whyNotHere;
+    if (QDir(own).absolutePath() == here)
+        return notHere;
+    if (holdsAWordList(own)) {
+        return notHere + u"\n\nU hebt al een eigen woordenlijst in "_s +
+               QDir::toNativeSeparators(own) +
+               u". Start Tolvenaar daarmee (vanuit het menu, of tolvenaar --eigen) om er "
+               "woorden aan toe te voegen."_s;
+    }
+    if (!toolkit::ask(notHere + u"\n\nWilt u uw eigen woordenlijst beginnen in "_s +
+                      QDir::toNativeSeparators(own) +
+                      u", als kopie van deze met het nieuwe woord? Vanuit het menu opent "
+                      "Tolvenaar voortaan die lijst."_s))
+        return u"Niet toegevoegd."_s;
+    try {
+        lexicon::copyWordList(QDir::current(), QDir(own));
+        lexicon::addPair(QDir(own), {dutch, brammels});
+    } catch (const lexicon::Error& e) {
+        return e.text();
+    }
+    QDir::setCurrent(own);
+    reopenWordList();
+    lookUp({dutch, search::kDutch});
+    announcer_->announce(u"Toegevoegd aan uw eigen woordenlijst: "_s + dutch + u" > "_s + brammels +
+                         u"."_s);
+    return std::nullopt;
+}
+
+void TForm1::reopenWordList()
+{
+    if (!FormShow())
+        return;
+    if (!notice_.isEmpty()) {
+        toolkit::showNotice(this, notice_);
+        notice_.clear();
+    }
 }
 
 void TForm1::enterSearchList()

@@ -87,6 +87,13 @@ public:
     void goForward();
     // Down in the word or rhyme field: into the search list, its first entry chosen.
     void enterSearchList();
+    // Ctrl+N, "Woord toevoegen…": the dialog that adds a pair to the word list, filled from
+    // the word typed and the entries chosen.
+    void addWord();
+    // Adds the pair to the open word list and opens it again; or, where the list cannot be
+    // written, offers to start the user's own list as a copy of it with the pair. Returns
+    // why the pair was not added, if it was not.
+    std::optional<QString> addPair(const QString& dutch, const QString& brammels);
 
     const search::SearchHistory& history() const { return history_; }
 
@@ -109,6 +116,7 @@ public:
     QAction* rhymeCommand() const { return rhymeCommand_; }
     QAction* backCommand() const { return backCommand_; }
     QAction* forwardCommand() const { return forwardCommand_; }
+    QAction* addWordCommand() const { return addWordCommand_; }
     QFrame* topLine() const { return Panel2; }
     QFrame* searchPanel() const { return Panel4; }
     QFrame* resultPanel() const { return Panel1; }
@@ -164,6 +172,12 @@ private:
     // entry and the translations; `how` is said before what it found.
     void restore(const search::Search& search, const QString& how);
     void keepState() const; // the window's size and the history, in the user's settings
+    // The word list of the current folder opened again after it changed: the tables, the
+    // searches, and a notice when it stayed in memory.
+    void reopenWordList();
+    // The user's own word list, as a copy of the open one with the pair; why not, if not.
+    std::optional<QString> startOwnWordList(const QString& dutch, const QString& brammels,
+                                            const QString& whyNotHere);
     // Records the search on screen in the history, kept a moment later (not in the time of
     // the search), so that an end without closing the window loses little.
     void recordShownSearch();
@@ -222,6 +236,7 @@ private:
 
     QAction* backCommand_ = nullptr;    // Alt+Left: the search before
     QAction* forwardCommand_ = nullptr; // Alt+Right: the search after
+    QAction* addWordCommand_ = nullptr; // Ctrl+N: a word added
 
     std::unique_ptr<QSettings> settings_;     // what is kept between runs
     search::SearchHistory history_;           // the searches made, as kept

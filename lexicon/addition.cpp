@@ -7,6 +7,7 @@
 #include "files.h"
 #include "loading.h"
 
+#include <QFile>
 #include <QStringEncoder>
 
 #include <algorithm>
@@ -180,6 +181,29 @@ void addPair(const QDir& dir, const NewPair& pair)
     encodeBytes(dictionaryLine(trimmed), content);
     content += "\r\n";
     replace(encoded, content);
+}
+
+void copyWordList(const QDir& from, const QDir& to)
+{
+    if (!to.exists() && !QDir().mkpath(to.path()))
+        throw Error(u"De map kan niet worden aangemaakt"_s, files::displayName(to.path()));
+    QStringList copied;
+    try {
+        for (const files::DataFile& file : files::kDataFiles) {
+            for (const char* name : {file.encoded, file.source}) {
+                const QString path = from.filePath(QString::fromLatin1(name));
+                if (!files::isFile(path))
+                    continue;
+                const QString copy = to.filePath(QString::fromLatin1(name));
+                replace(copy, contentOf(path));
+                copied << copy;
+            }
+        }
+    } catch (const Error&) {
+        for (const QString& copy : copied)
+            QFile::remove(copy);
+        throw;
+    }
 }
 
 } // namespace lexicon

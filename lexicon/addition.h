@@ -38,4 +38,9 @@ std::optional<QString> refusal(const NewPair& pair, const Lexicon& lexicon);
 // memory if need be.)
 void addPair(const QDir& dir, const NewPair& pair);
 
+// Copies the word list's files of `from` (encoded and plain, those present) into the
+// folder `to`, made when needed. Throws Error naming the file that could not be read or
+// written; the files copied before it are removed again.
+void copyWordList(const QDir& from, const QDir& to);
+
 } // namespace lexicon

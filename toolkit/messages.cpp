@@ -3,6 +3,7 @@
 #include "controls.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -11,6 +12,7 @@ namespace {
 
 QString g_title;
 BoxHandler g_boxHandler;
+std::function<bool()> g_answer;
 
 void showBox(const QString& caption, const QString& text, QMessageBox::Icon icon)
 {
@@ -79,9 +81,27 @@ void runGuarded(const std::function<void()>& handler)
     }
 }
 
-void setBoxHandlerForTesting(BoxHandler handler)
+bool ask(const QString& text)
+{
+    if (g_boxHandler) {
+        g_boxHandler(g_title, text);
+        return g_answer && g_answer();
+    }
+    QMessageBox box(QMessageBox::Question, g_title, text);
+    QPushButton* yes = box.addButton(u"&Ja"_s, QMessageBox::YesRole);
+    QPushButton* no = box.addButton(u"&Nee"_s, QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    box.adjustSize();
+    centreOnScreen(&box);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+void setBoxHandlerForTesting(BoxHandler handler, std::function<bool()> answer)
 {
     g_boxHandler = std::move(handler);
+    g_answer = std::move(answer);
 }
 
 } // namespace toolkit

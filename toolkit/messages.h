@@ -42,9 +42,13 @@ auto guarded(Handler handler)
     return [handler = std::move(handler)] { runGuarded(handler); };
 }
 
+// A modal question with "Ja" and "Nee" ("Ja" the default), titled with the application
+// title: true for "Ja".
+bool ask(const QString& text);
+
 // For tests: every box goes to `handler` (caption, text) instead of the screen, until it is
-// set to an empty function.
+// set to an empty function; a question is then answered by `answer`.
 using BoxHandler = std::function<void(const QString& caption, const QString& text)>;
-void setBoxHandlerForTesting(BoxHandler handler);
+void setBoxHandlerForTesting(BoxHandler handler, std::function<bool()> answer = {});
 
 } // namespace toolkit

@@ -1,0 +1,228 @@
+// "Woord toevoegen" (Ctrl+N, the lists' menu): a pair added to the open word list, found at
+// once and after a restart; refused with its reason; in the user's own word list where the
+// open one cannot be written.
+
+#include "app_fixture.h"
+#include "dialogs/addworddialog.h"
+#include "lexicon/files.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class AddWord : public AppFixture
+{
+protected:
+    AddWord() : previousDataHome_(qgetenv("XDG_DATA_HOME"))
+    {
+        // The user's own word list folder: the test's own.
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.dir().path()));
+    }
+
+    ~AddWord() override
+    {
+        windows = {};
+        qputenv("XDG_DATA_HOME", previousDataHome_);
+    }
+
+    // Ctrl+N in the window (or `open`); `use` gets the dialog once it is open and active
+    // (what it leaves open is closed).
+    void addWordWith(const std::function<void(AddWordDialog&)>& use,
+                     const std::function<void()>& open = {})
+    {
+        bool used = false;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<AddWordDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible() || used)
+                return;
+            poll.stop();
+            used = true;
+            EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+            use(*dialog);
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        poll.start();
+        if (open) {
+            open();
+        } else {
+            // The main window active again after an earlier dialog, as the user finds it.
+            form().activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&form()));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
+        }
+        poll.stop();
+        EXPECT_TRUE(used);
+    }
+
+    static void fill(QLineEdit* field, const QString& text)
+    {
+        field->setFocus();
+        field->clear();
+        QTest::keyClicks(field, text);
+    }
+
+    QByteArray dictionary() const
+    {
+        return folder.read(QString::fromLatin1(lexicon::files::kDictionaryFile));
+    }
+
+    testsupport::TempFolder dataHome;
+
+private:
+    QByteArray previousDataHome_;
+};
+
+TEST_F(AddWord, APairTypedInTheDialogIsFoundAtOnceAndAfterARestart)
+{
+    start();
+    lookUp(u"Nederlands"_s, u"zuurpruim"_s);
+    ASSERT_EQ(rows(form().searchList()), QStringList());
+    const int before = form().lexicon().aantalwoorden();
+    addWordWith([&](AddWordDialog& dialog) {
+        // The word looked up and not found is the Dutch one; the Brammels one is to type.
+        EXPECT_EQ(dialog.windowTitle(), u"Woord toevoegen"_s);
+        EXPECT_EQ(dialog.dutchField()->text(), u"zuurpruim"_s);
+        EXPECT_EQ(dialog.brammelsField()->text(), QString());
+        EXPECT_EQ(QApplication::focusWidget(), dialog.brammelsField());
+        QTest::keyClicks(dialog.brammelsField(), u"zoerproem"_s);
+        QTest::keyClick(dialog.brammelsField(), Qt::Key_Return);
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    // Found, chosen, with its translation; counted; said.
+    EXPECT_EQ(rows(form().searchList()), QStringList{u"zuurpruim"_s});
+    EXPECT_EQ(form().searchList()->selectedRow(), 0);
+    EXPECT_TRUE(rows(form().resultList()).join(u'|').contains(u"zoerproem"_s));
+    EXPECT_EQ(form().lexicon().aantalwoorden(), before + 1);
+    EXPECT_EQ(announced(), u"Toegevoegd: zuurpruim > zoerproem."_s);
+    EXPECT_EQ(dictionary(), testsupport::encodedFile({"maan > moa.", "kraai, kraaien > kroa.",
+                                                      "zuurpruim > zoerproem."}));
+
+    // Started again (its window closed would end the test's event loops too).
+    windows = {};
+    start();
+    lookUp(u"Brammels Dialect"_s, u"zoer"_s);
+    EXPECT_EQ(rows(form().searchList()), QStringList{u"zoerproem"_s});
+}
+
+TEST_F(AddWord, IsFilledFromTheChosenEntriesAndOfferedInTheListsMenu)
+{
+    start();
+    lookUp(u"Nederlands"_s, u"maan"_s);
+    form().searchList()->setFocus();
+    QTest::keyClick(form().searchList(), Qt::Key_Down);
+    form().resultList()->setFocus();
+    QTest::keyClick(form().resultList(), Qt::Key_Down);
+    QTest::keyClick(form().resultList(), Qt::Key_Down);
+    ASSERT_EQ(form().resultList()->selectedRow(), 1);
+    addWordWith([&](AddWordDialog& dialog) {
+        EXPECT_EQ(dialog.dutchField()->text(), u"maan"_s);
+        EXPECT_EQ(dialog.brammelsField()->text(), u"moa"_s);
+    });
+    // The menu's item, with its shortcut, opens the same dialog.
+    QTest::keyClick(form().resultList(), Qt::Key_Menu);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* add = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->text() == u"Woord &toevoegen…\tCtrl+N"_s)
+            add = action;
+    }
+    ASSERT_NE(add, nullptr);
+    EXPECT_TRUE(add->isEnabled());
+    addWordWith([](AddWordDialog&) {},
+                [&] {
+                    add->trigger();
+                    menu->close();
+                });
+}
+
+TEST_F(AddWord, ARefusedPairIsSaidInTheDialogWhichStaysOpenAndWritesNothing)
+{
+    start();
+    const QByteArray before = dictionary();
+    addWordWith([&](AddWordDialog& dialog) {
+        const struct
+        {
+            QString dutch;
+            QString brammels;
+            QString reason;
+        } cases[] = {
+            {u"a, b"_s, u"c"_s, u"Een woord mag geen >, komma"_s},
+            {u"maan"_s, u"moa"_s, u"Dit woordpaar staat al in de woordenlijst."_s},
+            {u"maan"_s, u""_s, u"Vul zowel"_s},
+        };
+        for (const auto& c : cases) {
+            fill(dialog.dutchField(), c.dutch);
+            fill(dialog.brammelsField(), c.brammels);
+            QTest::mouseClick(dialog.addButton(), Qt::LeftButton);
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_TRUE(dialog.reasonLine()->text().startsWith(c.reason))
+                << dialog.reasonLine()->text().toStdString();
+            EXPECT_EQ(dialog.accessibleDescription(), dialog.reasonLine()->text());
+        }
+        // Escape closes it.
+        QTest::keyClick(dialog.brammelsField(), Qt::Key_Escape);
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    EXPECT_EQ(dictionary(), before);
+}
+
+TEST_F(AddWord, ANonWritableListOffersTheUsersOwnAsACopyWithThePair)
+{
+    const QString encoded = QString::fromLatin1(lexicon::files::kDictionaryFile);
+    // No write permission: refused also when the tests run as root.
+    QFile::setPermissions(folder.path(encoded), QFile::ReadOwner | QFile::ReadGroup);
+    const QByteArray before = dictionary();
+    const QString own = dataHome.path(u"tolvenaar"_s);
+
+    // Declined: nothing written anywhere.
+    bool answer = false;
+    QStringList questions;
+    toolkit::setBoxHandlerForTesting(
+        [&](const QString&, const QString& text) { questions << text; }, [&] { return answer; });
+    start();
+    addWordWith([&](AddWordDialog& dialog) {
+        fill(dialog.dutchField(), u"zuurpruim"_s);
+        fill(dialog.brammelsField(), u"zoerproem"_s);
+        QTest::mouseClick(dialog.addButton(), Qt::LeftButton);
+        EXPECT_EQ(dialog.reasonLine()->text(), u"Niet toegevoegd."_s);
+    });
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions[0].contains(u"alleen-lezen"_s) && questions[0].contains(own))
+        << questions[0].toStdString();
+    EXPECT_FALSE(QDir(own).exists());
+    EXPECT_EQ(dictionary(), before);
+
+    // Accepted: the copy with the pair, opened in the window.
+    answer = true;
+    addWordWith([&](AddWordDialog& dialog) {
+        fill(dialog.dutchField(), u"zuurpruim"_s);
+        fill(dialog.brammelsField(), u"zoerproem"_s);
+        QTest::mouseClick(dialog.addButton(), Qt::LeftButton);
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    EXPECT_EQ(QDir::current().absolutePath(), QDir(own).absolutePath());
+    EXPECT_EQ(dictionary(), before); // the open list as it was
+    EXPECT_EQ(QFile(QDir(own).filePath(encoded)).open(QIODevice::ReadOnly), true);
+    QFile copy(QDir(own).filePath(encoded));
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), testsupport::encodedFile({"maan > moa.", "kraai, kraaien > kroa.",
+                                                        "zuurpruim > zoerproem."}));
+    for (const char* name : {lexicon::files::kRhymeFile, lexicon::files::kPlacesFile})
+        EXPECT_TRUE(QFile::exists(QDir(own).filePath(QString::fromLatin1(name)))) << name;
+    EXPECT_EQ(rows(form().searchList()), QStringList{u"zuurpruim"_s});
+    EXPECT_EQ(announced(), u"Toegevoegd aan uw eigen woordenlijst: zuurpruim > zoerproem."_s);
+}
+
+} // namespace
