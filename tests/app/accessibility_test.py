@@ -250,6 +250,28 @@ try:
           bool(info) and "304 Brammelse woorden" in info[0].description
           and "59 Brammelse namen" in info[0].description,
           [w.description for w in info])
+
+    # "Woord toevoegen": its fields are named, and a refused pair is said.
+    subprocess.run(["xdotool", "mousemove", "--window", window, "116", "349", "click", "1"],
+                   env=on_display, check=True)
+    pump(0.5)
+    events.clear()
+    key("ctrl+n")
+    pump(1)
+    fields = [n.name for w in app for n in descendants(w)
+              if w is not None and w.name == "Woord toevoegen" and n.getRoleName() == "text"]
+    check("the dialog's fields are named by their language",
+          fields == ["Nederlands woord", "Brammels woord"], fields)
+    key("ctrl+a")
+    subprocess.run(["xdotool", "type", "--delay", "40", "x,y"], env=on_display, check=True)
+    key("Tab")
+    subprocess.run(["xdotool", "type", "--delay", "40", "z"], env=on_display, check=True)
+    key("Return")
+    said = [e[2] for e in events
+            if e[0].startswith("object:state-changed:showing") and e[1] == "notification"]
+    check("a refused pair is announced",
+          any(s.startswith("Een woord mag geen >, komma") for s in said), said)
+    key("Escape")
 finally:
     app_process.kill()
 

@@ -9,7 +9,8 @@ data=$2
 here=$(dirname "$(realpath "$0")")
 
 work=$(mktemp -d)
-export XDG_CACHE_HOME="$work/cache" XDG_CONFIG_HOME="$work/config" # what the program keeps between runs
+# What the program keeps between runs, and the user's own word list.
+export XDG_CACHE_HOME="$work/cache" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/share"
 cp "$data"/* "$work"/
 source "$here/../../scripts/lib/xvfb.sh"
 trap 'stop_xvfb; rm -rf "$work"' EXIT

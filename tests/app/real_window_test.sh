@@ -13,7 +13,8 @@ program=$(realpath "$1")
 data=$2
 
 work=$(mktemp -d)
-export XDG_CACHE_HOME="$work/cache" XDG_CONFIG_HOME="$work/config" # what the program keeps between runs
+# What the program keeps between runs, and the user's own word list.
+export XDG_CACHE_HOME="$work/cache" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/share"
 cp "$data"/* "$work"/
 source "$(dirname "$(realpath "$0")")/../../scripts/lib/xvfb.sh"
 pid=
