@@ -130,6 +130,10 @@ std::optional<QString> refusal(const NewPair& pair, const Lexicon& lexicon)
             return u"Een woord mag geen >, komma, puntkomma, dubbele punt of regeleinde "
                    "bevatten: \u201C"_s +
                    side + u"\u201D."_s;
+        // A tab, a Ctrl+Z (which ends a plain source), any control character.
+        if (std::any_of(side.begin(), side.end(),
+                        [](QChar c) { return c.category() == QChar::Other_Control; }))
+            return u"Een woord mag geen stuurteken bevatten (zoals een tab of Ctrl+Z)."_s;
         if (side.contains(u"fr. "_s) || side.contains(u"du. "_s))
             return u"Een woord mag geen \u201Cfr. \u201D of \u201Cdu. \u201D bevatten: de "
                    "woordenlijst leest dat als een Frans of Duits woord."_s;

@@ -24,9 +24,10 @@ std::string dictionaryLine(const NewPair& pair);
 
 // Why the pair cannot be added to a word list whose tables are `lexicon`, as a message for
 // the user; nothing when it can. Refused: an empty side, a side holding '>', ',', ';', ':'
-// or a line break (or a French or German remark, "fr. ", "du. ", which the list reads as
-// one), a side longer than a table's field or a line longer than the loading reads, a
-// character the code page lacks, and a pair the dictionary already holds.
+// or a line break, another control character (a Ctrl+Z ends a plain source), or a French or
+// German remark ("fr. ", "du. ", which the list reads as one), a side longer than a table's field
+// or a line longer than the loading reads, a character the code page lacks, and a pair the
+// dictionary already holds.
 std::optional<QString> refusal(const NewPair& pair, const Lexicon& lexicon);
 
 // Adds the line of an accepted pair to the dictionary of the word list in `dir`: to its
