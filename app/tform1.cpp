@@ -312,6 +312,7 @@ void TForm1::showAsKept()
     else
         show();
     if (!notice_.isEmpty()) {
+        noticedFolder_ = QDir::current().absolutePath();
         QTimer::singleShot(0, this, toolkit::guarded([this] {
                                toolkit::showNotice(this, notice_);
                                notice_.clear();
@@ -853,10 +854,7 @@ std::optional<QString> TForm1::addPair(const QString& dutch, const QString& bram
     } catch (const lexicon::Error& e) {
         return startOwnWordList(pair.dutch, pair.brammels, e.text());
     }
-    reopenWordList();
-    // The new word, found and chosen with its translations.
-    lookUp({pair.dutch, search::kDutch});
-    announcer_->announce(u"Toegevoegd: "_s + pair.dutch + u" > "_s + pair.brammels + u"."_s);
+    showAddedPair(pair.dutch, u"Toegevoegd: "_s + pair.dutch + u" > "_s + pair.brammels + u"."_s);
     return std::nullopt;
 }
 
@@ -880,26 +878,46 @@ std::optional<QString> TForm1::startOwnWordList(const QString& dutch, const QStr
                       "Tolvenaar voortaan die lijst."_s))
         return u"Niet toegevoegd."_s;
     try {
-        lexicon::copyWordList(QDir::current(), QDir(own));
-        lexicon::addPair(QDir(own), {dutch, brammels});
+        lexicon::copyWordListWith(QDir::current(), QDir(own), {dutch, brammels});
     } catch (const lexicon::Error& e) {
         return e.text();
     }
     QDir::setCurrent(own);
-    reopenWordList();
-    lookUp({dutch, search::kDutch});
-    announcer_->announce(u"Toegevoegd aan uw eigen woordenlijst: "_s + dutch + u" > "_s + brammels +
-                         u"."_s);
+    showAddedPair(dutch, u"Toegevoegd aan uw eigen woordenlijst: "_s + dutch + u" > "_s + brammels +
+                             u"."_s);
     return std::nullopt;
+}
+
+void TForm1::showAddedPair(const QString& dutch, const QString& said)
+{
+    // The pair is written: whatever opening the list again meets, the dialog is done.
+    try {
+        reopenWordList();
+    } catch (const std::exception& e) {
+        toolkit::showError(u"Het woordpaar is toegevoegd, maar de woordenlijst kon niet "
+                           "opnieuw worden geopend:\n"_s +
+                           QString::fromUtf8(e.what()));
+        return;
+    }
+    lookUp({dutch, search::kDutch});
+    announcer_->announce(said);
 }
 
 void TForm1::reopenWordList()
 {
     if (!FormShow())
         return;
-    if (!notice_.isEmpty()) {
+    // The notice of a list kept in memory once for each folder; the counts of an open info
+    // window anew.
+    const QString folder = QDir::current().absolutePath();
+    if (!notice_.isEmpty() && noticedFolder_ != folder) {
         toolkit::showNotice(this, notice_);
-        notice_.clear();
+        noticedFolder_ = folder;
+    }
+    notice_.clear();
+    if (form2_ && form2_->isVisible()) {
+        form2_->setCounts(lexicon_.aantalwoorden(), lexicon_.index4());
+        form2_->FormShow();
     }
 }
 

@@ -175,6 +175,8 @@ private:
     // The word list of the current folder opened again after it changed: the tables, the
     // searches, and a notice when it stayed in memory.
     void reopenWordList();
+    // After a pair was written: the list opened again, the new word looked up, `said` said.
+    void showAddedPair(const QString& dutch, const QString& said);
     // The user's own word list, as a copy of the open one with the pair; why not, if not.
     std::optional<QString> startOwnWordList(const QString& dutch, const QString& brammels,
                                             const QString& whyNotHere);
@@ -243,7 +245,8 @@ private:
     std::optional<search::Search> shown_;     // the search the list shows, if any
     std::unique_ptr<toolkit::Growth> growth_; // the controls' places as the window grows
     QTimer* keepTimer_ = nullptr;             // keeps the history a moment after a search
-    QString notice_; // to tell once the window shows: the word list kept in memory only
+    QString notice_;        // to tell once the window shows: the word list kept in memory only
+    QString noticedFolder_; // the folder whose notice was told (once a run is enough)
 
     TForm2* form2_ = nullptr;
     TForm4* form4_ = nullptr;

@@ -81,6 +81,29 @@ std::string sourceBytes(const QString& line, SourceEncoding encoding)
     return bytes.toStdString();
 }
 
+// Where the text a reader takes from `bytes` ends: at the first Ctrl+Z (in UTF-16, a code
+// unit of its own), or at the end.
+std::size_t endOfText(const std::string& bytes, SourceEncoding encoding)
+{
+    const bool little = encoding == SourceEncoding::Utf16LittleEndian;
+    if (little || encoding == SourceEncoding::Utf16BigEndian) {
+        for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+            if (bytes[i + (little ? 0 : 1)] == '\x1A' && bytes[i + (little ? 1 : 0)] == '\0')
+                return i;
+        }
+        return bytes.size();
+    }
+    return std::min(bytes.find('\x1A'), bytes.size());
+}
+
+// The length of the byte-order mark `bytes` begin with.
+std::size_t markLength(const std::string& bytes, SourceEncoding encoding)
+{
+    if (encoding == SourceEncoding::Utf16LittleEndian || encoding == SourceEncoding::Utf16BigEndian)
+        return 2;
+    return encoding == SourceEncoding::Utf8 && bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+}
+
 // The plain source with the line added at its end, in its encoding and with its line ends.
 std::string sourceWithLine(const std::string& source, const QString& line)
 {
@@ -93,19 +116,17 @@ std::string sourceWithLine(const std::string& source, const QString& line)
                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     if (ascii && encoding == SourceEncoding::Windows1252)
         encoding = SourceEncoding::Utf8;
-    const bool utf16 =
-        encoding == SourceEncoding::Utf16LittleEndian || encoding == SourceEncoding::Utf16BigEndian;
-    const QString lineEnd = source.find('\r') != std::string::npos ? u"\r\n"_s : u"\n"_s;
+    const QString lineEnd =
+        source.find(sourceBytes(u"\r"_s, encoding)) != std::string::npos ? u"\r\n"_s : u"\n"_s;
     // A Ctrl+Z ends the source for the program: the line goes before it.
-    const std::size_t end = utf16 ? source.size() : std::min(source.find('\x1A'), source.size());
+    const std::size_t end = endOfText(source, encoding);
     std::string out = source.substr(0, end);
     const std::string newline = sourceBytes(lineEnd.right(1), encoding);
     const bool endsWithNewline =
         out.size() >= newline.size() &&
         out.compare(out.size() - newline.size(), newline.size(), newline) == 0;
     // A source whose last line has no line end gets one first (an empty source has none).
-    const std::size_t bom = utf16 ? 2 : 0;
-    if (out.size() > bom && !endsWithNewline)
+    if (out.size() > markLength(source, encoding) && !endsWithNewline)
         out += sourceBytes(lineEnd, encoding);
     out += sourceBytes(line + lineEnd, encoding);
     out += source.substr(end);
@@ -179,15 +200,19 @@ void addPair(const QDir& dir, const NewPair& pair)
         }
         return;
     }
-    std::string content = contentOf(encoded);
-    if (!content.empty() && content.back() != '\n')
-        content += "\r\n";
-    encodeBytes(dictionaryLine(trimmed), content);
-    content += "\r\n";
-    replace(encoded, content);
+    // Before a Ctrl+Z, which ends the file for the program.
+    const std::string content = contentOf(encoded);
+    const std::size_t end = endOfText(content, SourceEncoding::Windows1252);
+    std::string out = content.substr(0, end);
+    if (!out.empty() && out.back() != '\n')
+        out += "\r\n";
+    encodeBytes(dictionaryLine(trimmed), out);
+    out += "\r\n";
+    out += content.substr(end);
+    replace(encoded, out);
 }
 
-void copyWordList(const QDir& from, const QDir& to)
+void copyWordListWith(const QDir& from, const QDir& to, const NewPair& pair)
 {
     if (!to.exists() && !QDir().mkpath(to.path()))
         throw Error(u"De map kan niet worden aangemaakt"_s, files::displayName(to.path()));
@@ -199,10 +224,11 @@ void copyWordList(const QDir& from, const QDir& to)
                 if (!files::isFile(path))
                     continue;
                 const QString copy = to.filePath(QString::fromLatin1(name));
-                replace(copy, contentOf(path));
                 copied << copy;
+                replace(copy, contentOf(path));
             }
         }
+        addPair(to, pair);
     } catch (const Error&) {
         for (const QString& copy : copied)
             QFile::remove(copy);

@@ -40,8 +40,8 @@ std::optional<QString> refusal(const NewPair& pair, const Lexicon& lexicon);
 void addPair(const QDir& dir, const NewPair& pair);
 
 // Copies the word list's files of `from` (encoded and plain, those present) into the
-// folder `to`, made when needed. Throws Error naming the file that could not be read or
-// written; the files copied before it are removed again.
-void copyWordList(const QDir& from, const QDir& to);
+// folder `to`, made when needed, and adds the pair to the copy. Throws Error naming the
+// file that could not be read or written; what was copied is removed again.
+void copyWordListWith(const QDir& from, const QDir& to, const NewPair& pair);
 
 } // namespace lexicon

@@ -53,4 +53,16 @@ grep -q "^- 305 Brammelse woorden$" "$work/changed.out" || fail "changed: $(cat 
 [ "$(grep -c "in het geheugen" "$work/changed.err")" -eq 1 ] || fail "changed: said \"$(cat "$work/changed.err")\""
 grep -q "brammelswdb.ger" "$work/changed.err" || fail "changed: the file is not named"
 [ "$(snapshot)" = "$before" ] || fail "changed: the folder changed"
+# A pair to add: refused with the file that cannot be written, status 4, nothing written.
+chmod 444 "$list"/*
+chmod 555 "$list"
+set +e
+(cd "$list" && "${as_user[@]}" "$cli" voegtoe zwaluw zwalub >"$work/add.out" 2>"$work/add.err")
+status=$?
+set -e
+chmod 755 "$list"
+chmod 644 "$list"/*
+[ "$status" -eq 4 ] || fail "voegtoe: status $status: $(cat "$work/add.err")"
+grep -q "brammels woordenboek.txt" "$work/add.err" || fail "voegtoe: said \"$(cat "$work/add.err")\""
+[ "$(snapshot)" = "$before" ] || fail "voegtoe: the folder changed"
 echo "read-only folder: every word loaded, nothing written; said: $(head -n 1 "$work/changed.err")"

@@ -96,6 +96,9 @@ protected:
 
 TEST_F(Adding, GoesToThePlainSourceInItsOwnEncodingAndLineEnds)
 {
+    const auto utf16be = [](const QString& text) {
+        return QByteArray(QStringEncoder(QStringConverter::Utf16BE).encode(text));
+    };
     const QByteArray utf16 =
         QStringEncoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom)
             .encode(u"kraai > kroai.\r\n"_s);
@@ -119,6 +122,10 @@ TEST_F(Adding, GoesToThePlainSourceInItsOwnEncodingAndLineEnds)
         {"a Ctrl+Z at the end", "kraai > kroai.\r\n\x1A",
          "kraai > kroai.\r\n\xC3\xA9\xC3\xA9n > i\xC3\xABn.\r\n\x1A"},
         {"empty", "", "\xC3\xA9\xC3\xA9n > i\xC3\xABn.\n"},
+        {"UTF-8, only its mark", "\xEF\xBB\xBF", "\xEF\xBB\xBF\xC3\xA9\xC3\xA9n > i\xC3\xABn.\n"},
+        {"UTF-16 big-endian, CR LF, a Ctrl+Z at the end",
+         "\xFE\xFF" + utf16be(u"kraai > kroai.\r\n\x1A"_s),
+         "\xFE\xFF" + utf16be(u"kraai > kroai.\r\n\u00E9\u00E9n > i\u00EBn.\r\n\x1A"_s)},
         {"UTF-16", utf16,
          utf16 + QByteArray(QStringEncoder(QStringConverter::Utf16LE).encode(u"één > iën.\r\n"_s))},
     };
@@ -130,7 +137,7 @@ TEST_F(Adding, GoesToThePlainSourceInItsOwnEncodingAndLineEnds)
         EXPECT_EQ(folder.read(kSource), c.after);
         // The encoded file made from it, and the pair read back after the others.
         // (An empty source is one empty line, which the new one takes the place of.)
-        Pairs expected = c.before.isEmpty() ? Pairs() : before;
+        Pairs expected = before == Pairs{{"", ""}} ? Pairs() : before;
         expected.emplace_back("\xE9\xE9n", "i\xEBn");
         EXPECT_EQ(dictionaryIn(folder), expected);
     }
@@ -142,6 +149,13 @@ TEST_F(Adding, GoesToTheEncodedFileWhenThereIsNoSource)
     addPair(folder.dir(), {u"zuurpruim"_s, u"zoerproem"_s});
     EXPECT_EQ(folder.read(kEncoded),
               testsupport::encodedFile({"kraai > kroai.", "zuurpruim > zoerproem."}));
+    EXPECT_EQ(dictionaryIn(folder), (Pairs{{"kraai", "kroai"}, {"zuurpruim", "zoerproem"}}));
+
+    // A Ctrl+Z ends the file for the program: the line goes before it.
+    folder.write(kEncoded, testsupport::encodedFile({"kraai > kroai."}) + "\x1A");
+    addPair(folder.dir(), {u"zuurpruim"_s, u"zoerproem"_s});
+    EXPECT_EQ(folder.read(kEncoded),
+              testsupport::encodedFile({"kraai > kroai.", "zuurpruim > zoerproem."}) + "\x1A");
     EXPECT_EQ(dictionaryIn(folder), (Pairs{{"kraai", "kroai"}, {"zuurpruim", "zoerproem"}}));
 
     // A last line without its line end is ended first.

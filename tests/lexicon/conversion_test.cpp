@@ -305,6 +305,11 @@ TEST_F(Conversion, AnEncodedFileThatHoldsTheConversionIsLeftAloneDateIncluded)
     EXPECT_EQ(folder.read(kDictionaryFile), before);
     EXPECT_EQ(QFileInfo(path).lastModified().toSecsSinceEpoch(), old.toSecsSinceEpoch());
 
+    // One byte more in the encoded file than the conversion: written anew.
+    folder.write(kDictionaryFile, before + "0");
+    convertSources(folder.dir());
+    EXPECT_EQ(folder.read(kDictionaryFile), before);
+
     // One byte more in the source: written anew.
     folder.write(kDictionarySource, folder.read(kDictionarySource) + "x > y.\n");
     convertSources(folder.dir());
