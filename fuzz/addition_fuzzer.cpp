@@ -26,13 +26,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Plain sources in the encodings and forms the program reads.
+// Plain sources in the encodings and forms the program reads (the UTF-16 ones hold NULs:
+// their lengths are the literals' own).
+constexpr char kUtf16Little[] = "\xFF\xFEm\0a\0a\0n\0 \0>\0 \0m\0o\0a\0.\0\r\0\n\0\x1A\0";
+constexpr char kUtf16Big[] = "\xFE\xFF\0m\0a\0a\0n\0 \0>\0 \0m\0o\0a\0.";
 const QByteArray kSources[] = {
     QByteArray("kraai, kraaien > kroa.\nmaan > moa.\n"),
     QByteArray("caf\xE9 > kaffee.\r\nmaan > moa.\r\n"),
     QByteArray("\xEF\xBB\xBFmaan > moa.\n"),
-    QByteArray("\xFF\xFEm\0a\0a\0n\0 \0>\0 \0m\0o\0a\0.\0\r\0\n\0\x1A\0", 32),
-    QByteArray("\xFE\xFF\0m\0a\0a\0n\0 \0>\0 \0m\0o\0a\0.", 24),
+    QByteArray(kUtf16Little, sizeof kUtf16Little - 1),
+    QByteArray(kUtf16Big, sizeof kUtf16Big - 1),
     QByteArray("maan > moa.\r\n\x1A"),
     QByteArray(),
     QByteArray("\xEF\xBB\xBF"),
