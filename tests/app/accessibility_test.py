@@ -57,6 +57,16 @@ def key(*names):
     pump(0.6)
 
 
+def type_text(text):
+    subprocess.run(["xdotool", "type", "--delay", "40", text], env=on_display, check=True)
+
+
+def announced():
+    """What the program announced since the events were last cleared."""
+    return [e[2] for e in events
+            if e[0].startswith("object:state-changed:showing") and e[1] == "notification"]
+
+
 def descendants(node):
     for i in range(node.childCount):
         child = node.getChildAtIndex(i)
@@ -154,7 +164,7 @@ try:
     check("the word field is announced when it gets the focus",
           heard("object:state-changed:focused", "text", "Woord om op te zoeken"))
     events.clear()
-    subprocess.run(["xdotool", "type", "--delay", "40", "kraai"], env=on_display, check=True)
+    type_text("kraai")
     key("Return")
     check("the count of a search is announced",
           heard("object:state-changed:showing", "notification", "2 woorden gevonden"), events)
@@ -195,10 +205,9 @@ try:
     subprocess.run(["xdotool", "mousemove", "--window", window, "116", "349", "click", "1"],
                    env=on_display, check=True)
     key("ctrl+a")
-    subprocess.run(["xdotool", "type", "--delay", "40", "bloem"], env=on_display, check=True)
+    type_text("bloem")
     key("Return")
-    said = [e[2] for e in events
-            if e[0].startswith("object:state-changed:showing") and e[1] == "notification"]
+    said = announced()
     check("the near words of a lookup that finds nothing are announced",
           "Niets gevonden. Bedoelde u: bloêm, bloem – Nederlands of buom?" in said, said)
     events.clear()
@@ -217,15 +226,13 @@ try:
     # Ctrl+R: the rhymes on the chosen word, their count said as after any search.
     events.clear()
     key("ctrl+r")
-    said = [e[2] for e in events
-            if e[0].startswith("object:state-changed:showing") and e[1] == "notification"]
+    said = announced()
     check("the count after Ctrl+R is announced",
           any(s.endswith("gevonden") for s in said), said)
     # Alt+Left: the search before comes back, and says which it is and what it found.
     events.clear()
     key("alt+Left")
-    said = [e[2] for e in events
-            if e[0].startswith("object:state-changed:showing") and e[1] == "notification"]
+    said = announced()
     check("a step back through the history is announced",
           any(s.startswith("Vorige zoekopdracht: bloem, Brammels Dialect. Niets gevonden.")
               for s in said), said)
@@ -263,12 +270,11 @@ try:
     check("the dialog's fields are named by their language",
           fields == ["Nederlands woord", "Brammels woord"], fields)
     key("ctrl+a")
-    subprocess.run(["xdotool", "type", "--delay", "40", "x,y"], env=on_display, check=True)
+    type_text("x,y")
     key("Tab")
-    subprocess.run(["xdotool", "type", "--delay", "40", "z"], env=on_display, check=True)
+    type_text("z")
     key("Return")
-    said = [e[2] for e in events
-            if e[0].startswith("object:state-changed:showing") and e[1] == "notification"]
+    said = announced()
     check("a refused pair is announced",
           any(s.startswith("Een woord mag geen >, komma") for s in said), said)
     key("Escape")

@@ -17,10 +17,7 @@ mkdir "$list"
 cp "$data"/*.ger "$data"/*.txt "$data"/*.csv "$list"/
 chmod 755 "$work"
 
-as_user=()
-if [ "$(id -u)" -eq 0 ]; then
-  as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
-fi
+source "$(dirname "$(realpath "$0")")/as_user.sh"
 fail() { echo "$*" >&2; exit 1; }
 snapshot() { (cd "$list" && stat -c "%n %s %Y.%y" -- * && sha256sum -- *); }
 # run NAME: tolvenaar-cli info in the read-only folder, as the user; its output in NAME.out,

@@ -15,10 +15,7 @@ chmod 755 "$work"
 chmod 644 "$work"/*.ger
 chmod 000 "$work/brammelswdb.ger"
 
-as_user=()
-if [ "$(id -u)" -eq 0 ]; then
-  as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
-fi
+source "$(dirname "$(realpath "$0")")/as_user.sh"
 set +e
 out=$(cd "$work" && "${as_user[@]}" "$cli" info 2>"$work/err")
 status=$?
