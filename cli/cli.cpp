@@ -34,7 +34,7 @@ const QString kUsageText =
     "  tolvenaar-cli [--map MAP] voegtoe NEDERLANDS BRAMMELS\n"
     "  tolvenaar-cli [--map MAP] info\n"
     "  tolvenaar-cli [--map MAP] controleer\n"
-    "  tolvenaar-cli --help | --version\n"_s;
+    "  tolvenaar-cli --help | -h | --version\n"_s;
 
 const QString kHelpText =
     u"tolvenaar-cli: de woordenlijst Nederlands-Brammels en de rijmzoeker van Tolvenaar,\n"
@@ -81,13 +81,14 @@ const QString kHelpText =
     "\n"
     "Opties:\n"
     "  --map MAP  De map met de bestanden van de woordenlijst (standaard: de huidige).\n"
-    "  --help     Deze uitleg.\n"
+    "  --help, -h Deze uitleg.\n"
     "  --version  Het versienummer.\n"
     "\n"
     "Spaties voor en na TEKST en EINDE tellen niet mee. Bij woord en spelling telt het\n"
     "verschil tussen hoofdletters en kleine letters niet (ook niet bij letters met een\n"
     "accent); bij rijm worden hoofdletters A tot Z in EINDE kleine letters, zoals in het\n"
-    "venster.\n"
+    "venster. De woorden van een opdracht (woord, nederlands, klank, ...) mogen in\n"
+    "hoofdletters of kleine letters.\n"
     "Afsluitwaarde: 0 gelukt (ook als er niets gevonden is; bij controleer: geen\n"
     "meldingen), 1 controleer heeft meldingen, 2 verkeerd gebruik of een geweigerd\n"
     "woordpaar, 3 bestanden van de woordenlijst ontbreken, 4 een bestand kan niet\n"
@@ -135,8 +136,9 @@ std::optional<search::Languages> language(const QString& name)
     return std::nullopt;
 }
 
-std::optional<search::RhymeKind> rhymeKind(const QString& word)
+std::optional<search::RhymeKind> rhymeKind(const QString& name)
 {
+    const QString word = name.toLower();
     if (word == u"exact"_s)
         return search::RhymeKind::Exact;
     if (word == u"klank"_s)
@@ -173,7 +175,7 @@ void printList(const search::ListModel& list, QTextStream& out)
 int run(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     QStringList args = arguments;
-    if (args == QStringList{u"--help"_s}) {
+    if (args == QStringList{u"--help"_s} || args == QStringList{u"-h"_s}) {
         out << kHelpText;
         return kOk;
     }
@@ -192,8 +194,10 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err)
     if (args.isEmpty())
         return usageError(err, u"geen opdracht"_s);
 
-    // The command and its arguments, checked before anything is read.
-    const QString command = args.takeFirst();
+    // The command and its arguments, checked before anything is read. The words of a
+    // command are taken in any case ("Nederlands", as the window spells it, "BRAMMELS",
+    // "Klank").
+    const QString command = args.takeFirst().toLower();
     bool bare = false;
     if (command == u"vertaal"_s && args.size() == 3 && args.back() == u"--kaal"_s) {
         bare = true;

@@ -195,10 +195,40 @@ TEST_F(Cli, RefusesWrongUseWithTheUsageText)
     EXPECT_EQ(runPlain({u"--map"_s}).status, cli::kUsage);
 }
 
+TEST_F(Cli, TakesTheWordsOfACommandInAnyCase)
+{
+    // As the window spells a language, in capitals, in small letters: the same answers.
+    struct Case
+    {
+        QStringList spelled;
+        QStringList small;
+    };
+    const Case cases[] = {
+        {{u"Woord"_s, u"Nederlands"_s, u"kr"_s}, {u"woord"_s, u"nederlands"_s, u"kr"_s}},
+        {{u"RIJM"_s, u"BRAMMELS"_s, u"Klank"_s, u"oa"_s},
+         {u"rijm"_s, u"brammels"_s, u"klank"_s, u"oa"_s}},
+        {{u"rijmop"_s, u"Brammels"_s, u"kroa"_s, u"EXACT"_s},
+         {u"rijmop"_s, u"brammels"_s, u"kroa"_s, u"exact"_s}},
+        {{u"Vertaal"_s, u"Brammels"_s, u"kroa"_s, u"--kaal"_s},
+         {u"vertaal"_s, u"brammels"_s, u"kroa"_s, u"--kaal"_s}},
+        {{u"INFO"_s}, {u"info"_s}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.spelled.join(u' ').toStdString());
+        const Result spelled = run(c.spelled);
+        const Result small = run(c.small);
+        EXPECT_EQ(spelled.status, cli::kOk) << spelled.err.toStdString();
+        EXPECT_FALSE(small.out.isEmpty());
+        EXPECT_EQ(spelled.out, small.out);
+        EXPECT_EQ(spelled.err, small.err);
+    }
+}
+
 TEST_F(Cli, ExplainsItselfAndTellsItsVersion)
 {
     const Result help = runPlain({u"--help"_s});
     EXPECT_EQ(help.status, cli::kOk);
+    EXPECT_EQ(runPlain({u"-h"_s}).out, help.out);
     for (const char* word : {"woord", "rijm", "vertaal", "info", "--map", "--kaal", "Opdrachten"})
         EXPECT_THAT(help.out.toStdString(), ::testing::HasSubstr(word));
     const Result version = runPlain({u"--version"_s});
