@@ -1,5 +1,6 @@
 #include "cli.h"
 
+#include "inputlines.h"
 #include "lexicon/addition.h"
 #include "lexicon/check.h"
 #include "lexicon/codepage.h"
@@ -87,7 +88,13 @@ const QString kHelpText =
     "Spaties voor en na TEKST en EINDE tellen niet mee. Bij woord en spelling telt het\n"
     "verschil tussen hoofdletters en kleine letters niet (ook niet bij letters met een\n"
     "accent); bij rijm worden hoofdletters A tot Z in EINDE kleine letters, zoals in het\n"
-    "venster. De woorden van een opdracht (woord, nederlands, klank, ...) mogen in\n"
+    "venster.\n"
+    "Met - in plaats van TEKST, EINDE of WOORD leest het programma de teksten van de\n"
+    "standaardinvoer, een per regel (UTF-8; lege regels tellen niet), en geeft het\n"
+    "antwoord op elke tekst na een regel \"# TEKST\", met de woordenlijst een keer\n"
+    "ingelezen. Een regel die geen UTF-8 is, stopt het lezen met een melding die de\n"
+    "regel noemt (afsluitwaarde 2), na de antwoorden ervoor.\n"
+    "De woorden van een opdracht (woord, nederlands, klank, ...) mogen in\n"
     "hoofdletters of kleine letters.\n"
     "Afsluitwaarde: 0 gelukt (ook als er niets gevonden is; bij controleer: geen\n"
     "meldingen), 1 controleer heeft meldingen, 2 verkeerd gebruik of een geweigerd\n"
@@ -172,7 +179,7 @@ void printList(const search::ListModel& list, QTextStream& out)
 
 } // namespace
 
-int run(const QStringList& arguments, QTextStream& out, QTextStream& err)
+int run(const QStringList& arguments, QTextStream& out, QTextStream& err, QIODevice* in)
 {
     QStringList args = arguments;
     if (args == QStringList{u"--help"_s} || args == QStringList{u"-h"_s}) {
@@ -248,43 +255,69 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err)
         return addPair(dir, lexicon, {args[0].trimmed(), args[1].trimmed()}, out, err);
 
     search::Searcher searcher(lexicon);
-    search::ListModel list;
-    if (command == u"woord"_s) {
-        const QString typed = search::wordText(args[1]);
-        list.setSorted(true);
-        searcher.lookUpWords(*languages, typed, list);
-        printList(list, out);
-        if (list.count() == 0) {
-            const auto near = present::suggestions(searcher, *languages, typed);
-            if (!near.empty()) {
-                err << present::suggestionsCaption() << '\n';
-                for (const present::Suggestion& s : near)
-                    err << s.line() << '\n';
+    // The answer to the command for `text` (the TEKST, EINDE or WOORD of the command).
+    const auto answer = [&](const QString& text) {
+        search::ListModel list;
+        if (command == u"woord"_s) {
+            const QString typed = search::wordText(text);
+            list.setSorted(true);
+            searcher.lookUpWords(*languages, typed, list);
+            printList(list, out);
+            if (list.count() == 0) {
+                const auto near = present::suggestions(searcher, *languages, typed);
+                if (!near.empty()) {
+                    err << present::suggestionsCaption() << '\n';
+                    for (const present::Suggestion& s : near)
+                        err << s.line() << '\n';
+                }
+            }
+        } else if (command == u"spelling"_s) {
+            for (const present::Suggestion& s :
+                 present::suggestions(searcher, *languages, search::wordText(text)))
+                out << s.word << '\t' << present::languageName(s.language) << '\n';
+        } else if (command == u"rijm"_s) {
+            searcher.findRhymes(*languages, *kind, search::endingText(text), list);
+            printList(list, out);
+        } else if (command == u"rijmop"_s) {
+            const QString ending =
+                search::rhymeEnding(lexicon.rijmgroepen, *languages, text.trimmed());
+            err << "uitgang: " << ending << '\n';
+            searcher.findRhymes(*languages, *kind, search::endingText(ending), list);
+            printList(list, out);
+        } else if (command == u"vertaal"_s) {
+            for (const QString& item : present::translations(searcher, *languages, text)) {
+                if (!bare)
+                    out << item << '\n';
+                else if (const QString word = present::bareWord(item); !word.isEmpty())
+                    out << word << '\n';
             }
         }
-    } else if (command == u"spelling"_s) {
-        for (const present::Suggestion& s :
-             present::suggestions(searcher, *languages, search::wordText(args[1])))
-            out << s.word << '\t' << present::languageName(s.language) << '\n';
-    } else if (command == u"rijm"_s) {
-        searcher.findRhymes(*languages, *kind, search::endingText(args[2]), list);
-        printList(list, out);
-    } else if (command == u"rijmop"_s) {
-        const QString ending =
-            search::rhymeEnding(lexicon.rijmgroepen, *languages, args[1].trimmed());
-        err << "uitgang: " << ending << '\n';
-        searcher.findRhymes(*languages, *kind, search::endingText(ending), list);
-        printList(list, out);
-    } else if (command == u"vertaal"_s) {
-        for (const QString& item : present::translations(searcher, *languages, args[1])) {
-            if (!bare)
-                out << item << '\n';
-            else if (const QString word = present::bareWord(item); !word.isEmpty())
-                out << word << '\n';
-        }
-    } else {
+    };
+    if (command == u"info"_s) {
         out << present::wordCountLine(lexicon.aantalwoorden()) << '\n'
             << present::placeCountLine(lexicon.index4()) << '\n';
+        return kOk;
+    }
+    const qsizetype at = command == u"rijm"_s ? 2 : 1;
+    if (args[at] != u"-"_s) {
+        answer(args[at]);
+        return kOk;
+    }
+    // "-": the texts of standard input, each answered in turn after a line "# TEXT", with
+    // the word list loaded once.
+    if (!in)
+        return kOk;
+    InputLines texts(*in);
+    for (InputLines::Status status = texts.next(); status != InputLines::Status::End;
+         status = texts.next()) {
+        if (status == InputLines::Status::NotUtf8) {
+            out.flush();
+            err << "tolvenaar-cli: regel " << texts.lineNumber()
+                << " van de standaardinvoer is geen UTF-8\n";
+            return kUsage;
+        }
+        out << "# " << texts.text() << '\n';
+        answer(texts.text());
     }
     return kOk;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIODevice>
 #include <QStringList>
 #include <QTextStream>
 
@@ -14,7 +15,8 @@ inline constexpr int kMissingData = 3;
 inline constexpr int kDataError = 4;
 
 // Runs one invocation (`arguments` without the program's name), writing the answer to
-// `out` and messages to `err`; returns the exit status.
-int run(const QStringList& arguments, QTextStream& out, QTextStream& err);
+// `out` and messages to `err`; returns the exit status. A TEXT, EINDE or WOORD of "-" reads
+// the texts from `in` (standard input), one a line; without `in` there are none.
+int run(const QStringList& arguments, QTextStream& out, QTextStream& err, QIODevice* in = nullptr);
 
 } // namespace cli

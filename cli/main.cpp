@@ -4,6 +4,7 @@
 #include "cli/cli.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 #include <cstdio>
 
@@ -12,7 +13,11 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const int status = cli::run(QCoreApplication::arguments().mid(1), out, err);
+    QFile in;
+    if (!in.open(stdin, QIODevice::ReadOnly))
+        in.close();
+    const int status =
+        cli::run(QCoreApplication::arguments().mid(1), out, err, in.isOpen() ? &in : nullptr);
     out.flush();
     err.flush();
     return status;

@@ -2,6 +2,8 @@
 #include "lexicon/files.h"
 #include "support/fixture.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QFile>
 
 #include <gmock/gmock.h>
@@ -20,13 +22,17 @@ struct Result
     QString err;
 };
 
-// Runs the command line program's code with these arguments.
-Result runCli(const QStringList& arguments)
+// Runs the command line program's code with these arguments, and `input` as its standard
+// input.
+Result runCli(const QStringList& arguments, const QByteArray& input = {})
 {
     Result result;
     QTextStream out(&result.out);
     QTextStream err(&result.err);
-    result.status = cli::run(arguments, out, err);
+    QByteArray bytes = input;
+    QBuffer in(&bytes);
+    in.open(QIODevice::ReadOnly);
+    result.status = cli::run(arguments, out, err, &in);
     out.flush();
     err.flush();
     return result;
@@ -49,11 +55,11 @@ protected:
         folder.write(QString::fromLatin1(name), encodedFile(lines));
     }
 
-    Result run(QStringList arguments)
+    Result run(QStringList arguments, const QByteArray& input = {})
     {
         arguments.prepend(folder.dir().path());
         arguments.prepend(u"--map"_s);
-        return runPlain(arguments);
+        return runCli(arguments, input);
     }
 
     static Result runPlain(const QStringList& arguments) { return runCli(arguments); }
@@ -373,6 +379,66 @@ TEST_F(Cli, SaysWhyAPairCannotBeWritten)
     EXPECT_TRUE(r.err.contains(u"alleen-lezen"_s) && r.err.contains(encoded))
         << r.err.toStdString();
     EXPECT_EQ(folder.read(encoded), before);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Cli, AnswersEachLineOfStandardInputInTurnWithOneLoad)
+{
+    // Each command with "-": the answers of the texts one by one, each after "# TEXT".
+    const QStringList texts = {u"kraai"_s, u"maan"_s, u"zzz"_s, u"kroa"_s};
+    struct Case
+    {
+        QStringList before; // the arguments before the text
+        QStringList after;  // and after it
+    };
+    const Case cases[] = {
+        {{u"woord"_s, u"nederlands"_s}, {}},
+        {{u"spelling"_s, u"brammels"_s}, {}},
+        {{u"rijm"_s, u"brammels"_s, u"klank"_s}, {}},
+        {{u"rijmop"_s, u"nederlands"_s}, {u"exact"_s}},
+        {{u"vertaal"_s, u"nederlands"_s}, {}},
+        {{u"vertaal"_s, u"brammels"_s}, {u"--kaal"_s}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before.join(u' ').toStdString());
+        QString out;
+        QString err;
+        for (const QString& text : texts) {
+            const Result one = run(c.before + QStringList{text} + c.after);
+            ASSERT_EQ(one.status, cli::kOk);
+            out += u"# "_s + text + u"\n"_s + one.out;
+            err += one.err;
+        }
+        // Blank lines passed over, CR LF line ends, a last line without one.
+        const Result all =
+            run(c.before + QStringList{u"-"_s} + c.after, "kraai\n\nmaan\r\n   \nzzz\nkroa");
+        EXPECT_EQ(all.status, cli::kOk);
+        EXPECT_EQ(all.out, out);
+        EXPECT_EQ(all.err, err);
+    }
+}
+
+TEST_F(Cli, StandardInputThatIsEmptyNotUtf8OrOddIsAnsweredOrRefusedWithItsLine)
+{
+    const QStringList args = {u"woord"_s, u"nederlands"_s, u"-"_s};
+    const Result empty = run(args, "");
+    EXPECT_EQ(empty.status, cli::kOk);
+    EXPECT_EQ(empty.out, QString());
+
+    // The answers before the line that is not UTF-8, then the error naming it.
+    const Result invalid = run(args, "maan\nkr\xFF\nkraai\n");
+    EXPECT_EQ(invalid.status, cli::kUsage);
+    EXPECT_EQ(invalid.out, u"# maan\nmaan\n"_s);
+    EXPECT_EQ(invalid.err, u"tolvenaar-cli: regel 2 van de standaardinvoer is geen UTF-8\n"_s);
+
+    // A NUL byte and a line of a million characters: answered, nothing found.
+    const Result odd = run(args, QByteArray("ma\0an\n", 6) + QByteArray(1'000'000, 'a') + "\n");
+    EXPECT_EQ(odd.status, cli::kOk);
+    EXPECT_TRUE(odd.out.startsWith(u"# ma\u0000an\n"_s)) << odd.out.left(20).toStdString();
+    EXPECT_EQ(odd.out.count(u"\n# "_s), 1);
 }
 
 } // namespace

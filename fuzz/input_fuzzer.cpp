@@ -1,0 +1,47 @@
+// What a script hands tolvenaar-cli on standard input for "-": any bytes (NULs, lone
+// carriage returns, overlong lines, text that is not UTF-8). Reading never fails or hangs:
+// it gives texts that are not blank and hold no line feed, on lines counted up, until the
+// end or a line that is not UTF-8, which stops it.
+//
+// Input: the bytes of standard input.
+
+#include "cli/inputlines.h"
+
+#include <QBuffer>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+void require(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    QBuffer buffer(&bytes);
+    require(buffer.open(QIODevice::ReadOnly));
+    cli::InputLines lines(buffer);
+    int lastLine = 0;
+    const auto lineCount = static_cast<int>(bytes.count('\n')) + 1;
+    for (;;) {
+        const cli::InputLines::Status status = lines.next();
+        if (status == cli::InputLines::Status::End)
+            break;
+        require(lines.lineNumber() > lastLine && lines.lineNumber() <= lineCount);
+        lastLine = lines.lineNumber();
+        if (status == cli::InputLines::Status::NotUtf8) {
+            require(lines.next() == cli::InputLines::Status::End);
+            break;
+        }
+        require(!lines.text().trimmed().isEmpty());
+        require(!lines.text().contains(u'\n'));
+    }
+    return 0;
+}
