@@ -12,6 +12,7 @@
 #include "lexicon/codepage.h"
 #include "lexicon/files.h"
 #include "lexicon/loading.h"
+#include "require.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -25,6 +26,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+using fuzzing::require;
 
 // Plain sources in the encodings and forms the program reads (the UTF-16 ones hold NULs:
 // their lengths are the literals' own).
@@ -40,12 +43,6 @@ const QByteArray kSources[] = {
     QByteArray(),
     QByteArray("\xEF\xBB\xBF"),
 };
-
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 void write(const QTemporaryDir& folder, const char* name, const QByteArray& content)
 {

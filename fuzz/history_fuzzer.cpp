@@ -5,6 +5,7 @@
 //
 // Input: the bytes of the settings file.
 
+#include "require.h"
 #include "search/history.h"
 #include "search/plainsettings.h"
 
@@ -17,15 +18,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
+using fuzzing::require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -6,21 +6,14 @@
 // Input: the bytes of standard input.
 
 #include "cli/inputlines.h"
+#include "require.h"
 
 #include <QBuffer>
 
 #include <cstdint>
 #include <cstdlib>
 
-namespace {
-
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
+using fuzzing::require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
