@@ -1,6 +1,7 @@
 #include "cli.h"
 
 #include "inputlines.h"
+#include "jsonanswers.h"
 #include "lexicon/addition.h"
 #include "lexicon/check.h"
 #include "lexicon/codepage.h"
@@ -82,6 +83,12 @@ const QString kHelpText =
     "\n"
     "Opties:\n"
     "  --map MAP  De map met de bestanden van de woordenlijst (standaard: de huidige).\n"
+    "  --json     Bij woord, spelling, rijm, rijmop, vertaal en info: het antwoord als een\n"
+    "             JSON-object per vraag, een per regel (JSON Lines, UTF-8). woord, rijm en\n"
+    "             rijmop: {\"tekst\", \"aantal\", \"woorden\": [{\"woord\", \"plaatsnaam\"}]}\n"
+    "             (rijmop met \"uitgang\"); spelling: {\"tekst\", \"woorden\": [{\"woord\",\n"
+    "             \"taal\"}]}; vertaal: {\"woord\", \"vertalingen\": [{\"woord\", \"soort\"}]};\n"
+    "             info: {\"woorden\", \"plaatsnamen\"}. Met - zonder regels \"# TEKST\".\n"
     "  --help, -h Deze uitleg.\n"
     "  --version  Het versienummer.\n"
     "\n"
@@ -205,6 +212,9 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err, QIODev
     // command are taken in any case ("Nederlands", as the window spells it, "BRAMMELS",
     // "Klank").
     const QString command = args.takeFirst().toLower();
+    // --json, after the command: an answer as one JSON object a line.
+    const bool asJson =
+        args.removeAll(u"--json"_s) > 0 && command != u"voegtoe"_s && command != u"controleer"_s;
     bool bare = false;
     if (command == u"vertaal"_s && args.size() == 3 && args.back() == u"--kaal"_s) {
         bare = true;
@@ -256,8 +266,55 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err, QIODev
 
     search::Searcher searcher(lexicon);
     // The answer to the command for `text` (the TEKST, EINDE or WOORD of the command).
+    // Whether a word of a list is a place name (on either side of the place names).
+    const auto isPlace = [&](const QString& word) {
+        const std::string text = lexicon::codepage::narrow(word);
+        bool place = false;
+        for (const lexicon::Column c :
+             {lexicon::Column::PlacesDutch, lexicon::Column::PlacesDialect})
+            searcher.forEachEntryEqualTo(c, text, [&](int) { place = true; });
+        return place;
+    };
+    const auto listAnswer = [&](const QString& text, const search::ListModel& list,
+                                QJsonObject object) {
+        object.insert(u"tekst"_s, text);
+        object.insert(u"aantal"_s, list.count());
+        object.insert(u"woorden"_s, json::words(list, isPlace));
+        out << json::line(object);
+    };
+    const auto answerAsJson = [&](const QString& text) {
+        search::ListModel list;
+        if (command == u"woord"_s) {
+            list.setSorted(true);
+            searcher.lookUpWords(*languages, search::wordText(text), list);
+            listAnswer(text, list, {});
+        } else if (command == u"spelling"_s) {
+            QJsonArray near;
+            for (const present::Suggestion& s :
+                 present::suggestions(searcher, *languages, search::wordText(text)))
+                near.append(QJsonObject{{u"woord"_s, s.word},
+                                        {u"taal"_s, present::languageName(s.language)}});
+            out << json::line({{u"tekst"_s, text}, {u"woorden"_s, near}});
+        } else if (command == u"rijm"_s) {
+            searcher.findRhymes(*languages, *kind, search::endingText(text), list);
+            listAnswer(text, list, {});
+        } else if (command == u"rijmop"_s) {
+            const QString ending =
+                search::rhymeEnding(lexicon.rijmgroepen, *languages, text.trimmed());
+            searcher.findRhymes(*languages, *kind, search::endingText(ending), list);
+            listAnswer(text, list, {{u"uitgang"_s, ending}});
+        } else if (command == u"vertaal"_s) {
+            out << json::line({{u"woord"_s, text},
+                               {u"vertalingen"_s, json::translations(present::translations(
+                                                      searcher, *languages, text))}});
+        }
+    };
     const auto answer = [&](const QString& text) {
         search::ListModel list;
+        if (asJson) {
+            answerAsJson(text);
+            return;
+        }
         if (command == u"woord"_s) {
             const QString typed = search::wordText(text);
             list.setSorted(true);
@@ -293,6 +350,11 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err, QIODev
             }
         }
     };
+    if (command == u"info"_s && asJson) {
+        out << json::line(
+            {{u"woorden"_s, lexicon.aantalwoorden()}, {u"plaatsnamen"_s, lexicon.index4()}});
+        return kOk;
+    }
     if (command == u"info"_s) {
         out << present::wordCountLine(lexicon.aantalwoorden()) << '\n'
             << present::placeCountLine(lexicon.index4()) << '\n';
@@ -316,7 +378,8 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err, QIODev
                 << " van de standaardinvoer is geen UTF-8\n";
             return kUsage;
         }
-        out << "# " << texts.text() << '\n';
+        if (!asJson)
+            out << "# " << texts.text() << '\n';
         answer(texts.text());
     }
     return kOk;

@@ -85,7 +85,7 @@ completions() { # completions WORD...: what bash offers for the last word of the
            COMP_WORDS=(tolvenaar-cli "$@"); COMP_CWORD=$#; _tolvenaar_cli; echo "${COMPREPLY[*]}"' \
     _ "$prefix/share/bash-completion/completions/tolvenaar-cli" "$@"
 }
-[ "$(completions "")" = "woord spelling rijm rijmop vertaal voegtoe info controleer --map --help -h --version" ] || fail "completion: commands"
+[ "$(completions "")" = "woord spelling rijm rijmop vertaal voegtoe info controleer --map --json --help -h --version" ] || fail "completion: commands"
 [ "$(completions rijm "")" = "nederlands brammels" ] || fail "completion: languages"
 [ "$(completions --map "$prefix" rijm brammels k)" = "klank" ] || fail "completion: rhyme kinds"
 [ "$(completions --map "$prefix/sh")" = "$prefix/share" ] || fail "completion: folders after --map"

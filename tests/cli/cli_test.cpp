@@ -5,6 +5,9 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -439,6 +442,104 @@ TEST_F(Cli, StandardInputThatIsEmptyNotUtf8OrOddIsAnsweredOrRefusedWithItsLine)
     EXPECT_EQ(odd.status, cli::kOk);
     EXPECT_TRUE(odd.out.startsWith(u"# ma\u0000an\n"_s)) << odd.out.left(20).toStdString();
     EXPECT_EQ(odd.out.count(u"\n# "_s), 1);
+}
+
+} // namespace
+
+namespace {
+
+// The lines of `text` as JSON objects; a line that is not one fails the test.
+std::vector<QJsonObject> jsonLines(const QString& text)
+{
+    std::vector<QJsonObject> objects;
+    for (const QString& line : text.split(u'\n', Qt::SkipEmptyParts)) {
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(line.toUtf8(), &error);
+        EXPECT_EQ(error.error, QJsonParseError::NoError) << line.toStdString();
+        EXPECT_TRUE(document.isObject()) << line.toStdString();
+        objects.push_back(document.object());
+    }
+    return objects;
+}
+
+QStringList wordsOf(const QJsonObject& answer, const QString& key = u"woorden"_s)
+{
+    QStringList words;
+    for (const QJsonValue& w : answer[key].toArray())
+        words << w[u"woord"_s].toString();
+    return words;
+}
+
+TEST_F(Cli, AnswersAsJsonLinesTheSameAsInPlainText)
+{
+    const auto plainLines = [](const Result& r) { return r.out.split(u'\n', Qt::SkipEmptyParts); };
+    for (const QString& text : {u"kr"_s, u"zul"_s, u"zzz"_s}) {
+        SCOPED_TRACE(text.toStdString());
+        const auto woord = jsonLines(run({u"woord"_s, u"nederlands"_s, text, u"--json"_s}).out);
+        ASSERT_EQ(woord.size(), 1U);
+        const QStringList plain = plainLines(run({u"woord"_s, u"nederlands"_s, text}));
+        EXPECT_EQ(woord[0][u"tekst"_s].toString(), text);
+        EXPECT_EQ(woord[0][u"aantal"_s].toInt(), plain.size());
+        EXPECT_EQ(wordsOf(woord[0]), plain);
+    }
+    // Place names marked: in the fixture "Zulmaar" and "Zullemoar" are, "zee" is not.
+    const auto zul = jsonLines(run({u"woord"_s, u"brammels"_s, u"z"_s, u"--json"_s}).out);
+    ASSERT_EQ(zul.size(), 1U);
+    for (const QJsonValue& w : zul[0][u"woorden"_s].toArray())
+        EXPECT_EQ(w[u"plaatsnaam"_s].toBool(), w[u"woord"_s].toString().startsWith(u"Zul"_s))
+            << w[u"woord"_s].toString().toStdString();
+
+    const auto rijm =
+        jsonLines(run({u"rijm"_s, u"brammels"_s, u"klank"_s, u"oa"_s, u"--json"_s}).out);
+    ASSERT_EQ(rijm.size(), 1U);
+    EXPECT_EQ(wordsOf(rijm[0]), plainLines(run({u"rijm"_s, u"brammels"_s, u"klank"_s, u"oa"_s})));
+
+    const Result rijmopPlain = run({u"rijmop"_s, u"brammels"_s, u"kroa"_s});
+    const auto rijmop = jsonLines(run({u"rijmop"_s, u"brammels"_s, u"kroa"_s, u"--json"_s}).out);
+    ASSERT_EQ(rijmop.size(), 1U);
+    EXPECT_EQ(wordsOf(rijmop[0]), plainLines(rijmopPlain));
+    EXPECT_EQ(u"uitgang: "_s + rijmop[0][u"uitgang"_s].toString() + u"\n"_s, rijmopPlain.err);
+
+    const auto spelling =
+        jsonLines(run({u"spelling"_s, u"brammels"_s, u"kroo"_s, u"--json"_s}).out);
+    ASSERT_EQ(spelling.size(), 1U);
+    QStringList spelled;
+    for (const QJsonValue& w : spelling[0][u"woorden"_s].toArray())
+        spelled << w[u"woord"_s].toString() + u"\t"_s + w[u"taal"_s].toString();
+    EXPECT_EQ(spelled, plainLines(run({u"spelling"_s, u"brammels"_s, u"kroo"_s})));
+
+    const auto vertaal =
+        jsonLines(run({u"vertaal"_s, u"nederlands"_s, u"kraai"_s, u"--json"_s}).out);
+    ASSERT_EQ(vertaal.size(), 1U);
+    EXPECT_EQ(vertaal[0][u"woord"_s].toString(), u"kraai"_s);
+    EXPECT_EQ(wordsOf(vertaal[0], u"vertalingen"_s),
+              plainLines(run({u"vertaal"_s, u"nederlands"_s, u"kraai"_s, u"--kaal"_s})));
+    for (const QJsonValue& t : vertaal[0][u"vertalingen"_s].toArray())
+        EXPECT_EQ(t[u"soort"_s].toString(), u"Brammels"_s);
+
+    const auto info = jsonLines(run({u"info"_s, u"--json"_s}).out);
+    ASSERT_EQ(info.size(), 1U);
+    // The counts of the plain lines "- N Brammelse woorden", "- N Brammelse namen …".
+    const QStringList counts = plainLines(run({u"info"_s}));
+    ASSERT_EQ(counts.size(), 2);
+    EXPECT_EQ(info[0], (QJsonObject{{u"woorden"_s, counts[0].section(u' ', 1, 1).toInt()},
+                                    {u"plaatsnamen"_s, counts[1].section(u' ', 1, 1).toInt()}}));
+    EXPECT_GT(info[0][u"woorden"_s].toInt(), 0);
+}
+
+TEST_F(Cli, WritesEveryTextAsValidJsonOneQuestionALine)
+{
+    // A tab, a quote, a backslash and a letter beyond ASCII, read from standard input too.
+    const QString odd = u"a\tb\"c\\d é"_s;
+    const auto one = jsonLines(run({u"woord"_s, u"nederlands"_s, odd, u"--json"_s}).out);
+    ASSERT_EQ(one.size(), 1U);
+    EXPECT_EQ(one[0][u"tekst"_s].toString(), odd);
+    const auto many = jsonLines(
+        run({u"woord"_s, u"nederlands"_s, u"-"_s, u"--json"_s}, odd.toUtf8() + "\nkr\n\nmaan").out);
+    ASSERT_EQ(many.size(), 3U);
+    EXPECT_EQ(many[0][u"tekst"_s].toString(), odd);
+    EXPECT_EQ(many[1][u"tekst"_s].toString(), u"kr"_s);
+    EXPECT_EQ(wordsOf(many[2]), QStringList{u"maan"_s});
 }
 
 } // namespace

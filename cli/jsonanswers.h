@@ -1,0 +1,30 @@
+#pragma once
+
+#include "search/choices.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace search {
+class ListModel;
+}
+
+// The answers of tolvenaar-cli --json: one JSON object a question, on a line of its own
+// (JSON Lines), in UTF-8, written by Qt's JSON writer.
+namespace cli::json {
+
+// An object as one line, its line end included.
+QString line(const QJsonObject& object);
+
+// The words of a list, in its order, each with whether it is a place name.
+QJsonArray words(const search::ListModel& list, const std::function<bool(const QString&)>& isPlace);
+
+// A result list's items as translations: each line's word and its kind ("Brammels",
+// "Nederlands", "Plaatsnaam"); the empty items left out.
+QJsonArray translations(const QStringList& items);
+
+} // namespace cli::json
