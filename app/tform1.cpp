@@ -926,13 +926,9 @@ void TForm1::enterSearchList()
     ListBox1->setFocus(Qt::TabFocusReason);
     if (ListBox1->selectedRow() >= 0)
         return;
-    const QAbstractItemModel* items = ListBox1->model();
-    for (int row = 0; row < items->rowCount(); ++row) {
-        if (items->flags(items->index(row, 0)) & Qt::ItemIsSelectable) {
-            ListBox1->setCurrentIndex(items->index(row, 0));
-            ListBox1Click();
-            break;
-        }
+    if (const int row = ListBox1->firstChoosableRow(); row >= 0) {
+        ListBox1->setCurrentIndex(ListBox1->model()->index(row, 0));
+        ListBox1Click();
     }
 }
 

@@ -265,7 +265,6 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err, QIODev
         return addPair(dir, lexicon, {args[0].trimmed(), args[1].trimmed()}, out, err);
 
     search::Searcher searcher(lexicon);
-    // The answer to the command for `text` (the TEKST, EINDE or WOORD of the command).
     // Whether a word of a list is a place name (on either side of the place names).
     const auto isPlace = [&](const QString& word) {
         const std::string text = lexicon::codepage::narrow(word);
@@ -275,6 +274,7 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err, QIODev
             searcher.forEachEntryEqualTo(c, text, [&](int) { place = true; });
         return place;
     };
+    // A list of words as a JSON object, with what `object` holds already.
     const auto listAnswer = [&](const QString& text, const search::ListModel& list,
                                 QJsonObject object) {
         object.insert(u"tekst"_s, text);
@@ -282,43 +282,18 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err, QIODev
         object.insert(u"woorden"_s, json::words(list, isPlace));
         out << json::line(object);
     };
-    const auto answerAsJson = [&](const QString& text) {
-        search::ListModel list;
-        if (command == u"woord"_s) {
-            list.setSorted(true);
-            searcher.lookUpWords(*languages, search::wordText(text), list);
-            listAnswer(text, list, {});
-        } else if (command == u"spelling"_s) {
-            QJsonArray near;
-            for (const present::Suggestion& s :
-                 present::suggestions(searcher, *languages, search::wordText(text)))
-                near.append(QJsonObject{{u"woord"_s, s.word},
-                                        {u"taal"_s, present::languageName(s.language)}});
-            out << json::line({{u"tekst"_s, text}, {u"woorden"_s, near}});
-        } else if (command == u"rijm"_s) {
-            searcher.findRhymes(*languages, *kind, search::endingText(text), list);
-            listAnswer(text, list, {});
-        } else if (command == u"rijmop"_s) {
-            const QString ending =
-                search::rhymeEnding(lexicon.rijmgroepen, *languages, text.trimmed());
-            searcher.findRhymes(*languages, *kind, search::endingText(ending), list);
-            listAnswer(text, list, {{u"uitgang"_s, ending}});
-        } else if (command == u"vertaal"_s) {
-            out << json::line({{u"woord"_s, text},
-                               {u"vertalingen"_s, json::translations(present::translations(
-                                                      searcher, *languages, text))}});
-        }
-    };
+    // The answer to the command for `text` (the TEKST, EINDE or WOORD of the command), as
+    // plain text or as a JSON object.
     const auto answer = [&](const QString& text) {
         search::ListModel list;
-        if (asJson) {
-            answerAsJson(text);
-            return;
-        }
         if (command == u"woord"_s) {
             const QString typed = search::wordText(text);
             list.setSorted(true);
             searcher.lookUpWords(*languages, typed, list);
+            if (asJson) {
+                listAnswer(text, list, {});
+                return;
+            }
             printList(list, out);
             if (list.count() == 0) {
                 const auto near = present::suggestions(searcher, *languages, typed);
@@ -329,20 +304,41 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err, QIODev
                 }
             }
         } else if (command == u"spelling"_s) {
+            QJsonArray near;
             for (const present::Suggestion& s :
-                 present::suggestions(searcher, *languages, search::wordText(text)))
-                out << s.word << '\t' << present::languageName(s.language) << '\n';
+                 present::suggestions(searcher, *languages, search::wordText(text))) {
+                if (asJson)
+                    near.append(QJsonObject{{u"woord"_s, s.word},
+                                            {u"taal"_s, present::languageName(s.language)}});
+                else
+                    out << s.word << '\t' << present::languageName(s.language) << '\n';
+            }
+            if (asJson)
+                out << json::line({{u"tekst"_s, text}, {u"woorden"_s, near}});
         } else if (command == u"rijm"_s) {
             searcher.findRhymes(*languages, *kind, search::endingText(text), list);
-            printList(list, out);
+            if (asJson)
+                listAnswer(text, list, {});
+            else
+                printList(list, out);
         } else if (command == u"rijmop"_s) {
             const QString ending =
                 search::rhymeEnding(lexicon.rijmgroepen, *languages, text.trimmed());
-            err << "uitgang: " << ending << '\n';
             searcher.findRhymes(*languages, *kind, search::endingText(ending), list);
-            printList(list, out);
+            if (asJson) {
+                listAnswer(text, list, {{u"uitgang"_s, ending}});
+            } else {
+                err << "uitgang: " << ending << '\n';
+                printList(list, out);
+            }
         } else if (command == u"vertaal"_s) {
-            for (const QString& item : present::translations(searcher, *languages, text)) {
+            const QStringList items = present::translations(searcher, *languages, text);
+            if (asJson) {
+                out << json::line(
+                    {{u"woord"_s, text}, {u"vertalingen"_s, json::translations(items)}});
+                return;
+            }
+            for (const QString& item : items) {
                 if (!bare)
                     out << item << '\n';
                 else if (const QString word = present::bareWord(item); !word.isEmpty())

@@ -33,6 +33,8 @@ public:
 
     // The selected row, or -1.
     int selectedRow() const;
+    // The first row that can be chosen (enabled and selectable), or -1.
+    int firstChoosableRow() const { return choosableFrom(0, 1); }
 
     // Shows the items of `items` instead (the selection starts empty).
     void showModel(QAbstractItemModel* items);
