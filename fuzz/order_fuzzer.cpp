@@ -4,8 +4,9 @@
 // without it; neither may read outside the tables.
 //
 // Input: a byte whose low bit chooses numbers within the ranges (to reach the searches
-// with an order that is wrong but fits) or as they come, a byte giving the number of
-// texts, then the numbers, repeated as far as the file needs them.
+// with an order that is wrong but fits) or as they come, and otherwise whose other bits
+// may give the number of dictionary entries; a byte giving the number of texts, then the
+// numbers, repeated as far as the file needs them.
 
 #include "lexicon/tables.h"
 #include "search/listmodel.h"
@@ -87,6 +88,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     QByteArray bytes = header;
     std::memcpy(bytes.data() + 32, &texts, sizeof texts);
+    if (!withinRanges && (data[0] & 2) != 0) {
+        // Another split of the entries between the dictionary and the place names.
+        const std::uint32_t dictionaryEntries = data[0] >> 2;
+        std::memcpy(bytes.data() + 36, &dictionaryEntries, sizeof dictionaryEntries);
+    }
     const std::uint64_t hash = XXH3_64bits(numbers.data(), numbers.size() * sizeof(std::uint32_t));
     std::memcpy(bytes.data() + 40, &hash, sizeof hash);
     bytes.append(reinterpret_cast<const char*>(numbers.data()),

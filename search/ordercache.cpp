@@ -15,6 +15,7 @@
 #endif
 
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <memory>
 #include <new>
@@ -37,13 +38,13 @@ struct Header
     std::uint32_t byteOrder;
     std::array<std::uint64_t, 2> madeFrom; // the hash of tables and collation
     std::uint32_t textCount;
-    std::uint32_t unused;
-    std::uint64_t contentHash; // of the runs that follow, against damage
+    std::uint32_t dictionaryEntries; // the rest of the entries are place names
+    std::uint64_t contentHash;       // of the runs that follow, against damage
 };
 static_assert(sizeof(Header) == 48);
 
 constexpr std::array<char, 8> kMagic = {'T', 'V', 'N', 'O', 'R', 'D', 'E', 'R'};
-constexpr std::uint32_t kVersion = 1;
+constexpr std::uint32_t kVersion = 2; // 1 had no number of dictionary entries
 constexpr std::uint32_t kByteOrder = 0x01020304;
 
 using HashState = std::unique_ptr<XXH3_state_t, decltype(&XXH3_freeState)>;
@@ -128,42 +129,51 @@ bool openRegularFile(const QString& path, QFile& file)
 #endif
 }
 
-std::unique_ptr<TextOrder> readKept(const QString& path, const lexicon::Lexicon& lexicon)
+// The file at `path`, read and checked against damage without the tables: the numbers of
+// entries follow from the header and the file's size.
+std::optional<Kept> readKept(const QString& path)
 {
     QFile file;
     if (!openRegularFile(path, file))
-        return nullptr;
+        return std::nullopt;
     Header header{};
     if (file.read(reinterpret_cast<char*>(&header), sizeof header) != sizeof header ||
-        header.magic != kMagic || header.version != kVersion || header.byteOrder != kByteOrder ||
-        header.madeFrom != madeFrom(lexicon))
-        return nullptr;
+        header.magic != kMagic || header.version != kVersion || header.byteOrder != kByteOrder)
+        return std::nullopt;
 
-    // The sizes follow from the tables and the number of texts; a file of another size is
-    // damaged, and is not read (nor is room made for what it claims to hold).
-    Parts parts;
-    const std::array<int, 4> counts = {lexicon.lijst2.count(), lexicon.lijst2.count(),
-                                       lexicon.lijst4.count(), lexicon.lijst4.count()};
-    const std::size_t allEntries =
-        2 * (static_cast<std::size_t>(counts[0]) + static_cast<std::size_t>(counts[2]));
-    if (header.textCount > allEntries ||
-        static_cast<std::size_t>(file.size()) !=
-            fileSize(lexicon.lijst2.count(), lexicon.lijst4.count(), header.textCount))
-        return nullptr;
+    // Each entry has four numbers, each text two: a file whose size does not add up is
+    // damaged, and is not read (nor is room made for what it claims to hold beyond it).
+    const auto size = static_cast<std::uint64_t>(file.size());
+    const std::uint64_t texts = header.textCount;
+    if (size < sizeof header || (size - sizeof header) % sizeof(std::uint32_t) != 0)
+        return std::nullopt;
+    const std::uint64_t numbers = (size - sizeof header) / sizeof(std::uint32_t);
+    if (2 * texts > numbers || (numbers - 2 * texts) % 4 != 0)
+        return std::nullopt;
+    const std::uint64_t entries = (numbers - 2 * texts) / 4;
+    if (header.dictionaryEntries > entries || texts > 2 * entries ||
+        entries - header.dictionaryEntries > static_cast<std::uint64_t>(INT_MAX))
+        return std::nullopt;
+
+    Kept kept;
+    kept.madeFrom = header.madeFrom;
+    const std::array<std::uint64_t, 4> counts = {header.dictionaryEntries, header.dictionaryEntries,
+                                                 entries - header.dictionaryEntries,
+                                                 entries - header.dictionaryEntries};
     for (std::size_t c = 0; c < counts.size(); ++c) {
-        parts.ranks[c].resize(static_cast<std::size_t>(counts[c]));
-        parts.rhymeRanks[c].resize(static_cast<std::size_t>(counts[c]));
+        kept.parts.ranks[c].resize(counts[c]);
+        kept.parts.rhymeRanks[c].resize(counts[c]);
     }
-    parts.byRank.resize(header.textCount);
-    parts.byRhymeRank.resize(header.textCount);
+    kept.parts.byRank.resize(texts);
+    kept.parts.byRhymeRank.resize(texts);
     bool whole = true;
-    forEachRun(parts, [&](std::vector<std::uint32_t>& run) {
+    forEachRun(kept.parts, [&](std::vector<std::uint32_t>& run) {
         const auto bytes = static_cast<qint64>(byteSize(run));
         whole = whole && file.read(reinterpret_cast<char*>(run.data()), bytes) == bytes;
     });
-    if (!whole || contentHash(parts) != header.contentHash)
-        return nullptr;
-    return std::make_unique<TextOrder>(lexicon, std::move(parts));
+    if (!whole || contentHash(kept.parts) != header.contentHash)
+        return std::nullopt;
+    return kept;
 }
 
 bool writeKept(const QString& path, const lexicon::Lexicon& lexicon, const TextOrder& order)
@@ -179,6 +189,7 @@ bool writeKept(const QString& path, const lexicon::Lexicon& lexicon, const TextO
     header.byteOrder = kByteOrder;
     header.madeFrom = madeFrom(lexicon);
     header.textCount = order.textCount();
+    header.dictionaryEntries = static_cast<std::uint32_t>(lexicon.lijst2.count());
     header.contentHash = contentHash(order.parts());
     bool written = file.write(reinterpret_cast<const char*>(&header), sizeof header) ==
                    static_cast<qint64>(sizeof header);
@@ -214,13 +225,29 @@ QString fileFor(const QDir& folder)
     return cache + u"/word-order-" + QString::fromLatin1(id) + u".bin";
 }
 
-std::unique_ptr<TextOrder> read(const QString& path, const lexicon::Lexicon& lexicon)
+std::optional<Kept> readAhead(const QString& path)
 {
     try {
-        return readKept(path, lexicon);
+        return readKept(path);
+    } catch (const std::exception&) {
+        return std::nullopt; // too little memory
+    }
+}
+
+std::unique_ptr<TextOrder> orderFor(std::optional<Kept> kept, const lexicon::Lexicon& lexicon)
+{
+    if (!kept || kept->madeFrom != madeFrom(lexicon))
+        return nullptr;
+    try {
+        return std::make_unique<TextOrder>(lexicon, std::move(kept->parts));
     } catch (const std::exception&) {
         return nullptr; // numbers that do not fit the tables, or too little memory
     }
+}
+
+std::unique_ptr<TextOrder> read(const QString& path, const lexicon::Lexicon& lexicon)
+{
+    return orderFor(readAhead(path), lexicon);
 }
 
 bool write(const QString& path, const lexicon::Lexicon& lexicon, const TextOrder& order)

@@ -6,9 +6,11 @@
 #include <QDir>
 #include <QString>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 // The order of all words (TextOrder) kept in a file between runs, so that a start with the
 // same word list has it at once instead of working it out again. The file names what it
@@ -24,6 +26,20 @@ QString fileFor(const QDir& folder);
 // same collation; nothing when there is no such file, or it was made from others, or it is
 // damaged (or memory runs short).
 std::unique_ptr<TextOrder> read(const QString& path, const lexicon::Lexicon& lexicon);
+
+// The same in two steps, so that the reading of the file (a tenth of a second at full size,
+// most of it taking fresh memory) can go beside the loading of the tables: what the file
+// at `path` holds, read and checked against damage without the tables (nothing when there
+// is no such file, it is damaged or memory runs short) ...
+struct Kept
+{
+    std::array<std::uint64_t, 2> madeFrom; // the hash of the tables and the collation
+    TextOrder::Parts parts;
+};
+std::optional<Kept> readAhead(const QString& path);
+// ... and the order it holds when it was made from `lexicon`'s texts with the same
+// collation.
+std::unique_ptr<TextOrder> orderFor(std::optional<Kept> kept, const lexicon::Lexicon& lexicon);
 
 // The size of the file that keeps the order of tables of these sizes with this many
 // different texts.

@@ -56,6 +56,8 @@ void Searcher::prepare(const QString& orderFile)
     order_.reset();
     nearWordsIndex_.reset();
     orderFailed_ = false;
+    orderFile_ = orderFile;
+    nearWordsWait_ = false;
     forgetViews();
     // The order of all words as a previous start kept it, read beside the making of the
     // indexes of the word lookup (tens of milliseconds each at full size), so that no
@@ -121,6 +123,53 @@ void Searcher::adopt(Prepared prepared)
         orderFailed_ = true; // the work in the background could not order the words
     if (prepared.nearWords)
         nearWordsIndex_ = std::move(prepared.nearWords);
+}
+
+void Searcher::useKeptOrder(const QString& orderFile, std::unique_ptr<TextOrder> kept)
+{
+    waitUntilPrepared();
+    order_.reset();
+    nearWordsIndex_.reset();
+    orderFailed_ = false;
+    forgetViews();
+    orderFile_ = orderFile;
+    nearWordsWait_ = true;
+    if (kept)
+        adoptOrder(std::move(kept));
+}
+
+void Searcher::orderInBackground()
+{
+    if (order_ || orderFailed_ || preparing_.valid())
+        return;
+    preparing_ = std::async(std::launch::async, [this]() -> Prepared {
+        yieldToOtherThreads();
+        std::unique_ptr<TextOrder> order;
+        try {
+            order = std::make_unique<TextOrder>(lexicon_);
+        } catch (const std::exception&) {
+            return {}; // too large to order here: the searches go on sorting
+        }
+        // Kept for the next start; when it cannot be, it is worked out again then.
+        if (!orderFile_.isEmpty())
+            ordercache::write(orderFile_, lexicon_, *order);
+        return {std::move(order), nullptr};
+    });
+}
+
+void Searcher::orderNow()
+{
+    waitUntilPrepared();
+    if (order_ || orderFailed_)
+        return;
+    try {
+        adoptOrder(std::make_unique<TextOrder>(lexicon_));
+    } catch (const std::exception&) {
+        orderFailed_ = true; // too large to order here: no near words
+        return;
+    }
+    if (!orderFile_.isEmpty())
+        ordercache::write(orderFile_, lexicon_, *order_);
 }
 
 void Searcher::waitUntilPrepared()
@@ -252,23 +301,20 @@ std::vector<NearWord> Searcher::suggest(Languages language, const QString& typed
     if (t.empty())
         return {};
     // While the order of all words is being worked out (a first start with a new word
-    // list, well under a second), there are no near words: the window does not wait.
-    if (preparing_.valid() &&
+    // list, well under a second), the window has no near words: it does not wait.
+    if (!nearWordsWait_ && preparing_.valid() &&
         preparing_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         return {};
-    waitUntilPrepared();
+    // Without prepare() (tolvenaar-cli), the order is worked out here.
+    orderNow();
+    if (!order_)
+        return {}; // too large to order here: no near words
     try {
-        // Without prepare() (tolvenaar-cli), the order is worked out here.
-        if (!order_ && !orderFailed_)
-            adoptOrder(std::make_unique<TextOrder>(lexicon_));
-        if (order_ && !nearWordsIndex_)
+        if (!nearWordsIndex_)
             nearWordsIndex_ = std::make_unique<NearWordsIndex>(*order_);
     } catch (const std::exception&) {
-        orderFailed_ = !order_; // too large to order here: no near words
         return {};
     }
-    if (!order_)
-        return {};
     return nearWords(*order_, *nearWordsIndex_, language, lexicon::codepage::smallLetters(t), most);
 }
 

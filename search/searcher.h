@@ -49,6 +49,20 @@ public:
     void prepare(const QString& orderFile = {});
     // Waits until the work prepare() started is done, and uses its order from then on.
     void waitUntilPrepared();
+
+    // For a program that answers questions and ends (tolvenaar-cli), instead of prepare():
+    // nothing is made ahead. The searches use `kept`, the order of all words that a start
+    // kept for these texts (ordercache.h), when there is one; otherwise they sort what they
+    // find, until near words (suggest()) or orderInBackground() work the order out, which
+    // keep it in `orderFile` for the next start, unless that is empty. Forgets an order it
+    // had, as reset() does.
+    void useKeptOrder(const QString& orderFile, std::unique_ptr<TextOrder> kept);
+    // For many questions in a row: works out the order of all words in the background,
+    // unless the searches have it already, and keeps it in the file useKeptOrder() was
+    // given. The searches sort what they find until it is ready, and near words wait for
+    // it. The background is not held while a search runs (as prepare()'s work is): the
+    // questions follow each other without a pause in which it could go on.
+    void orderInBackground();
     // Whether the searches use the order of all words now (rather than sorting what they
     // find, as they do until it is ready).
     bool hasOrder() { return readyOrder() != nullptr; }
@@ -136,7 +150,11 @@ private:
     std::future<Prepared> preparing_;
     std::unique_ptr<TextOrder> order_;
     std::unique_ptr<NearWordsIndex> nearWordsIndex_; // made for order_ at the first need
-    bool orderFailed_ = false; // the words could not be ordered: no near words
+    bool orderFailed_ = false;   // the words could not be ordered: no near words
+    QString orderFile_;          // where an order worked out here is kept (useKeptOrder())
+    bool nearWordsWait_ = false; // near words wait for the work in the background (else none)
+    // The order of all words worked out now, unless there is one, and kept in orderFile_.
+    void orderNow();
     // Holds the work in the background while a search runs.
     Pause pause_;
     Marks marks_;

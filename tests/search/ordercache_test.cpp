@@ -95,6 +95,49 @@ TEST(OrderCache, ANewStartWithTheSameWordsHasTheOrderAtOnce)
     EXPECT_TRUE(sameParts(kept->parts(), TextOrder(again).parts()));
 }
 
+// tolvenaar-cli's way: the file read before the tables are loaded and the order taken once
+// they are; without one kept, nothing worked out until many questions ask for it, then
+// kept.
+TEST(OrderCache, ServesAProgramThatAnswersAndEnds)
+{
+    const TempFolder folder;
+    const QString file = folder.path(u"order.bin"_s);
+    const lexicon::Lexicon lexicon = makeLexicon(kWords, kPlaces);
+    const QStringList expected = sortedListsOf(lexicon);
+    {
+        Searcher searcher(lexicon);
+        searcher.useKeptOrder(file, ordercache::orderFor(ordercache::readAhead(file), lexicon));
+        EXPECT_FALSE(searcher.hasOrder());
+        EXPECT_EQ(listsOf(searcher), expected);
+        EXPECT_FALSE(QFileInfo::exists(file));
+
+        searcher.orderInBackground();
+        // Near words wait for it rather than being none, as they are in the window.
+        EXPECT_FALSE(searcher.suggest(kDialect, u"kroi"_s).empty());
+        EXPECT_EQ(listsOf(searcher), expected);
+        searcher.waitUntilPrepared();
+        EXPECT_TRUE(searcher.hasOrder());
+        EXPECT_EQ(listsOf(searcher), expected);
+    }
+    ASSERT_TRUE(QFileInfo::exists(file));
+
+    std::optional<ordercache::Kept> ahead = ordercache::readAhead(file);
+    ASSERT_TRUE(ahead.has_value());
+    const lexicon::Lexicon again = makeLexicon(kWords, kPlaces);
+    Searcher searcher(again);
+    searcher.useKeptOrder(file, ordercache::orderFor(std::move(ahead), again));
+    EXPECT_TRUE(searcher.hasOrder());
+    EXPECT_EQ(listsOf(searcher), expected);
+
+    // Not for other tables, even of the same number of entries.
+    const lexicon::Lexicon fewer = makeLexicon(kWords, {kPlaces[0], kPlaces[1]});
+    EXPECT_EQ(ordercache::orderFor(ordercache::readAhead(file), fewer), nullptr);
+    Pairs swapped = kWords;
+    std::swap(swapped[0], swapped[4]);
+    const lexicon::Lexicon other = makeLexicon(swapped, kPlaces);
+    EXPECT_EQ(ordercache::orderFor(ordercache::readAhead(file), other), nullptr);
+}
+
 TEST(OrderCache, IsNotUsedForOtherWordsButMadeAnewForThem)
 {
     struct Change
@@ -156,6 +199,8 @@ TEST(OrderCache, ADamagedFileIsNotUsed)
         {"another version", [](QByteArray& f) { f[8] = 9; }},
         {"another byte order", [](QByteArray& f) { std::swap(f[12], f[15]); }},
         {"more texts claimed", [](QByteArray& f) { f[35] = 1; }},
+        {"a dictionary entry more, a place fewer", [](QByteArray& f) { f[36] ^= 1; }},
+        {"more dictionary entries than all", [](QByteArray& f) { f[39] = 1; }},
         {"a rank changed", [](QByteArray& f) { f[48] = static_cast<char>(f[48] ^ 1); }},
         {"the last reference changed", [](QByteArray& f) { f[f.size() - 4] ^= 2; }},
     };
