@@ -14,11 +14,13 @@
 #include "present/translation.h"
 #include "search/keys.h"
 #include "search/listmodel.h"
+#include "search/ordercache.h"
 #include "search/rhymeending.h"
 #include "search/searcher.h"
 
 #include <QDir>
 
+#include <future>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -133,6 +135,11 @@ int check(const QDir& dir, QTextStream& out, QTextStream& err)
     }
 }
 
+// Questions on standard input that are answered without working out the order of all
+// words when none was kept: sorting what a few searches find is quicker than ordering
+// every word (which a run that ends waits for, to keep it).
+constexpr int kFewQuestions = 3;
+
 int usageError(QTextStream& err, const QString& problem)
 {
     err << "tolvenaar-cli: " << problem << "\n" << kUsageText;
@@ -245,6 +252,14 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err, QIODev
     if (command == u"controleer"_s)
         return check(dir, out, err);
 
+    // The order of all words that a start of the window (or an earlier run) kept for this
+    // word list, so that a search reads its words off in order instead of sorting them:
+    // read beside the loading of the tables, for the commands that search.
+    const QString orderFile = search::ordercache::fileFor(dir);
+    std::future<std::optional<search::ordercache::Kept>> keptOrder;
+    if (command != u"info"_s && command != u"voegtoe"_s && command != u"vertaal"_s)
+        keptOrder = std::async(std::launch::async, search::ordercache::readAhead, orderFile);
+
     // The start-up of the window: conversion, presence checks, loading.
     lexicon::Lexicon lexicon;
     try {
@@ -264,7 +279,21 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err, QIODev
     if (command == u"voegtoe"_s)
         return addPair(dir, lexicon, {args[0].trimmed(), args[1].trimmed()}, out, err);
 
+    if (command == u"info"_s && asJson) {
+        out << json::line(
+            {{u"woorden"_s, lexicon.aantalwoorden()}, {u"plaatsnamen"_s, lexicon.index4()}});
+        return kOk;
+    }
+    if (command == u"info"_s) {
+        out << present::wordCountLine(lexicon.aantalwoorden()) << '\n'
+            << present::placeCountLine(lexicon.index4()) << '\n';
+        return kOk;
+    }
+
     search::Searcher searcher(lexicon);
+    searcher.useKeptOrder(orderFile, keptOrder.valid()
+                                         ? search::ordercache::orderFor(keptOrder.get(), lexicon)
+                                         : nullptr);
     // Whether a word of a list is a place name (on either side of the place names).
     const auto isPlace = [&](const QString& word) {
         const std::string text = lexicon::codepage::narrow(word);
@@ -346,16 +375,6 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err, QIODev
             }
         }
     };
-    if (command == u"info"_s && asJson) {
-        out << json::line(
-            {{u"woorden"_s, lexicon.aantalwoorden()}, {u"plaatsnamen"_s, lexicon.index4()}});
-        return kOk;
-    }
-    if (command == u"info"_s) {
-        out << present::wordCountLine(lexicon.aantalwoorden()) << '\n'
-            << present::placeCountLine(lexicon.index4()) << '\n';
-        return kOk;
-    }
     const qsizetype at = command == u"rijm"_s ? 2 : 1;
     if (args[at] != u"-"_s) {
         answer(args[at]);
@@ -366,6 +385,11 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err, QIODev
     if (!in)
         return kOk;
     InputLines texts(*in);
+    // The searches of more than a few questions have the order of all words: worked out in
+    // the background when none was kept (and kept for the next start, as the window does),
+    // the answers sorting what they find until it is ready. The translations need none.
+    const bool searches = command != u"vertaal"_s;
+    int asked = 0;
     for (InputLines::Status status = texts.next(); status != InputLines::Status::End;
          status = texts.next()) {
         if (status == InputLines::Status::NotUtf8) {
@@ -374,6 +398,8 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err, QIODev
                 << " van de standaardinvoer is geen UTF-8\n";
             return kUsage;
         }
+        if (searches && ++asked > kFewQuestions)
+            searcher.orderInBackground();
         if (!asJson)
             out << "# " << texts.text() << '\n';
         answer(texts.text());

@@ -8,9 +8,14 @@
 
 #include <cstdio>
 
+using namespace Qt::StringLiterals;
+
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    // The window's name: the order of all words that a start of the window keeps, in the
+    // user's cache folder, serves this program too, and the other way round.
+    QCoreApplication::setApplicationName(u"tolvenaar"_s);
     QTextStream out(stdout);
     QTextStream err(stderr);
     QFile in;

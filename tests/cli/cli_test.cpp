@@ -1,8 +1,10 @@
 #include "cli/cli.h"
 #include "lexicon/files.h"
+#include "search/ordercache.h"
 #include "support/fixture.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -68,6 +70,10 @@ protected:
     static Result runPlain(const QStringList& arguments) { return runCli(arguments); }
 
     testsupport::TempFolder folder;
+    // What the program keeps between runs (the order of all words): in a folder of the
+    // test's own.
+    testsupport::TempFolder cache;
+    testsupport::ScopedEnvironment keptApart{"XDG_CACHE_HOME", cache.dir().path()};
 };
 
 TEST_F(Cli, AnswersEveryCommandAsTheWindowDoes)
@@ -139,6 +145,8 @@ TEST(CliRhymesOnAWord, GivesWhatRijmGivesForTheWordsEnding)
 {
     // A copy of the sample word list: the program may make its encoded files anew.
     testsupport::TempFolder copy;
+    const testsupport::TempFolder cache;
+    const testsupport::ScopedEnvironment keptApart("XDG_CACHE_HOME", cache.dir().path());
     const QDir sample(QStringLiteral(TOLVENAAR_SOURCE_DIR "/data"));
     for (const QString& name : sample.entryList(QDir::Files)) {
         QFile file(sample.filePath(name));
@@ -540,6 +548,84 @@ TEST_F(Cli, WritesEveryTextAsValidJsonOneQuestionALine)
     EXPECT_EQ(many[0][u"tekst"_s].toString(), odd);
     EXPECT_EQ(many[1][u"tekst"_s].toString(), u"kr"_s);
     EXPECT_EQ(wordsOf(many[2]), QStringList{u"maan"_s});
+}
+
+// The order of all words that a start of the window kept for the word list, in the
+// user's cache folder: the searches use it, and give the same lists as without it; many
+// questions on standard input work it out and keep it when none was kept.
+TEST_F(Cli, UsesTheOrderOfAllWordsThatAStartKeptAndKeepsItAfterManyQuestions)
+{
+    const QString kept = search::ordercache::fileFor(folder.dir());
+    ASSERT_TRUE(kept.startsWith(cache.dir().path() + u'/'));
+    const auto contentOf = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const auto keptTime = [&] {
+        return QFileInfo(kept).fileTime(QFileDevice::FileModificationTime);
+    };
+    // Five questions, more than a few; "zz" finds nothing.
+    const QStringList texts = {u"kr"_s, u"zz"_s, u"m"_s, u"KRO"_s, u"oa"_s};
+    QByteArray input;
+    for (const QString& text : texts)
+        input += text.toUtf8() + '\n';
+    const QList<QStringList> commands = {
+        {u"woord"_s, u"nederlands"_s},          {u"woord"_s, u"brammels"_s},
+        {u"rijm"_s, u"brammels"_s, u"klank"_s}, {u"rijm"_s, u"nederlands"_s, u"exact"_s},
+        {u"rijmop"_s, u"nederlands"_s},
+    };
+    for (const QStringList& command : commands) {
+        SCOPED_TRACE(command.join(u' ').toStdString());
+        QFile::remove(kept);
+        // Without the order, one question at a time: the lists sorted. A rhyme search
+        // keeps nothing; a lookup that finds nothing works it out for its near words.
+        std::vector<Result> singles;
+        Result expected{cli::kOk, {}, {}};
+        for (const QString& text : texts) {
+            singles.push_back(run(command + QStringList{text}));
+            ASSERT_EQ(singles.back().status, cli::kOk);
+            expected.out += u"# "_s + text + u'\n' + singles.back().out;
+            expected.err += singles.back().err;
+            if (command[0] != u"woord"_s) {
+                EXPECT_FALSE(QFile::exists(kept));
+            }
+            QFile::remove(kept);
+        }
+
+        // Many questions: the same answers, and the order kept.
+        const Result many = run(command + QStringList{u"-"_s}, input);
+        EXPECT_EQ(many.status, cli::kOk);
+        EXPECT_EQ(many.out, expected.out);
+        EXPECT_EQ(many.err, expected.err);
+        const QByteArray whole = contentOf(kept);
+        ASSERT_FALSE(whole.isEmpty());
+
+        // Kept: used as it is, not made anew; the same answers, one at a time too.
+        const QDateTime old = QDateTime::currentDateTimeUtc().addDays(-3);
+        {
+            QFile file(kept);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.setFileTime(old, QFileDevice::FileModificationTime));
+        }
+        const Result again = run(command + QStringList{u"-"_s}, input);
+        EXPECT_EQ(again.out, expected.out);
+        EXPECT_EQ(again.err, expected.err);
+        for (qsizetype i = 0; i < texts.size(); ++i)
+            EXPECT_EQ(run(command + QStringList{texts[i]}).out,
+                      singles[static_cast<std::size_t>(i)].out);
+        EXPECT_EQ(keptTime().toMSecsSinceEpoch(), old.toMSecsSinceEpoch());
+
+        // Damaged: not used, and made anew.
+        QByteArray damaged = whole;
+        damaged[damaged.size() - 1] = static_cast<char>(damaged[damaged.size() - 1] ^ 1);
+        {
+            QFile file(kept);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_EQ(file.write(damaged), damaged.size());
+        }
+        EXPECT_EQ(run(command + QStringList{u"-"_s}, input).out, expected.out);
+        EXPECT_EQ(contentOf(kept), whole);
+    }
 }
 
 } // namespace

@@ -82,6 +82,20 @@ QStringList TempFolder::entries() const
                            QDir::Name);
 }
 
+ScopedEnvironment::ScopedEnvironment(const char* name, const QString& value)
+    : name_(name), wasSet_(qEnvironmentVariableIsSet(name)), previous_(qgetenv(name))
+{
+    qputenv(name, QFile::encodeName(value));
+}
+
+ScopedEnvironment::~ScopedEnvironment()
+{
+    if (wasSet_)
+        qputenv(name_, previous_);
+    else
+        qunsetenv(name_);
+}
+
 FailFileOperation::FailFileOperation(int n)
 {
     lexicon::files::testing::failOperation(n);

@@ -67,6 +67,22 @@ private:
     QTemporaryDir tmp_;
 };
 
+// Sets an environment variable for the lifetime of the object (a folder of the test's own
+// for what the program keeps between runs), and puts back what it was.
+class ScopedEnvironment
+{
+public:
+    ScopedEnvironment(const char* name, const QString& value);
+    ~ScopedEnvironment();
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    const char* name_;
+    bool wasSet_;
+    QByteArray previous_;
+};
+
 // Makes the chosen file operation fail for the lifetime of the object.
 class FailFileOperation
 {
