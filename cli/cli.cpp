@@ -8,6 +8,7 @@
 #include "lexicon/error.h"
 #include "lexicon/files.h"
 #include "lexicon/loading.h"
+#include "placenames.h"
 #include "present/copy.h"
 #include "present/info.h"
 #include "present/suggestions.h"
@@ -298,14 +299,8 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err, QIODev
                                          ? search::ordercache::orderFor(keptOrder.get(), lexicon)
                                          : nullptr);
     // Whether a word of a list is a place name (on either side of the place names).
-    const auto isPlace = [&](const QString& word) {
-        const std::string text = lexicon::codepage::narrow(word);
-        bool place = false;
-        for (const lexicon::Column c :
-             {lexicon::Column::PlacesDutch, lexicon::Column::PlacesDialect})
-            searcher.forEachEntryEqualTo(c, text, [&](int) { place = true; });
-        return place;
-    };
+    PlaceNames places(lexicon);
+    const auto isPlace = [&](const QString& word) { return places.contains(word); };
     // A list of words as a JSON object, with what `object` holds already.
     const auto listAnswer = [&](const QString& text, const search::ListModel& list,
                                 QJsonObject object) {

@@ -490,12 +490,16 @@ TEST_F(Cli, AnswersAsJsonLinesTheSameAsInPlainText)
         EXPECT_EQ(woord[0][u"aantal"_s].toInt(), plain.size());
         EXPECT_EQ(wordsOf(woord[0]), plain);
     }
-    // Place names marked: in the fixture "Zulmaar" and "Zullemoar" are, "zee" is not.
-    const auto zul = jsonLines(run({u"woord"_s, u"brammels"_s, u"z"_s, u"--json"_s}).out);
-    ASSERT_EQ(zul.size(), 1U);
-    for (const QJsonValue& w : zul[0][u"woorden"_s].toArray())
-        EXPECT_EQ(w[u"plaatsnaam"_s].toBool(), w[u"woord"_s].toString().startsWith(u"Zul"_s))
-            << w[u"woord"_s].toString().toStdString();
+    // Place names marked, both sides of them: in the fixture "Zulmaar" and "Zullemoar"
+    // are, "zee" and "zé" are not.
+    for (const QString& language : {u"nederlands"_s, u"brammels"_s}) {
+        const auto zul = jsonLines(run({u"woord"_s, language, u"z"_s, u"--json"_s}).out);
+        ASSERT_EQ(zul.size(), 1U);
+        EXPECT_EQ(zul[0][u"aantal"_s].toInt(), language == u"nederlands"_s ? 3 : 2);
+        for (const QJsonValue& w : zul[0][u"woorden"_s].toArray())
+            EXPECT_EQ(w[u"plaatsnaam"_s].toBool(), w[u"woord"_s].toString().startsWith(u"Zul"_s))
+                << w[u"woord"_s].toString().toStdString();
+    }
 
     const auto rijm =
         jsonLines(run({u"rijm"_s, u"brammels"_s, u"klank"_s, u"oa"_s, u"--json"_s}).out);

@@ -1,0 +1,52 @@
+#include "placenames.h"
+
+#include "lexicon/codepage.h"
+
+#include <bit>
+#include <functional>
+
+namespace cli {
+
+bool PlaceNames::contains(const QString& word)
+{
+    if (!gathered_)
+        gather();
+    if (slots_.empty())
+        return false;
+    return slots_[find(lexicon::codepage::narrow(word))] != 0;
+}
+
+void PlaceNames::gather()
+{
+    gathered_ = true;
+    const auto count = static_cast<std::uint32_t>(lexicon_.lijst4.count());
+    if (count == 0)
+        return;
+    slots_.assign(std::bit_ceil(4 * std::size_t{count}), 0);
+    for (std::uint32_t position = 1; position <= count; ++position) {
+        for (const std::uint32_t side : {0U, 1U}) {
+            const std::uint32_t slot = position << 1 | side;
+            std::uint32_t& at = slots_[find(textOf(slot))];
+            if (at == 0)
+                at = slot;
+        }
+    }
+}
+
+std::string_view PlaceNames::textOf(std::uint32_t slot) const
+{
+    return lexicon_.text((slot & 1) != 0 ? lexicon::Column::PlacesDialect
+                                         : lexicon::Column::PlacesDutch,
+                         static_cast<int>(slot >> 1));
+}
+
+std::size_t PlaceNames::find(std::string_view text) const
+{
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = std::hash<std::string_view>{}(text)&mask;; i = (i + 1) & mask) {
+        if (slots_[i] == 0 || textOf(slots_[i]) == text)
+            return i;
+    }
+}
+
+} // namespace cli
