@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# tolvenaar-cli on the full-size word list: one lookup against 1,000 lookups through "-"
+# (one text a line on standard input, Dutch words spread over the whole list), wall clock
+# of the whole program, the median of RUNS runs. Measured with the order of all words
+# kept by an earlier start (the state after any start of the window, or a run of many
+# questions) and at the first run with the word list (none kept: the many questions work
+# it out beside their answers and keep it, the single one does not).
+# Usage: bench/cli_bench.sh TOLVENAAR_CLI WRITE_WORD_LIST [RUNS]
+set -euo pipefail
+cli=$(realpath "$1")
+write_word_list=$(realpath "$2")
+runs=${3:-5}
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export XDG_CACHE_HOME="$work/cache" # what the program keeps between runs
+mkdir "$work/list"
+"$write_word_list" "$work/list"
+words=/usr/share/dict/dutch
+step=$(($(wc -l <"$words") / 1000))
+awk -v step="$step" 'NR % step == 0' "$words" | head -n 1000 >"$work/questions"
+
+# median COMMAND...: the median wall-clock seconds of RUNS runs of COMMAND (standard
+# input from $input, output thrown away); $prepare runs before each.
+median() {
+  local times=()
+  for _ in $(seq "$runs"); do
+    eval "$prepare"
+    local start end
+    start=$(date +%s%N)
+    "$@" <"$input" >/dev/null 2>&1
+    end=$(date +%s%N)
+    times+=("$(((end - start) / 1000000))")
+  done
+  printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR] = $1} END {printf "%.2f", a[int((NR + 1) / 2)] / 1000}'
+}
+
+row() { # row WHAT ONE MANY
+  printf '| %s | %s s | %s s | %s× |\n' "$1" "$2" "$3" "$(awk -v a="$2" -v b="$3" 'BEGIN {printf "%.2f", b / a}')"
+}
+
+echo "| What | One lookup | 1,000 lookups through - | Ratio |"
+echo "|---|---|---|---|"
+input=/dev/null
+prepare=""
+"$cli" --map "$work/list" woord nederlands - <"$work/questions" >/dev/null # keeps the order
+one=$(median "$cli" --map "$work/list" woord nederlands kraai)
+input=$work/questions
+many=$(median "$cli" --map "$work/list" woord nederlands -)
+row "the order kept by an earlier start" "$one" "$many"
+manyJson=$(median "$cli" --map "$work/list" woord nederlands - --json)
+row "the same, --json" "$one" "$manyJson"
+
+prepare='rm -rf "$XDG_CACHE_HOME"'
+input=/dev/null
+one=$(median "$cli" --map "$work/list" woord nederlands kraai)
+input=$work/questions
+many=$(median "$cli" --map "$work/list" woord nederlands -)
+row "the first run with the word list (none kept)" "$one" "$many"
