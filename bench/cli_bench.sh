@@ -18,6 +18,7 @@ mkdir "$work/list"
 "$write_word_list" "$work/list"
 words=/usr/share/dict/dutch
 step=$(($(wc -l <"$words") / 1000))
+step=$((step > 0 ? step : 1))
 awk -v step="$step" 'NR % step == 0' "$words" | head -n 1000 >"$work/questions"
 
 # median COMMAND...: the median wall-clock seconds of RUNS runs of COMMAND (standard

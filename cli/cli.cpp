@@ -20,9 +20,11 @@
 #include "search/searcher.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <future>
 #include <optional>
+#include <system_error>
 
 using namespace Qt::StringLiterals;
 
@@ -105,8 +107,10 @@ const QString kHelpText =
     "ingelezen. Een regel die geen UTF-8 is, stopt het lezen met een melding die de\n"
     "regel noemt (afsluitwaarde 2), na de antwoorden ervoor.\n"
     "De zoekopdrachten gebruiken de volgorde van alle woorden die het venster (of een\n"
-    "eerdere run) voor deze woordenlijst bewaard heeft (in ~/.cache/tolvenaar). Is er\n"
-    "geen, dan rekent - met meer dan drie vragen haar uit en bewaart haar.\n"
+    "eerdere run) voor deze woordenlijst bewaard heeft, in $XDG_CACHE_HOME/tolvenaar\n"
+    "(standaard ~/.cache/tolvenaar; bij een miljoen woorden 28 MB per map). Is er geen,\n"
+    "dan rekenen - met meer dan drie vragen, spelling en woord als het niets vindt haar\n"
+    "uit en bewaren haar.\n"
     "De woorden van een opdracht (woord, nederlands, klank, ...) mogen in\n"
     "hoofdletters of kleine letters.\n"
     "Afsluitwaarde: 0 gelukt (ook als er niets gevonden is; bij controleer: geen\n"
@@ -143,6 +147,16 @@ int check(const QDir& dir, QTextStream& out, QTextStream& err)
 // words when none was kept: sorting what a few searches find is quicker than ordering
 // every word (which a run that ends waits for, to keep it).
 constexpr int kFewQuestions = 3;
+
+// Whether the order of all words can be kept in `orderFile` (a folder there that can be
+// written).
+bool canKeep(const QString& orderFile)
+{
+    if (orderFile.isEmpty())
+        return false;
+    const QString folder = QFileInfo(orderFile).absolutePath();
+    return QDir().mkpath(folder) && QFileInfo(folder).isWritable();
+}
 
 int usageError(QTextStream& err, const QString& problem)
 {
@@ -261,8 +275,14 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err, QIODev
     // read beside the loading of the tables, for the commands that search.
     const QString orderFile = search::ordercache::fileFor(dir);
     std::future<std::optional<search::ordercache::Kept>> keptOrder;
-    if (command != u"info"_s && command != u"voegtoe"_s && command != u"vertaal"_s)
-        keptOrder = std::async(std::launch::async, search::ordercache::readAhead, orderFile);
+    if (command != u"info"_s && command != u"voegtoe"_s && command != u"vertaal"_s) {
+        try {
+            keptOrder = std::async(std::launch::async, search::ordercache::readAhead, orderFile);
+        } catch (const std::system_error&) {
+            // No thread to be had: read after the loading.
+            keptOrder = std::async(std::launch::deferred, search::ordercache::readAhead, orderFile);
+        }
+    }
 
     // The start-up of the window: conversion, presence checks, loading.
     lexicon::Lexicon lexicon;
@@ -385,8 +405,9 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err, QIODev
     InputLines texts(*in);
     // The searches of more than a few questions have the order of all words: worked out in
     // the background when none was kept (and kept for the next start, as the window does),
-    // the answers sorting what they find until it is ready. The translations need none.
-    const bool searches = command != u"vertaal"_s;
+    // the answers sorting what they find until it is ready. Not where it cannot be kept: the
+    // run would wait for it at its end, every time. The translations need none.
+    const bool searches = command != u"vertaal"_s && canKeep(orderFile);
     int asked = 0;
     for (InputLines::Status status = texts.next(); status != InputLines::Status::End;
          status = texts.next()) {
@@ -402,6 +423,9 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err, QIODev
             out << "# " << texts.text() << '\n';
         answer(texts.text());
     }
+    // The answers out before the run waits for the work in the background to end (the
+    // order kept).
+    out.flush();
     return kOk;
 }
 

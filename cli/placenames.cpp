@@ -43,7 +43,8 @@ std::string_view PlaceNames::textOf(std::uint32_t slot) const
 std::size_t PlaceNames::find(std::string_view text) const
 {
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = std::hash<std::string_view>{}(text)&mask;; i = (i + 1) & mask) {
+    const std::hash<std::string_view> hash;
+    for (std::size_t i = hash(text) & mask;; i = (i + 1) & mask) {
         if (slots_[i] == 0 || textOf(slots_[i]) == text)
             return i;
     }

@@ -11,8 +11,8 @@
 namespace cli {
 
 // Whether a word is a place name, on either side of the place names: for the words of the
-// JSON answers, many a question. The place names are gathered at the first question into
-// a hash table of their positions (a few tens of milliseconds at full size), then each
+// JSON answers, many a question. The place names are gathered at the first word asked
+// about into a hash table of their positions (a few tens of milliseconds at full size), then each
 // word is one look in it; the lexicon must stay loaded as long as this lives.
 class PlaceNames
 {

@@ -15,7 +15,6 @@
 #endif
 
 #include <array>
-#include <climits>
 #include <cstdint>
 #include <memory>
 #include <new>
@@ -130,15 +129,18 @@ bool openRegularFile(const QString& path, QFile& file)
 }
 
 // The file at `path`, read and checked against damage without the tables: the numbers of
-// entries follow from the header and the file's size.
-std::optional<Kept> readKept(const QString& path)
+// entries follow from the header and the file's size. Where the tables are known, a file
+// made from others is left after its header (`expected`: what they were made from).
+std::optional<Kept> readKept(const QString& path,
+                             const std::optional<std::array<std::uint64_t, 2>>& expected)
 {
     QFile file;
     if (!openRegularFile(path, file))
         return std::nullopt;
     Header header{};
     if (file.read(reinterpret_cast<char*>(&header), sizeof header) != sizeof header ||
-        header.magic != kMagic || header.version != kVersion || header.byteOrder != kByteOrder)
+        header.magic != kMagic || header.version != kVersion || header.byteOrder != kByteOrder ||
+        (expected && header.madeFrom != *expected))
         return std::nullopt;
 
     // Each entry has four numbers, each text two: a file whose size does not add up is
@@ -151,8 +153,10 @@ std::optional<Kept> readKept(const QString& path)
     if (2 * texts > numbers || (numbers - 2 * texts) % 4 != 0)
         return std::nullopt;
     const std::uint64_t entries = (numbers - 2 * texts) / 4;
+    // No table holds more entries than a reference can name.
     if (header.dictionaryEntries > entries || texts > 2 * entries ||
-        entries - header.dictionaryEntries > static_cast<std::uint64_t>(INT_MAX))
+        header.dictionaryEntries > TextOrder::kMaxPosition ||
+        entries - header.dictionaryEntries > TextOrder::kMaxPosition)
         return std::nullopt;
 
     Kept kept;
@@ -228,7 +232,7 @@ QString fileFor(const QDir& folder)
 std::optional<Kept> readAhead(const QString& path)
 {
     try {
-        return readKept(path);
+        return readKept(path, std::nullopt);
     } catch (const std::exception&) {
         return std::nullopt; // too little memory
     }
@@ -236,9 +240,9 @@ std::optional<Kept> readAhead(const QString& path)
 
 std::unique_ptr<TextOrder> orderFor(std::optional<Kept> kept, const lexicon::Lexicon& lexicon)
 {
-    if (!kept || kept->madeFrom != madeFrom(lexicon))
-        return nullptr;
     try {
+        if (!kept || kept->madeFrom != madeFrom(lexicon))
+            return nullptr;
         return std::make_unique<TextOrder>(lexicon, std::move(kept->parts));
     } catch (const std::exception&) {
         return nullptr; // numbers that do not fit the tables, or too little memory
@@ -247,7 +251,11 @@ std::unique_ptr<TextOrder> orderFor(std::optional<Kept> kept, const lexicon::Lex
 
 std::unique_ptr<TextOrder> read(const QString& path, const lexicon::Lexicon& lexicon)
 {
-    return orderFor(readAhead(path), lexicon);
+    try {
+        return orderFor(readKept(path, madeFrom(lexicon)), lexicon);
+    } catch (const std::exception&) {
+        return nullptr; // too little memory
+    }
 }
 
 bool write(const QString& path, const lexicon::Lexicon& lexicon, const TextOrder& order)

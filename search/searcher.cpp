@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <system_error>
 
 namespace search {
 namespace {
@@ -142,19 +143,23 @@ void Searcher::orderInBackground()
 {
     if (order_ || orderFailed_ || preparing_.valid())
         return;
-    preparing_ = std::async(std::launch::async, [this]() -> Prepared {
-        yieldToOtherThreads();
-        std::unique_ptr<TextOrder> order;
-        try {
-            order = std::make_unique<TextOrder>(lexicon_);
-        } catch (const std::exception&) {
-            return {}; // too large to order here: the searches go on sorting
-        }
-        // Kept for the next start; when it cannot be, it is worked out again then.
-        if (!orderFile_.isEmpty())
-            ordercache::write(orderFile_, lexicon_, *order);
-        return {std::move(order), nullptr};
-    });
+    try {
+        preparing_ = std::async(std::launch::async, [this]() -> Prepared {
+            yieldToOtherThreads();
+            std::unique_ptr<TextOrder> order;
+            try {
+                order = std::make_unique<TextOrder>(lexicon_);
+            } catch (const std::exception&) {
+                return {}; // too large to order here: the searches go on sorting
+            }
+            // Kept for the next start; when it cannot be, it is worked out again then.
+            if (!orderFile_.isEmpty())
+                ordercache::write(orderFile_, lexicon_, *order);
+            return {std::move(order), nullptr};
+        });
+    } catch (const std::system_error&) {
+        // No thread to be had: the searches go on sorting.
+    }
 }
 
 void Searcher::orderNow()

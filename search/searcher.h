@@ -61,7 +61,8 @@ public:
     // unless the searches have it already, and keeps it in the file useKeptOrder() was
     // given. The searches sort what they find until it is ready, and near words wait for
     // it. The background is not held while a search runs (as prepare()'s work is): the
-    // questions follow each other without a pause in which it could go on.
+    // questions follow each other without a pause in which it could go on. Nothing is started
+    // when no thread can be.
     void orderInBackground();
     // Whether the searches use the order of all words now (rather than sorting what they
     // find, as they do until it is ready).
@@ -88,8 +89,9 @@ public:
 
     // The words nearest to `typed` (nearwords.h), at most `most`, best first: what the user
     // may have meant when the word lookup finds nothing. They need the order of all words:
-    // none while the work prepare() started is still on it; worked out here when nothing
-    // did. The texts stay as long as the lexicon stays loaded (until reset()).
+    // none while the work prepare() started is still on it; after useKeptOrder(), they wait
+    // for the work orderInBackground() started, or work the order out here (and keep it)
+    // when nothing did. The texts stay as long as the lexicon stays loaded (until reset()).
     std::vector<NearWord> suggest(Languages language, const QString& typed, std::size_t most = 10);
 
     // Calls onMatch(position) for every entry of `column` that is exactly `word` (in the
@@ -129,7 +131,8 @@ private:
     // The highest-numbered rhyme group that holds `ending`; 0 when none does.
     int groupHolding(std::string_view ending) const;
 
-    // The order of all words, once prepare()'s work is done; nothing before.
+    // The order of all words, once it is there (kept, or the work in the background done);
+    // nothing before.
     const TextOrder* readyOrder();
     void adoptOrder(std::unique_ptr<TextOrder> order);
     // Lets go of what the entries of the lists point into: lists may not read them since.

@@ -630,6 +630,33 @@ TEST_F(Cli, UsesTheOrderOfAllWordsThatAStartKeptAndKeepsItAfterManyQuestions)
         EXPECT_EQ(run(command + QStringList{u"-"_s}, input).out, expected.out);
         EXPECT_EQ(contentOf(kept), whole);
     }
+
+    // A few questions (three) are answered without working it out.
+    QFile::remove(kept);
+    const QStringList rhyme = {u"rijm"_s, u"brammels"_s, u"klank"_s, u"-"_s};
+    EXPECT_EQ(run(rhyme, "oa\nai\noai\n").status, cli::kOk);
+    EXPECT_FALSE(QFile::exists(kept));
+    EXPECT_EQ(run(rhyme, "oa\nai\noai\nk\n").status, cli::kOk);
+    EXPECT_TRUE(QFile::exists(kept));
+}
+
+// Where the order cannot be kept (the cache folder's place taken by a file), the answers
+// are the same.
+TEST_F(Cli, AnswersAlikeWhereTheOrderCannotBeKept)
+{
+    const QByteArray input = "kr\nzz\nm\nKRO\noa\n";
+    const QStringList woord = {u"woord"_s, u"nederlands"_s, u"-"_s};
+    const QStringList rijm = {u"rijm"_s, u"brammels"_s, u"klank"_s, u"-"_s};
+    const Result woordKept = run(woord, input);
+    const Result rijmKept = run(rijm, input);
+    cache.write(u"taken"_s, "a file, not a folder");
+    const testsupport::ScopedEnvironment noCache("XDG_CACHE_HOME", cache.path(u"taken"_s));
+    for (const auto& [arguments, expected] : {std::pair{woord, woordKept}, {rijm, rijmKept}}) {
+        const Result result = run(arguments, input);
+        EXPECT_EQ(result.status, cli::kOk);
+        EXPECT_EQ(result.out, expected.out);
+        EXPECT_EQ(result.err, expected.err);
+    }
 }
 
 } // namespace

@@ -112,7 +112,8 @@ TEST(OrderCache, ServesAProgramThatAnswersAndEnds)
         EXPECT_FALSE(QFileInfo::exists(file));
 
         searcher.orderInBackground();
-        // Near words wait for it rather than being none, as they are in the window.
+        // Near words are there while it works (they wait for it; in the window there are
+        // none until it is done).
         EXPECT_FALSE(searcher.suggest(kDialect, u"kroi"_s).empty());
         EXPECT_EQ(listsOf(searcher), expected);
         searcher.waitUntilPrepared();
@@ -189,7 +190,7 @@ TEST(OrderCache, ADamagedFileIsNotUsed)
         std::function<void(QByteArray&)> apply;
     };
     // The file: a header of 48 bytes (name, version, byte order, what it was made from,
-    // number of texts, hash of the rest), then the numbers.
+    // number of texts, number of dictionary entries, hash of the rest), then the numbers.
     const std::vector<Damage> damages = {
         {"empty", [](QByteArray& f) { f.clear(); }},
         {"the header only", [](QByteArray& f) { f.truncate(48); }},
