@@ -41,7 +41,8 @@ const QString kUsageText =
     "  tolvenaar-cli [--map MAP] voegtoe NEDERLANDS BRAMMELS\n"
     "  tolvenaar-cli [--map MAP] info\n"
     "  tolvenaar-cli [--map MAP] controleer\n"
-    "  tolvenaar-cli --help | -h | --version\n"_s;
+    "  tolvenaar-cli --help | -h | --version\n"
+    "  (--json voor of na de opdracht: bij woord, spelling, rijm, rijmop, vertaal, info)\n"_s;
 
 const QString kHelpText =
     u"tolvenaar-cli: de woordenlijst Nederlands-Brammels en de rijmzoeker van Tolvenaar,\n"
@@ -94,6 +95,7 @@ const QString kHelpText =
     "             (rijmop met \"uitgang\"); spelling: {\"tekst\", \"woorden\": [{\"woord\",\n"
     "             \"taal\"}]}; vertaal: {\"woord\", \"vertalingen\": [{\"woord\", \"soort\"}]};\n"
     "             info: {\"woorden\", \"plaatsnamen\"}. Met - zonder regels \"# TEKST\".\n"
+    "             Het mag voor of na de opdracht staan.\n"
     "  --help, -h Deze uitleg.\n"
     "  --version  Het versienummer.\n"
     "\n"
@@ -214,6 +216,8 @@ void printList(const search::ListModel& list, QTextStream& out)
 int run(const QStringList& arguments, QTextStream& out, QTextStream& err, QIODevice* in)
 {
     QStringList args = arguments;
+    // --json, before or after the command: an answer as one JSON object a line.
+    const bool asJson = args.removeAll(u"--json"_s) > 0;
     if (args == QStringList{u"--help"_s} || args == QStringList{u"-h"_s}) {
         out << kHelpText;
         return kOk;
@@ -237,9 +241,8 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err, QIODev
     // command are taken in any case ("Nederlands", as the window spells it, "BRAMMELS",
     // "Klank").
     const QString command = args.takeFirst().toLower();
-    // --json, after the command: an answer as one JSON object a line.
-    const bool asJson =
-        args.removeAll(u"--json"_s) > 0 && command != u"voegtoe"_s && command != u"controleer"_s;
+    if (asJson && (command == u"voegtoe"_s || command == u"controleer"_s))
+        return usageError(err, u"--json past niet bij "_s + command);
     bool bare = false;
     if (command == u"vertaal"_s && args.size() == 3 && args.back() == u"--kaal"_s) {
         bare = true;

@@ -89,6 +89,8 @@ completions() { # completions WORD...: what bash offers for the last word of the
 [ "$(completions rijm "")" = "nederlands brammels" ] || fail "completion: languages"
 [ "$(completions --map "$prefix" rijm brammels k)" = "klank" ] || fail "completion: rhyme kinds"
 [ "$(completions --map "$prefix/sh")" = "$prefix/share" ] || fail "completion: folders after --map"
+[ "$(completions vertaal brammels kroa "")" = "--kaal --json" ] || fail "completion: after a translation's word"
+[ "$(completions woord nederlands kraai --j)" = "--json" ] || fail "completion: --json after a lookup"
 
 # The Debian package of this build, as lintian judges it: no error, no warning.
 package_dir=$prefix/package

@@ -201,6 +201,8 @@ TEST_F(Cli, RefusesWrongUseWithTheUsageText)
         {u"rijm"_s, u"brammels"_s, u"zacht"_s, u"oa"_s},
         {u"vertaal"_s, u"brammels"_s, u"kroa"_s, u"--bloot"_s},
         {u"info"_s, u"nu"_s},
+        {u"voegtoe"_s, u"kraai"_s, u"kroai"_s, u"--json"_s},
+        {u"--json"_s, u"controleer"_s},
     };
     for (const QStringList& arguments : cases) {
         SCOPED_TRACE(arguments.join(u' ').toStdString());
@@ -489,6 +491,13 @@ TEST_F(Cli, AnswersAsJsonLinesTheSameAsInPlainText)
         EXPECT_EQ(woord[0][u"tekst"_s].toString(), text);
         EXPECT_EQ(woord[0][u"aantal"_s].toInt(), plain.size());
         EXPECT_EQ(wordsOf(woord[0]), plain);
+        // --json may stand before the command, and before --map too.
+        const QString json = run({u"woord"_s, u"nederlands"_s, text, u"--json"_s}).out;
+        EXPECT_EQ(run({u"--json"_s, u"woord"_s, u"nederlands"_s, text}).out, json);
+        EXPECT_EQ(runPlain({u"--json"_s, u"--map"_s, folder.dir().path(), u"woord"_s,
+                            u"nederlands"_s, text})
+                      .out,
+                  json);
     }
     // Place names marked, both sides of them: in the fixture "Zulmaar" and "Zullemoar"
     // are, "zee" and "zé" are not.
