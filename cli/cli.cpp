@@ -1,5 +1,6 @@
 #include "cli.h"
 
+#include "answers.h"
 #include "inputlines.h"
 #include "jsonanswers.h"
 #include "lexicon/addition.h"
@@ -8,16 +9,8 @@
 #include "lexicon/error.h"
 #include "lexicon/files.h"
 #include "lexicon/loading.h"
-#include "placenames.h"
-#include "present/copy.h"
 #include "present/info.h"
-#include "present/suggestions.h"
-#include "present/translation.h"
-#include "search/keys.h"
-#include "search/listmodel.h"
 #include "search/ordercache.h"
-#include "search/rhymeending.h"
-#include "search/searcher.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -205,10 +198,29 @@ int addPair(const QDir& dir, const lexicon::Lexicon& lexicon, const lexicon::New
     return kOk;
 }
 
-void printList(const search::ListModel& list, QTextStream& out)
+// "-": the texts of `in`, each answered in turn after a line "# TEXT" (not in JSON), with
+// the word list loaded once. From the question after the first few on, the order of all
+// words is worked out beside the answers when `orderWanted`.
+int answerEachLine(Answers& answers, QIODevice& in, bool asJson, bool orderWanted, QTextStream& out,
+                   QTextStream& err)
 {
-    for (int i = 0; i < list.count(); ++i)
-        out << list.item(i) << '\n';
+    InputLines texts(in);
+    int asked = 0;
+    for (InputLines::Status status = texts.next(); status != InputLines::Status::End;
+         status = texts.next()) {
+        if (status == InputLines::Status::NotUtf8) {
+            out.flush();
+            err << "tolvenaar-cli: regel " << texts.lineNumber()
+                << " van de standaardinvoer is geen UTF-8\n";
+            return kUsage;
+        }
+        if (orderWanted && ++asked > kFewQuestions)
+            answers.orderAllWords();
+        if (!asJson)
+            out << "# " << texts.text() << '\n';
+        answers.answer(texts.text());
+    }
+    return kOk;
 }
 
 } // namespace
@@ -317,119 +329,28 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err, QIODev
         return kOk;
     }
 
-    search::Searcher searcher(lexicon);
-    searcher.useKeptOrder(orderFile, keptOrder.valid()
-                                         ? search::ordercache::orderFor(keptOrder.get(), lexicon)
-                                         : nullptr);
-    // Whether a word of a list is a place name (on either side of the place names).
-    PlaceNames places(lexicon);
-    const auto isPlace = [&](const QString& word) { return places.contains(word); };
-    // A list of words as a JSON object, with what `object` holds already.
-    const auto listAnswer = [&](const QString& text, const search::ListModel& list,
-                                QJsonObject object) {
-        object.insert(u"tekst"_s, text);
-        object.insert(u"aantal"_s, list.count());
-        object.insert(u"woorden"_s, json::words(list, isPlace));
-        out << json::line(object);
-    };
-    // The answer to the command for `text` (the TEKST, EINDE or WOORD of the command), as
-    // plain text or as a JSON object.
-    const auto answer = [&](const QString& text) {
-        search::ListModel list;
-        if (command == u"woord"_s) {
-            const QString typed = search::wordText(text);
-            list.setSorted(true);
-            searcher.lookUpWords(*languages, typed, list);
-            if (asJson) {
-                listAnswer(text, list, {});
-                return;
-            }
-            printList(list, out);
-            if (list.count() == 0) {
-                const auto near = present::suggestions(searcher, *languages, typed);
-                if (!near.empty()) {
-                    err << present::suggestionsCaption() << '\n';
-                    for (const present::Suggestion& s : near)
-                        err << s.line() << '\n';
-                }
-            }
-        } else if (command == u"spelling"_s) {
-            QJsonArray near;
-            for (const present::Suggestion& s :
-                 present::suggestions(searcher, *languages, search::wordText(text))) {
-                if (asJson)
-                    near.append(QJsonObject{{u"woord"_s, s.word},
-                                            {u"taal"_s, present::languageName(s.language)}});
-                else
-                    out << s.word << '\t' << present::languageName(s.language) << '\n';
-            }
-            if (asJson)
-                out << json::line({{u"tekst"_s, text}, {u"woorden"_s, near}});
-        } else if (command == u"rijm"_s) {
-            searcher.findRhymes(*languages, *kind, search::endingText(text), list);
-            if (asJson)
-                listAnswer(text, list, {});
-            else
-                printList(list, out);
-        } else if (command == u"rijmop"_s) {
-            const QString ending =
-                search::rhymeEnding(lexicon.rijmgroepen, *languages, text.trimmed());
-            searcher.findRhymes(*languages, *kind, search::endingText(ending), list);
-            if (asJson) {
-                listAnswer(text, list, {{u"uitgang"_s, ending}});
-            } else {
-                err << "uitgang: " << ending << '\n';
-                printList(list, out);
-            }
-        } else if (command == u"vertaal"_s) {
-            const QStringList items = present::translations(searcher, *languages, text);
-            if (asJson) {
-                out << json::line(
-                    {{u"woord"_s, text}, {u"vertalingen"_s, json::translations(items)}});
-                return;
-            }
-            for (const QString& item : items) {
-                if (!bare)
-                    out << item << '\n';
-                else if (const QString word = present::bareWord(item); !word.isEmpty())
-                    out << word << '\n';
-            }
-        }
-    };
+    Answers answers(
+        Question{command, *languages, kind.value_or(search::RhymeKind::Sound), bare, asJson},
+        lexicon, orderFile,
+        keptOrder.valid() ? search::ordercache::orderFor(keptOrder.get(), lexicon) : nullptr, out,
+        err);
     const qsizetype at = command == u"rijm"_s ? 2 : 1;
     if (args[at] != u"-"_s) {
-        answer(args[at]);
+        answers.answer(args[at]);
         return kOk;
     }
-    // "-": the texts of standard input, each answered in turn after a line "# TEXT", with
-    // the word list loaded once.
     if (!in)
         return kOk;
-    InputLines texts(*in);
     // The searches of more than a few questions have the order of all words: worked out in
     // the background when none was kept (and kept for the next start, as the window does),
     // the answers sorting what they find until it is ready. Not where it cannot be kept: the
     // run would wait for it at its end, every time. The translations need none.
-    const bool searches = command != u"vertaal"_s && canKeep(orderFile);
-    int asked = 0;
-    for (InputLines::Status status = texts.next(); status != InputLines::Status::End;
-         status = texts.next()) {
-        if (status == InputLines::Status::NotUtf8) {
-            out.flush();
-            err << "tolvenaar-cli: regel " << texts.lineNumber()
-                << " van de standaardinvoer is geen UTF-8\n";
-            return kUsage;
-        }
-        if (searches && ++asked > kFewQuestions)
-            searcher.orderInBackground();
-        if (!asJson)
-            out << "# " << texts.text() << '\n';
-        answer(texts.text());
-    }
+    const int status = answerEachLine(answers, *in, asJson,
+                                      command != u"vertaal"_s && canKeep(orderFile), out, err);
     // The answers out before the run waits for the work in the background to end (the
     // order kept).
     out.flush();
-    return kOk;
+    return status;
 }
 
 } // namespace cli

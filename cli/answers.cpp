@@ -1,0 +1,113 @@
+#include "answers.h"
+
+#include "jsonanswers.h"
+#include "present/copy.h"
+#include "present/suggestions.h"
+#include "present/translation.h"
+#include "search/keys.h"
+#include "search/listmodel.h"
+#include "search/rhymeending.h"
+
+#include <QJsonArray>
+
+using namespace Qt::StringLiterals;
+
+namespace cli {
+
+Answers::Answers(const Question& question, const lexicon::Lexicon& lexicon,
+                 const QString& orderFile, std::unique_ptr<search::TextOrder> kept,
+                 QTextStream& out, QTextStream& err)
+    : question_(question), lexicon_(lexicon), out_(out), err_(err), searcher_(lexicon),
+      places_(lexicon)
+{
+    searcher_.useKeptOrder(orderFile, std::move(kept));
+}
+
+void Answers::answer(const QString& text)
+{
+    if (question_.command == u"woord"_s)
+        lookUp(text);
+    else if (question_.command == u"spelling"_s)
+        spell(text);
+    else if (question_.command == u"rijm"_s)
+        rhymes(text, text, {});
+    else if (question_.command == u"rijmop"_s) {
+        const QString ending =
+            search::rhymeEnding(lexicon_.rijmgroepen, question_.language, text.trimmed());
+        if (!question_.asJson)
+            err_ << "uitgang: " << ending << '\n';
+        rhymes(text, ending, {{u"uitgang"_s, ending}});
+    } else if (question_.command == u"vertaal"_s)
+        translate(text);
+}
+
+void Answers::lookUp(const QString& text)
+{
+    const QString typed = search::wordText(text);
+    search::ListModel list;
+    list.setSorted(true);
+    searcher_.lookUpWords(question_.language, typed, list);
+    writeList(text, list, {});
+    if (question_.asJson || list.count() > 0)
+        return;
+    const auto near = present::suggestions(searcher_, question_.language, typed);
+    if (!near.empty()) {
+        err_ << present::suggestionsCaption() << '\n';
+        for (const present::Suggestion& s : near)
+            err_ << s.line() << '\n';
+    }
+}
+
+void Answers::spell(const QString& text)
+{
+    QJsonArray near;
+    for (const present::Suggestion& s :
+         present::suggestions(searcher_, question_.language, search::wordText(text))) {
+        if (question_.asJson)
+            near.append(
+                QJsonObject{{u"woord"_s, s.word}, {u"taal"_s, present::languageName(s.language)}});
+        else
+            out_ << s.word << '\t' << present::languageName(s.language) << '\n';
+    }
+    if (question_.asJson)
+        out_ << json::line({{u"tekst"_s, text}, {u"woorden"_s, near}});
+}
+
+void Answers::rhymes(const QString& text, const QString& ending, QJsonObject object)
+{
+    search::ListModel list;
+    searcher_.findRhymes(question_.language, question_.kind, search::endingText(ending), list);
+    writeList(text, list, std::move(object));
+}
+
+void Answers::translate(const QString& text)
+{
+    const QStringList items = present::translations(searcher_, question_.language, text);
+    if (question_.asJson) {
+        out_ << json::line({{u"woord"_s, text}, {u"vertalingen"_s, json::translations(items)}});
+        return;
+    }
+    for (const QString& item : items) {
+        if (!question_.bare)
+            out_ << item << '\n';
+        else if (const QString word = present::bareWord(item); !word.isEmpty())
+            out_ << word << '\n';
+    }
+}
+
+void Answers::writeList(const QString& text, const search::ListModel& list, QJsonObject object)
+{
+    if (!question_.asJson) {
+        for (int i = 0; i < list.count(); ++i)
+            out_ << list.item(i) << '\n';
+        return;
+    }
+    object.insert(u"tekst"_s, text);
+    object.insert(u"aantal"_s, list.count());
+    object.insert(u"woorden"_s, json::words(list, [this](const QString& word) {
+                      return places_.contains(word);
+                  }));
+    out_ << json::line(object);
+}
+
+} // namespace cli

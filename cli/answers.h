@@ -1,0 +1,64 @@
+#pragma once
+
+#include "placenames.h"
+#include "search/choices.h"
+#include "search/searcher.h"
+#include "search/textorder.h"
+
+#include <QJsonObject>
+#include <QString>
+#include <QTextStream>
+
+#include <memory>
+
+namespace search {
+class ListModel;
+}
+
+namespace cli {
+
+// What a command that answers texts asks, its words checked: woord, spelling, rijm, rijmop
+// or vertaal, in a language (and a kind of rhyme), as plain text or JSON.
+struct Question
+{
+    QString command;
+    search::Languages language;
+    search::RhymeKind kind = search::RhymeKind::Sound; // rijm, rijmop
+    bool bare = false;                                 // vertaal --kaal
+    bool asJson = false;
+};
+
+// Answers a question for one text after another (the TEKST, EINDE or WOORD of the command),
+// over one loaded word list, with the window's searcher, list model and translation code:
+// the answer on `out`, what goes with it (near words, the rhyme ending) on `err`.
+class Answers
+{
+public:
+    // `kept` is the order of all words kept for the word list, if any; an order worked out
+    // here is kept in `orderFile`.
+    Answers(const Question& question, const lexicon::Lexicon& lexicon, const QString& orderFile,
+            std::unique_ptr<search::TextOrder> kept, QTextStream& out, QTextStream& err);
+
+    void answer(const QString& text);
+
+    // For many questions: the order of all words worked out beside the answers, unless it
+    // was kept (see Searcher::orderInBackground). The run waits for it at its end.
+    void orderAllWords() { searcher_.orderInBackground(); }
+
+private:
+    void lookUp(const QString& text);
+    void spell(const QString& text);
+    void rhymes(const QString& text, const QString& ending, QJsonObject object);
+    void translate(const QString& text);
+    // A list of words, or as a JSON object with what `object` holds already.
+    void writeList(const QString& text, const search::ListModel& list, QJsonObject object);
+
+    const Question question_;
+    const lexicon::Lexicon& lexicon_;
+    QTextStream& out_;
+    QTextStream& err_;
+    search::Searcher searcher_;
+    PlaceNames places_;
+};
+
+} // namespace cli
