@@ -36,9 +36,8 @@ protected:
         QString text;
     };
 
-    AppFixture() : previousFolder_(QDir::currentPath()), previousConfig_(qgetenv("XDG_CONFIG_HOME"))
+    AppFixture() : previousFolder_(QDir::currentPath())
     {
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.dir().path()));
         writeEncoded(lexicon::files::kDictionaryFile, {"maan > moa.", "kraai, kraaien > kroa."});
         writeEncoded(lexicon::files::kRhymeFile, {"**", "oa"});
         writeEncoded(lexicon::files::kPlacesFile, {"Zulmaar;Zullemoar"});
@@ -53,7 +52,6 @@ protected:
         windows = {};
         toolkit::setBoxHandlerForTesting({});
         QDir::setCurrent(previousFolder_);
-        qputenv("XDG_CONFIG_HOME", previousConfig_);
     }
 
     void writeEncoded(const char* name, const std::vector<std::string>& lines)
@@ -105,10 +103,10 @@ protected:
 
     testsupport::TempFolder folder;
     testsupport::TempFolder config;
+    testsupport::ScopedEnvironment configApart{"XDG_CONFIG_HOME", config.dir().path()};
     std::vector<Box> boxes;
     Windows windows;
 
 private:
     QString previousFolder_;
-    QByteArray previousConfig_;
 };

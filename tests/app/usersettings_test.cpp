@@ -15,26 +15,24 @@ namespace {
 
 TEST(UserSettings, LiveInTheConfigurationFolderWhichMustBeAnAbsolutePath)
 {
-    const QByteArray before = qgetenv("XDG_CONFIG_HOME");
     const QString home = QDir::homePath() + u"/.config/tolvenaar/tolvenaar.conf"_s;
     struct Case
     {
         const char* what;
-        QByteArray value;
+        QString value;
         QString file;
     };
     const Case cases[] = {
-        {"an absolute folder", "/tmp/instellingen",
+        {"an absolute folder", u"/tmp/instellingen"_s,
          u"/tmp/instellingen/tolvenaar/tolvenaar.conf"_s},
-        {"a relative folder, ignored", "relatief", home},
-        {"none", "", home},
+        {"a relative folder, ignored", u"relatief"_s, home},
+        {"none", QString(), home},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        qputenv("XDG_CONFIG_HOME", c.value);
+        const testsupport::ScopedEnvironment config("XDG_CONFIG_HOME", c.value);
         EXPECT_EQ(userSettingsFile(), c.file);
     }
-    qputenv("XDG_CONFIG_HOME", before);
 }
 
 TEST(PlainSettings, KeepEveryTextAndReadAnyFileAsText)

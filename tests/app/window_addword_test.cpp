@@ -21,17 +21,8 @@ namespace {
 class AddWord : public AppFixture
 {
 protected:
-    AddWord() : previousDataHome_(qgetenv("XDG_DATA_HOME"))
-    {
-        // The user's own word list folder: the test's own.
-        qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.dir().path()));
-    }
-
-    ~AddWord() override
-    {
-        windows = {};
-        qputenv("XDG_DATA_HOME", previousDataHome_);
-    }
+    // The windows close while the user's own word list folder is still the test's.
+    ~AddWord() override { windows = {}; }
 
     // Ctrl+N in the window (or `open`); `use` gets the dialog once it is open and active
     // (what it leaves open is closed).
@@ -77,10 +68,9 @@ protected:
         return folder.read(QString::fromLatin1(lexicon::files::kDictionaryFile));
     }
 
+    // The user's own word list folder: the test's own.
     testsupport::TempFolder dataHome;
-
-private:
-    QByteArray previousDataHome_;
+    testsupport::ScopedEnvironment dataApart{"XDG_DATA_HOME", dataHome.dir().path()};
 };
 
 TEST_F(AddWord, APairTypedInTheDialogIsFoundAtOnceAndAfterARestart)
