@@ -164,17 +164,10 @@ void Searcher::orderInBackground()
 
 void Searcher::orderNow()
 {
+    // The same work as for many questions, waited for.
     waitUntilPrepared();
-    if (order_ || orderFailed_)
-        return;
-    try {
-        adoptOrder(std::make_unique<TextOrder>(lexicon_));
-    } catch (const std::exception&) {
-        orderFailed_ = true; // too large to order here: no near words
-        return;
-    }
-    if (!orderFile_.isEmpty())
-        ordercache::write(orderFile_, lexicon_, *order_);
+    orderInBackground();
+    waitUntilPrepared();
 }
 
 void Searcher::waitUntilPrepared()

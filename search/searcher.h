@@ -156,7 +156,8 @@ private:
     bool orderFailed_ = false;   // the words could not be ordered: no near words
     QString orderFile_;          // where an order worked out here is kept (useKeptOrder())
     bool nearWordsWait_ = false; // near words wait for the work in the background (else none)
-    // The order of all words worked out now, unless there is one, and kept in orderFile_.
+    // The order of all words worked out now, unless there is one (or no thread can be had
+    // for it), and kept in orderFile_.
     void orderNow();
     // Holds the work in the background while a search runs.
     Pause pause_;
