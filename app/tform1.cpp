@@ -11,7 +11,7 @@
 #include "lexicon/loading.h"
 #include "present/copy.h"
 #include "present/info.h"
-#include "present/suggestions.h"
+#include "present/nearwordlines.h"
 #include "present/translation.h"
 #include "search/keys.h"
 #include "search/ordercache.h"
@@ -473,7 +473,7 @@ void TForm1::Button4Click()
 
 void TForm1::Edit3KeyPress(QChar& key)
 {
-    key = search::smallLetter(key);
+    key = search::lowerAnyCapital(key);
     if (key == QChar(13)) {
         key = QChar(0);
         Button9Click();
@@ -524,11 +524,11 @@ void TForm1::lookUpWord()
     Edit3->setText(search::wordText(Edit3->text()));
     listBox2Items_.clear();
     showFoundWords();
-    searcher_.lookUpWords(sourceLanguage(), Edit3->text(), listBox1Items_);
+    searcher_.lookUp(sourceLanguage(), Edit3->text(), listBox1Items_);
     Edit6->setText(search::counterText(listBox1Items_));
     // Nothing found: what the user may have meant, set apart from words found.
     if (listBox1Items_.count() == 0 && !Edit3->text().isEmpty()) {
-        suggestions_ = present::suggestions(searcher_, sourceLanguage(), Edit3->text());
+        suggestions_ = present::nearWordLines(searcher_, sourceLanguage(), Edit3->text());
         if (!suggestions_.empty())
             showSuggestions();
     }
@@ -585,12 +585,12 @@ void TForm1::showSuggestions()
 {
     QStringList lines;
     QStringList spoken;
-    for (const present::Suggestion& s : suggestions_) {
+    for (const present::NearWordLine& s : suggestions_) {
         lines << s.line();
         spoken << s.spoken();
     }
     suggestionItems_.setFont(ListBox1->font()); // drawn in its italic
-    suggestionItems_.setItems(present::suggestionsCaption(), lines, spoken);
+    suggestionItems_.setItems(present::nearWordsCaption(), lines, spoken);
     ListBox1->showModel(&suggestionItems_);
 }
 
@@ -650,7 +650,7 @@ std::optional<TForm1::Chosen> TForm1::chosenIn(const toolkit::ListBox* list)
         const int at = toolkit::CaptionedList::itemAt(row);
         if (at < 0 || at >= static_cast<int>(suggestions_.size()))
             return std::nullopt;
-        const present::Suggestion& s = suggestions_[static_cast<std::size_t>(at)];
+        const present::NearWordLine& s = suggestions_[static_cast<std::size_t>(at)];
         return Chosen{s.word, s.language, true};
     }
     // The Dutch lookup lists the dialect names of places too: such a name is Brammels.

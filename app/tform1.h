@@ -1,7 +1,7 @@
 #pragma once
 
 #include "lexicon/tables.h"
-#include "present/suggestions.h"
+#include "present/nearwordlines.h"
 #include "search/history.h"
 #include "search/listmodel.h"
 #include "search/searcher.h"
@@ -205,7 +205,7 @@ private:
     search::ListModel listBox1Items_; // the search list's entries
     search::ListModel listBox2Items_; // the result list's lines
     // What the search list shows instead when a lookup finds nothing: the near words.
-    std::vector<present::Suggestion> suggestions_;
+    std::vector<present::NearWordLine> suggestions_;
     toolkit::CaptionedList suggestionItems_;
 
     QFrame* Panel2 = nullptr;                    // the line along the top

@@ -58,7 +58,7 @@ void BM_LookUpWords(benchmark::State& state, search::Languages language, QString
     search::Searcher& searcher = bench::preparedSearcher();
     search::ListModel list;
     for (auto _ : state)
-        searcher.lookUpWords(language, typed, list);
+        searcher.lookUp(language, typed, list);
     report(state, list, typed);
 }
 
@@ -100,7 +100,7 @@ void BM_BuildIndexes(benchmark::State& state)
     search::ListModel list;
     for (auto _ : state) {
         search::Searcher searcher(lexicon);
-        searcher.lookUpWords(kDutch, u"zzzz"_s, list); // makes all four indexes
+        searcher.lookUp(kDutch, u"zzzz"_s, list); // makes all four indexes
     }
 }
 
@@ -153,9 +153,9 @@ void BM_Small_LookUpWords(benchmark::State& state, bool literal)
     oracle::OracleList expected;
     for (auto _ : state) {
         if (literal)
-            oracle::lookUpWords(smallLexicon(), u"Nederlands"_s, u"aa"_s, expected);
+            oracle::lookUp(smallLexicon(), u"Nederlands"_s, u"aa"_s, expected);
         else
-            searcher.lookUpWords(kDutch, u"aa"_s, list);
+            searcher.lookUp(kDutch, u"aa"_s, list);
     }
     state.counters["found"] = literal ? expected.items.size() : list.count();
 }
@@ -228,7 +228,7 @@ std::vector<QString> misspelledTexts(bool dialectSide)
                 continue;
             QString candidate = word.left(length);
             candidate[length - 1] = candidate[length - 1] == u'q' ? u'x' : u'q';
-            searcher.lookUpWords(language, candidate, list);
+            searcher.lookUp(language, candidate, list);
             if (list.count() == 0) {
                 typed = candidate;
                 break;
@@ -242,7 +242,7 @@ std::vector<QString> misspelledTexts(bool dialectSide)
 }
 
 // The near words for each text, the worst text's median reported.
-void BM_Suggestions(benchmark::State& state, bool dialectSide)
+void BM_NearWords(benchmark::State& state, bool dialectSide)
 {
     const std::vector<QString> texts = misspelledTexts(dialectSide);
     search::Searcher& searcher = bench::preparedSearcher();
@@ -252,7 +252,7 @@ void BM_Suggestions(benchmark::State& state, bool dialectSide)
     for (auto _ : state) {
         for (std::size_t t = 0; t < texts.size(); ++t) {
             const auto start = std::chrono::steady_clock::now();
-            found += searcher.suggest(language, texts[t]).size();
+            found += searcher.nearWords(language, texts[t]).size();
             times[t].push_back(
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                     .count());
@@ -271,13 +271,13 @@ void BM_Suggestions(benchmark::State& state, bool dialectSide)
         }
     }
     state.counters["worst_text_ms"] = worst;
-    state.counters["suggested"] =
+    state.counters["near_words"] =
         static_cast<double>(found) / static_cast<double>(state.iterations());
     state.SetLabel("worst: \"" + texts[worstText].toStdString() + '"');
 }
 
-BENCHMARK_CAPTURE(BM_Suggestions, dutch_1_to_30, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Suggestions, dialect_1_to_30, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_NearWords, dutch_1_to_30, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_NearWords, dialect_1_to_30, true)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

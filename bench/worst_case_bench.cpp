@@ -88,7 +88,7 @@ void BM_WorstLookUp(benchmark::State& state, bool dutch, std::size_t which)
     search::Searcher& searcher = bench::preparedSearcher();
     search::ListModel list;
     for (auto _ : state)
-        searcher.lookUpWords(dutch ? search::kDutch : search::kDialect, typed, list);
+        searcher.lookUp(dutch ? search::kDutch : search::kDialect, typed, list);
     state.counters["found"] = list.count();
     state.SetLabel('"' + typed.toStdString() + '"');
 }
@@ -142,7 +142,7 @@ struct Search
         if (rhyme)
             searcher.findRhymes(language, kind, typed, list);
         else
-            searcher.lookUpWords(language, typed, list);
+            searcher.lookUp(language, typed, list);
     }
 };
 

@@ -2,7 +2,7 @@
 
 #include "jsonanswers.h"
 #include "present/copy.h"
-#include "present/suggestions.h"
+#include "present/nearwordlines.h"
 #include "present/translation.h"
 #include "search/keys.h"
 #include "search/listmodel.h"
@@ -46,14 +46,14 @@ void Answers::lookUp(const QString& text)
     const QString typed = search::wordText(text);
     search::ListModel list;
     list.setSorted(true);
-    searcher_.lookUpWords(question_.language, typed, list);
+    searcher_.lookUp(question_.language, typed, list);
     writeList(text, list, {});
     if (question_.asJson || list.count() > 0)
         return;
-    const auto near = present::suggestions(searcher_, question_.language, typed);
+    const auto near = present::nearWordLines(searcher_, question_.language, typed);
     if (!near.empty()) {
-        err_ << present::suggestionsCaption() << '\n';
-        for (const present::Suggestion& s : near)
+        err_ << present::nearWordsCaption() << '\n';
+        for (const present::NearWordLine& s : near)
             err_ << s.line() << '\n';
     }
 }
@@ -61,8 +61,8 @@ void Answers::lookUp(const QString& text)
 void Answers::spell(const QString& text)
 {
     QJsonArray near;
-    for (const present::Suggestion& s :
-         present::suggestions(searcher_, question_.language, search::wordText(text))) {
+    for (const present::NearWordLine& s :
+         present::nearWordLines(searcher_, question_.language, search::wordText(text))) {
         if (question_.asJson)
             near.append(
                 QJsonObject{{u"woord"_s, s.word}, {u"taal"_s, present::languageName(s.language)}});

@@ -106,8 +106,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     searcher.prepare(file);
     search::ListModel list;
     for (const QString& typed : {u"b"_s, u"z"_s, u"ai"_s, u"l"_s, u"e"_s, u"oai"_s}) {
-        searcher.lookUpWords(search::kDutch, typed, list);
-        searcher.lookUpWords(search::kDialect, typed, list);
+        searcher.lookUp(search::kDutch, typed, list);
+        searcher.lookUp(search::kDialect, typed, list);
         for (const auto kind : {search::RhymeKind::Exact, search::RhymeKind::Sound}) {
             searcher.findRhymes(search::kDutch, kind, typed, list);
             searcher.findRhymes(search::kDialect, kind, typed, list);

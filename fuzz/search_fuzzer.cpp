@@ -29,14 +29,14 @@ namespace {
 void checkNearWords(const lexicon::Lexicon& lx, search::Searcher& searcher,
                     search::Languages language, const QString& typed)
 {
-    const std::vector<search::NearWord> near = searcher.suggest(language, typed);
+    const std::vector<search::NearWord> near = searcher.nearWords(language, typed);
     if (near.size() > 10)
         std::abort();
     // What trying every text finds, for a text the code page holds.
     if (const std::optional<std::string> t = search::toCodePage(typed)) {
         const search::TextOrder order(lx);
         const std::vector<search::NearWord> tried =
-            oracle::nearWords(order, language, lexicon::codepage::smallLetters(*t));
+            oracle::nearWords(order, language, lexicon::codepage::lowerCapitals(*t));
         if (tried.size() != near.size())
             std::abort();
         for (std::size_t i = 0; i < near.size(); ++i) {
@@ -54,7 +54,7 @@ void checkNearWords(const lexicon::Lexicon& lx, search::Searcher& searcher,
                 ? search::Languages{.dutch = !language.dutch, .dialect = !language.dialect}
                 : language;
         search::ListModel found;
-        searcher.lookUpWords(its, search::wordText(word), found);
+        searcher.lookUp(its, search::wordText(word), found);
         if (!testsupport::itemsOf(found).contains(word))
             std::abort();
     }
@@ -110,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             // Rhymes on a word: its ending ends the word (capitals A to Z lowered), and the
             // search on it gives what the literal steps give.
             const QString ending = search::rhymeEnding(lx.rijmgroepen, languages, typed);
-            if (!search::lowerCased(typed).endsWith(ending) ||
+            if (!search::lowerAToZ(typed).endsWith(ending) ||
                 (ending.isEmpty() && !typed.isEmpty()))
                 std::abort();
             searcher.findRhymes(languages, rhymeKind, ending, list);
@@ -119,8 +119,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             searcher.findRhymes(languages, rhymeKind, typed, list);
             oracle::findRhymes(lx, language, kind, typed, expected);
         } else {
-            searcher.lookUpWords(languages, typed, list);
-            oracle::lookUpWords(lx, language, typed, expected);
+            searcher.lookUp(languages, typed, list);
+            oracle::lookUp(lx, language, typed, expected);
         }
         if (testsupport::itemsOf(list) != expected.items || list.isSorted() != expected.sorted)
             std::abort();

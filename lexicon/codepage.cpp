@@ -80,11 +80,11 @@ std::string narrow(QStringView text, char missing)
     return bytes;
 }
 
-std::string smallLetters(std::string_view bytes)
+std::string lowerCapitals(std::string_view bytes)
 {
     std::string small(bytes);
     for (char& b : small)
-        b = smallLetter(b);
+        b = lowerCapitals(b);
     return small;
 }
 

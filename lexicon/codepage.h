@@ -43,11 +43,11 @@ inline constexpr std::array<char, 256> kSmallLetters = makeSmallLetters();
 
 // The small letter of a capital of the code page (A to Z, the accented capitals, Š, Œ, Ž,
 // Ÿ), as Unicode lowers its character; every other byte stays as it is.
-inline char smallLetter(char b)
+inline char lowerCapitals(char b)
 {
     return detail::kSmallLetters[static_cast<unsigned char>(b)];
 }
-// The text with every capital made its small letter.
-std::string smallLetters(std::string_view bytes);
+// The text with every capital of the code page made its small letter.
+std::string lowerCapitals(std::string_view bytes);
 
 } // namespace lexicon::codepage

@@ -5,6 +5,11 @@
 
 namespace search {
 
+// The folding of letter case comes in three rules, each named for what it folds:
+// kleineletter and lowerAToZ fold A to Z only (the ending field, the rhyme ending),
+// lowerAnyCapital every capital, accented ones included (the word field), and
+// lexicon::codepage::lowerCapitals every capital of the code page (the words of the tables).
+
 // A character typed in the ending field: a capital from A to Z becomes its small letter;
 // every other character, accented capitals included, stays as it is.
 inline QChar kleineletter(QChar c)
@@ -14,14 +19,14 @@ inline QChar kleineletter(QChar c)
 
 // A character typed in the word field: every capital, accented ones included, becomes its
 // small letter.
-inline QChar smallLetter(QChar c)
+inline QChar lowerAnyCapital(QChar c)
 {
     return c.toLower();
 }
 
 // The text of an entry field with every capital from A to Z made its small letter, nothing
 // else changed.
-inline QString lowerCased(QString text)
+inline QString lowerAToZ(QString text)
 {
     for (QChar& c : text)
         c = kleineletter(c);
@@ -46,7 +51,7 @@ inline QString wordText(const QString& typed)
 // capitals from A to Z made small letters.
 inline QString endingText(const QString& typed)
 {
-    return lowerCased(typed.trimmed());
+    return lowerAToZ(typed.trimmed());
 }
 
 } // namespace search

@@ -1,243 +1,26 @@
 #include "nearwords.h"
 
-#include "charactermodel.h"
 #include "lexicon/codepage.h"
+#include "nearwordcosts.h"
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
-#include <limits>
 
 namespace search {
 namespace {
 
 using lexicon::Column;
+using namespace nearcosts;
 
-constexpr int kStep = 100;
-constexpr int kVariant = 30;
-constexpr int kAccent = 10;
-constexpr int kCase = 5;
-constexpr int kOtherLanguage = 25;
-constexpr int kTail = 10; // each character of the word after the beginning made
-constexpr int kFar = std::numeric_limits<int>::max() / 4;
-
-// Every step costs at least a variant's and moves by at most one character on one side:
-// a beginning of a word within the most cost is at most this many characters longer or
-// shorter than the typed text. The costs are worked out in that band only.
-constexpr int kWidest = 2 * kStep / kVariant;
-constexpr int kBand = 2 * kWidest + 1;
-
-// A character as the costs see it: its primary class (the letter it is a form of; a
-// character the model does not cover is a class of its own) and, where known, itself.
-struct Letter
-{
-    std::uint16_t symbol = 0; // 0: the end of a text
-    unsigned char byte = 0;
-    char letter = 0; // the small letter a to z of its class; 0 for any other
-};
-
-std::uint16_t symbolOf(unsigned char byte)
-{
-    const std::uint8_t primary = characterModel().primary[byte];
-    return primary != 0 ? primary : static_cast<std::uint16_t>(256 + byte);
-}
-
-// The small letter a to z a class stands for; 0 for any other.
-char letterOf(std::uint16_t symbol)
-{
-    static const std::array<char, 64> letters = [] {
-        std::array<char, 64> table{};
-        for (char c = 'a'; c <= 'z'; ++c)
-            table[characterModel().primary[static_cast<unsigned char>(c)]] = c;
-        return table;
-    }();
-    return symbol < letters.size() ? letters[symbol] : 0;
-}
-
-Letter letterFor(std::uint16_t symbol, unsigned char byte = 0)
-{
-    return {symbol, byte, letterOf(symbol)};
-}
-
-// A vowel among the letters a to z of the classes (an accented one is its letter's class).
-bool isVowelLetter(char letter)
-{
-    return letter == 'a' || letter == 'e' || letter == 'i' || letter == 'o' || letter == 'u' ||
-           letter == 'y';
-}
-
-bool are(char a, char b, char x, char y)
-{
-    return (a == x && b == y) || (a == y && b == x);
-}
-
-// The group of spelling variants a pair of letters belongs to; 0 for none.
-int pairGroup(char a, char b)
-{
-    if ((a == 'o' || a == 'a') && (b == 'o' || b == 'a'))
-        return 1;
-    if ((a == 'i' && b == 'j') || (a == 'e' && b == 'i'))
-        return 2;
-    if ((a == 'o' || a == 'a') && b == 'u')
-        return 3;
-    return 0;
-}
-
-// Whether a pair of letters and one letter are variants of each other (ij, ei and y; ch and g).
-bool pairAndOne(char a, char b, char one)
-{
-    return (one == 'y' && pairGroup(a, b) == 2) || (one == 'g' && a == 'c' && b == 'h');
-}
-
-// The costs of making the beginnings of a word from the typed text, a row for each length
-// of beginning j (cell i: the cost of making those j characters from the first i typed).
-class Costs
-{
-public:
-    using Row = std::array<int, kBand>;
-
-    Costs(const std::vector<Letter>& typed, bool exact) : typed_(typed), exact_(exact) {}
-
-    // Row 0: the typed characters dropped.
-    void firstRow(Row& row) const
-    {
-        row.fill(kFar);
-        int cost = 0;
-        for (std::size_t i = 0; i <= typed_.size() && i <= kWidest; ++i) {
-            if (i > 0)
-                cost += dropCost(i);
-            row[slot(0, i)] = cost;
-        }
-    }
-
-    // Row j (at least 1) of the word whose first j characters are `word`, from rows j - 1
-    // and (from j = 2) j - 2.
-    void nextRow(const Letter* word, std::size_t j, const Row& previous, const Row* beforeThat,
-                 Row& row) const
-    {
-        row.fill(kFar);
-        const auto at = [&](const Row* r, std::size_t rj, std::size_t i) {
-            if (!r || i + kWidest < rj || i > rj + kWidest)
-                return kFar;
-            return (*r)[slot(rj, i)];
-        };
-        const std::size_t first = j > kWidest ? j - kWidest : 0;
-        const std::size_t last = std::min(typed_.size(), j + kWidest);
-        const Letter& w = word[j - 1];
-        const int added = j >= 2 && word[j - 2].symbol == w.symbol ? kVariant : kStep;
-        for (std::size_t i = first; i <= last; ++i) {
-            int cost = at(&previous, j - 1, i) + added;
-            if (i >= 1) {
-                const Letter& t = typed_[i - 1];
-                cost = std::min(cost, at(&previous, j - 1, i - 1) +
-                                          changeCost(t, w, i >= 2 ? &typed_[i - 2] : nullptr));
-                cost = std::min(cost, at(&row, j, i - 1) + dropCost(i));
-            }
-            if (i >= 2 && j >= 2) {
-                const Letter& t1 = typed_[i - 2];
-                const Letter& t2 = typed_[i - 1];
-                const Letter& w1 = word[j - 2];
-                if (t1.symbol == w.symbol && t2.symbol == w1.symbol && t1.symbol != t2.symbol)
-                    cost = std::min(cost, at(beforeThat, j - 2, i - 2) + kStep);
-                const int group = pairGroup(t1.letter, t2.letter);
-                if (group != 0 && group == pairGroup(w1.letter, w.letter))
-                    cost = std::min(cost, at(beforeThat, j - 2, i - 2) + kVariant);
-            }
-            if (i >= 2 && pairAndOne(typed_[i - 2].letter, typed_[i - 1].letter, w.letter))
-                cost = std::min(cost, at(&previous, j - 1, i - 2) + kVariant);
-            if (i >= 1 && j >= 2 && pairAndOne(word[j - 2].letter, w.letter, typed_[i - 1].letter))
-                cost = std::min(cost, at(beforeThat, j - 2, i - 1) + kVariant);
-            if (i + kWidest >= j && i <= j + kWidest)
-                row[slot(j, i)] = std::min(cost, kFar);
-        }
-    }
-
-    // The cost of the whole typed text in row j; far outside the band.
-    int whole(const Row& row, std::size_t j) const
-    {
-        const std::size_t n = typed_.size();
-        return n + kWidest < j || n > j + kWidest ? kFar : row[slot(j, n)];
-    }
-
-    static int lowest(const Row& row) { return *std::min_element(row.begin(), row.end()); }
-
-private:
-    static std::size_t slot(std::size_t j, std::size_t i) { return i + kWidest - j; }
-
-    int dropCost(std::size_t i) const
-    {
-        return i >= 2 && typed_[i - 1].symbol == typed_[i - 2].symbol ? kVariant : kStep;
-    }
-
-    int changeCost(const Letter& t, const Letter& w, const Letter* before) const
-    {
-        if (t.symbol == w.symbol) {
-            if (!exact_ || t.byte == w.byte)
-                return 0;
-            const CharacterModel& model = characterModel();
-            return model.secondary[t.byte] != model.secondary[w.byte] ? kAccent : kCase;
-        }
-        const char a = t.letter;
-        const char b = w.letter;
-        if (a != 0 && b != 0) {
-            if (are(a, b, 'c', 'k'))
-                return kVariant;
-            if (are(a, b, 'i', 'j') && before && isVowelLetter(before->letter))
-                return kVariant;
-        }
-        return kStep;
-    }
-
-    const std::vector<Letter>& typed_;
-    bool exact_;
-};
-
-std::vector<Letter> lettersOf(std::string_view text)
-{
-    std::vector<Letter> letters;
-    letters.reserve(text.size());
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        letters.push_back(letterFor(symbolOf(byte), byte));
-    }
-    return letters;
-}
-
-Nearness nearnessOf(const std::vector<Letter>& typed, std::string_view word)
-{
-    const Costs costs(typed, true);
-    const std::vector<Letter> w = lettersOf(word);
-    std::array<Costs::Row, 3> rows;
-    costs.firstRow(rows[0]);
-    const auto tail = [&](std::size_t j) {
-        return static_cast<int>(std::min<std::size_t>(w.size() - j, kFar / kTail)) * kTail;
-    };
-    int beginning = costs.whole(rows[0], 0);
-    int best = std::min(kFar, beginning + tail(0));
-    const std::size_t deepest = std::min(w.size(), typed.size() + kWidest);
-    for (std::size_t j = 1; j <= deepest; ++j) {
-        costs.nextRow(w.data(), j, rows[(j - 1) % 3], j >= 2 ? &rows[(j - 2) % 3] : nullptr,
-                      rows[j % 3]);
-        const int whole = costs.whole(rows[j % 3], j);
-        beginning = std::min(beginning, whole);
-        best = std::min(best, whole + tail(j));
-        // No longer beginning can cost less than the rows so far allow.
-        if (std::min(Costs::lowest(rows[j % 3]), Costs::lowest(rows[(j - 1) % 3]) + kVariant) >=
-            std::min(best, beginning))
-            break;
-    }
-    return {best, beginning};
-}
-
-// The search: the order of all words read as a tree of their primary classes (the texts
+// The walk: the order of all words read as a tree of their primary classes (the texts
 // that agree in their first j classes stand together), followed from its root while the
 // costs of a branch can still reach the best words found.
-class Search
+class NearWordsWalk
 {
 public:
-    Search(const TextOrder& order, const NearWordsIndex& index, Languages language,
-           std::string_view typed, std::size_t most)
+    NearWordsWalk(const TextOrder& order, const NearWordsIndex& index, Languages language,
+                  std::string_view typed, std::size_t most)
         : order_(order), index_(index), typed_(lettersOf(typed)), costs_(typed_, false), most_(most)
     {
         // A place's dialect name is a Brammels word, also when the Dutch lookup lists it.
@@ -469,65 +252,12 @@ private:
 
 } // namespace
 
-NearWordsIndex::NearWordsIndex(const TextOrder& order)
-    : starts_(kKinds * kKinds + 1), firstKinds_(order.textCount()),
-      odd_((order.textCount() + 63) / 64)
-{
-    const CharacterModel& model = characterModel();
-    std::size_t next = 0;
-    for (std::uint32_t rank = 0; rank < order.textCount(); ++rank) {
-        const std::string_view text = order.textOfRank(rank);
-        if (std::ranges::any_of(
-                text, [&](char c) { return model.primary[static_cast<unsigned char>(c)] == 0; })) {
-            odd_[rank / 64] |= std::uint64_t{1} << (rank % 64);
-            oddRanks_.push_back(rank);
-            continue;
-        }
-        const auto kindAt = [&](std::size_t i) {
-            return i < text.size() ? kindOf(symbolOf(static_cast<unsigned char>(text[i]))) : 0;
-        };
-        std::uint32_t kinds = 0;
-        for (std::size_t i = 0; i < kKept; ++i)
-            kinds |= static_cast<std::uint32_t>(kindAt(i)) << (8 * i);
-        firstKinds_[rank] = kinds;
-        // The ordinary texts stand in the order of their classes.
-        const std::size_t key = kindAt(0) * kKinds + kindAt(1);
-        while (next <= key)
-            starts_[next++] = rank;
-    }
-    while (next < starts_.size())
-        starts_[next++] = order.textCount();
-}
-
-std::uint32_t NearWordsIndex::nextOrdinary(std::uint32_t rank, std::uint32_t end) const
-{
-    while (rank < end) {
-        const std::uint64_t odd = odd_[rank / 64] >> (rank % 64);
-        if ((odd & 1) == 0)
-            return rank;
-        // Over the odd ranks of this word at once.
-        rank += static_cast<std::uint32_t>(std::countr_one(odd));
-    }
-    return end;
-}
-
 std::vector<NearWord> nearWords(const TextOrder& order, const NearWordsIndex& index,
                                 Languages language, std::string_view typed, std::size_t most)
 {
     if (typed.empty())
         return {};
-    return Search(order, index, language, typed, most).run();
-}
-
-Nearness nearness(std::string_view typed, std::string_view word)
-{
-    return nearnessOf(lettersOf(typed), word);
-}
-
-int mostCost(std::size_t length)
-{
-    // As many steps as the typed text is long allows.
-    return length <= 1 ? kStep / 2 : length <= 4 ? kStep : 2 * kStep;
+    return NearWordsWalk(order, index, language, typed, most).run();
 }
 
 } // namespace search

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "choices.h"
+#include "nearwordcosts.h"
+#include "nearwordsindex.h"
 #include "textorder.h"
 
 #include <cstddef>
@@ -10,63 +12,12 @@
 
 // Near words: what the user may have meant when a word lookup finds nothing. A word is near
 // the typed text when a beginning of it can be made from the typed text in a few steps,
-// each with its cost (in hundredths of a step):
-// - an accent more or less, or another one: 10; a capital for a small letter: 5;
-// - a spelling variant: oa, ao, oo and aa for one another; ij, ei and y; ou and au; ch and
-//   g; c and k; i and j after a vowel (ui and uj); a letter doubled or not: 30;
-// - any other letter added, dropped or changed, or two neighbouring letters swapped: 100;
-// - and each character of the word after the beginning so made: 10 (whole words first).
-// A word of the other language counts only when it begins with the typed text but for
-// accents, letter case and variants, and then 25 more. A text that begins with a blank is
-// never near (no lookup finds it).
+// each with its cost (nearwordcosts.h: an accent or a capital least, then the spelling
+// variants, then any other letter; each character after that beginning a little, so that
+// whole words come first). A word of the other language counts only when it begins with
+// the typed text but for accents, letter case and variants, and then costs a little more. A
+// text that begins with a blank is never near (no lookup finds it).
 namespace search {
-
-// Where the texts of an order stand by their first two primary classes, and the first four
-// classes of each text, so that the search for near words finds the groups of texts that
-// begin alike without reading the texts themselves. Made once for an order (a pass over its
-// texts); four bytes a text.
-class NearWordsIndex
-{
-public:
-    explicit NearWordsIndex(const TextOrder& order);
-
-    // The classes of a character as the index tells them apart: 0 for the end of a text,
-    // 1 to 63 the primary classes, 64 every character the model leaves to ICU.
-    static constexpr std::size_t kKinds = 65;
-    static std::size_t kindOf(std::uint16_t symbol) { return symbol < 64 ? symbol : 64; }
-
-    // The first rank of the texts whose first two characters are of kinds (a, b), or come
-    // after them; for (kKinds, 0), the number of texts.
-    std::uint32_t start(std::size_t a, std::size_t b) const { return starts_[a * kKinds + b]; }
-
-    // The kind of the character at position i (below kKept) of the text of a rank.
-    static constexpr std::size_t kKept = 4;
-    std::size_t kindAt(std::uint32_t rank, std::size_t i) const
-    {
-        return firstKinds_[rank] >> (8 * i) & 0xFF;
-    }
-
-    // The texts with a character the model leaves to ICU stand anywhere in the order (æ as
-    // a and e, a soft hyphen not at all): they are "odd", and only the others stand in the
-    // order of their classes. The odd ranks, and the first ordinary rank from `rank` on
-    // below `end` (or `end`).
-    const std::vector<std::uint32_t>& oddRanks() const { return oddRanks_; }
-    bool odd(std::uint32_t rank) const { return (odd_[rank / 64] >> (rank % 64) & 1) != 0; }
-    std::uint32_t nextOrdinary(std::uint32_t rank, std::uint32_t end) const;
-
-    std::size_t memoryUsage() const
-    {
-        return (starts_.capacity() + firstKinds_.capacity() + oddRanks_.capacity()) *
-                   sizeof(std::uint32_t) +
-               odd_.capacity() * sizeof(std::uint64_t);
-    }
-
-private:
-    std::vector<std::uint32_t> starts_;     // of the ordinary texts
-    std::vector<std::uint32_t> firstKinds_; // by rank: a byte for each of the first kKept
-    std::vector<std::uint64_t> odd_;        // a bit for each rank
-    std::vector<std::uint32_t> oddRanks_;
-};
 
 struct NearWord
 {
@@ -83,17 +34,5 @@ struct NearWord
 // to four, two beyond.
 std::vector<NearWord> nearWords(const TextOrder& order, const NearWordsIndex& index,
                                 Languages language, std::string_view typed, std::size_t most = 10);
-
-// What making `word` from `typed` costs, as above: with the characters after the beginning
-// made (`cost`), and for that beginning alone (`beginning`).
-struct Nearness
-{
-    int cost;
-    int beginning;
-};
-Nearness nearness(std::string_view typed, std::string_view word);
-
-// The most a near word of a typed text of `length` characters may cost.
-int mostCost(std::size_t length);
 
 } // namespace search

@@ -38,7 +38,7 @@ public:
 
 private:
     static constexpr std::size_t kBuckets = 257 * 257;
-    static char key(char c) { return lexicon::codepage::smallLetter(c); }
+    static char key(char c) { return lexicon::codepage::lowerCapitals(c); }
     std::size_t bucketOf(std::string_view word) const;
     bool beginsWith(std::string_view word, std::string_view prefix) const;
 

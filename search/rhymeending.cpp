@@ -57,7 +57,7 @@ QString longestGroupEnding(const lexicon::RhymeGroups& groups, const QString& wo
 
 QString rhymeEnding(const lexicon::RhymeGroups& groups, Languages language, const QString& word)
 {
-    const QString lowered = lowerCased(word);
+    const QString lowered = lowerAToZ(word);
     if (language.dialect) {
         if (QString ending = longestGroupEnding(groups, lowered); !ending.isEmpty())
             return ending;

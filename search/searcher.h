@@ -6,7 +6,7 @@
 #include "lexicon/tables.h"
 #include "listmodel.h"
 #include "nearwords.h"
-#include "pause.h"
+#include "orderofallwords.h"
 #include "prefixindex.h"
 #include "textorder.h"
 #include "textsort.h"
@@ -14,7 +14,7 @@
 #include <QString>
 
 #include <array>
-#include <future>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,9 +23,11 @@
 
 namespace search {
 
-// The word lookup and the rhyme search over a loaded lexicon. The lists they give are
-// those of the plain passes over the tables; indexes, made when first needed, only spare
-// the reading of entries that cannot match.
+// The word lookup, the rhyme search and the near words over a loaded lexicon. The lists
+// they give are those of the plain passes over the tables; indexes, made when first
+// needed, and the order of all words (orderofallwords.h), once it is there, only spare the
+// reading of entries that cannot match and the sorting of what is found. The searches
+// stand in files of their own: wordlookup.cpp, rhymesearch.cpp.
 class Searcher
 {
 public:
@@ -53,7 +55,7 @@ public:
     // For a program that answers questions and ends (tolvenaar-cli), instead of prepare():
     // nothing is made ahead. The searches use `kept`, the order of all words that a start
     // kept for these texts (ordercache.h), when there is one; otherwise they sort what they
-    // find, until near words (suggest()) or orderInBackground() work the order out, which
+    // find, until near words (nearWords()) or orderInBackground() work the order out, which
     // keep it in `orderFile` for the next start, unless that is empty. Forgets an order it
     // had, as reset() does.
     void useKeptOrder(const QString& orderFile, std::unique_ptr<TextOrder> kept);
@@ -77,7 +79,7 @@ public:
     // Dutch place names, in Brammels the dialect dictionary words — cleared of doubles
     // (ontdubbelen); then, whatever the language, every place whose dialect name begins
     // with `typed`, doubles kept. The list holds the texts as they are stored.
-    void lookUpWords(Languages language, const QString& typed, ListModel& list);
+    void lookUp(Languages language, const QString& typed, ListModel& list);
 
     // The rhyme search on the search list: emptied, then every word that ends on `typed`,
     // on the side of `language` (Brammels: dialect dictionary words; Dutch: Dutch
@@ -87,12 +89,13 @@ public:
     // ontdubbelen and the rhyme order: sorted mode ends off.
     void findRhymes(Languages language, RhymeKind kind, const QString& typed, ListModel& list);
 
-    // The words nearest to `typed` (nearwords.h), at most `most`, best first: what the user
+    // The near words of `typed` (nearwords.h), at most `most`, best first: what the user
     // may have meant when the word lookup finds nothing. They need the order of all words:
     // none while the work prepare() started is still on it; after useKeptOrder(), they wait
     // for the work orderInBackground() started, or work the order out here (and keep it)
     // when nothing did. The texts stay as long as the lexicon stays loaded (until reset()).
-    std::vector<NearWord> suggest(Languages language, const QString& typed, std::size_t most = 10);
+    std::vector<NearWord> nearWords(Languages language, const QString& typed,
+                                    std::size_t most = 10);
 
     // Calls onMatch(position) for every entry of `column` that is exactly `word` (in the
     // code page), in table order.
@@ -132,35 +135,17 @@ private:
     int groupHolding(std::string_view ending) const;
 
     // The order of all words, once it is there (kept, or the work in the background done);
-    // nothing before.
+    // nothing before. The working memory follows it when it changes.
     const TextOrder* readyOrder();
-    void adoptOrder(std::unique_ptr<TextOrder> order);
     // Lets go of what the entries of the lists point into: lists may not read them since.
     void forgetViews();
 
     const lexicon::Lexicon& lexicon_;
     Collation collation_;
     std::array<std::unique_ptr<PrefixIndex>, lexicon::kColumns.size()> indexes_;
-    // What prepare() works out in the background: the order of all words, unless it was
-    // kept, and what the search for near words needs of it.
-    struct Prepared
-    {
-        std::unique_ptr<TextOrder> order;
-        std::unique_ptr<NearWordsIndex> nearWords;
-    };
-    static std::unique_ptr<NearWordsIndex> nearWordsIndexOf(const TextOrder& order);
-    void adopt(Prepared prepared);
-    std::future<Prepared> preparing_;
-    std::unique_ptr<TextOrder> order_;
-    std::unique_ptr<NearWordsIndex> nearWordsIndex_; // made for order_ at the first need
-    bool orderFailed_ = false;   // the words could not be ordered: no near words
-    QString orderFile_;          // where an order worked out here is kept (useKeptOrder())
-    bool nearWordsWait_ = false; // near words wait for the work in the background (else none)
-    // The order of all words worked out now, unless there is one (or no thread can be had
-    // for it), and kept in orderFile_.
-    void orderNow();
-    // Holds the work in the background while a search runs.
-    Pause pause_;
+    OrderOfAllWords order_;
+    std::uint64_t orderSeen_ = 0; // the generation of the order the working memory fits
+    bool hadOrder_ = false;       // that order was there
     Marks marks_;
     // Working memory of the searches, kept from one to the next, so that a search that
     // finds hundreds of thousands of words does not take fresh memory each time.

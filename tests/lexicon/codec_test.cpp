@@ -67,10 +67,10 @@ TEST(Codec, EveryCapitalOfTheCodePageHasItsSmallLetterAsUnicodeLowersIt)
     for (int b = 0; b < 256; ++b) {
         SCOPED_TRACE(b);
         const QChar c = codepage::widen(static_cast<unsigned char>(b));
-        const char small = codepage::smallLetter(static_cast<char>(b));
+        const char small = codepage::lowerCapitals(static_cast<char>(b));
         EXPECT_EQ(codepage::widen(static_cast<unsigned char>(small)), c.toLower());
     }
-    EXPECT_EQ(codepage::smallLetters("CAF\xC9 \x8A\x9F"), "caf\xE9 \x9A\xFF");
+    EXPECT_EQ(codepage::lowerCapitals("CAF\xC9 \x8A\x9F"), "caf\xE9 \x9A\xFF");
 }
 
 TEST(Codec, CharactersOfBytes80To9FKeepTheirByte)

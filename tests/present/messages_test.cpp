@@ -1,5 +1,5 @@
 #include "present/info.h"
-#include "present/suggestions.h"
+#include "present/nearwordlines.h"
 
 #include <gtest/gtest.h>
 
@@ -29,13 +29,13 @@ TEST(Messages, CountsAreSaidInWords)
 
 TEST(Messages, NothingFoundNamesTheFirstThreeNearWords)
 {
-    const Suggestion bloem{u"bloêm"_s, false, search::kDialect};
-    const Suggestion kroan{u"kroan"_s, true, search::kDialect};
-    const Suggestion bot{u"bôt"_s, false, search::kDialect};
-    const Suggestion boot{u"boot"_s, false, search::kDialect};
+    const NearWordLine bloem{u"bloêm"_s, false, search::kDialect};
+    const NearWordLine kroan{u"kroan"_s, true, search::kDialect};
+    const NearWordLine bot{u"bôt"_s, false, search::kDialect};
+    const NearWordLine boot{u"boot"_s, false, search::kDialect};
     const struct
     {
-        std::vector<Suggestion> near;
+        std::vector<NearWordLine> near;
         QString said;
     } cases[] = {
         {{}, u"Niets gevonden"_s},

@@ -170,13 +170,13 @@ TEST(ListModelEntries, AnEntryReadAfterWhatItPointsIntoIsGoneStopsTheProgram)
             searcher.waitUntilPrepared();
         }
         ListModel list;
-        searcher.lookUpWords(kDutch, u"kra"_s, list);
+        searcher.lookUp(kDutch, u"kra"_s, list);
         ASSERT_EQ(itemsOf(list), (QStringList{u"kraai"_s, u"kraan"_s}));
         c.letGo(searcher);
         EXPECT_DEATH((void)list.item(0), "outlived the texts it points into");
         // Emptied, the list is in use again.
         list.clear();
-        searcher.lookUpWords(kDutch, u"m"_s, list);
+        searcher.lookUp(kDutch, u"m"_s, list);
         EXPECT_EQ(itemsOf(list), (QStringList{u"maan"_s}));
     }
 #endif

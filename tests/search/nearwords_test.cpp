@@ -61,9 +61,9 @@ TEST(NearWords, FindWhatANewcomerMeantOnTheSampleWordList)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
         ListModel list;
-        searcher.lookUpWords(c.language, c.typed, list);
+        searcher.lookUp(c.language, c.typed, list);
         ASSERT_EQ(list.count(), 0) << "the lookup finds something: no near words are needed";
-        const QStringList words = shown(searcher.suggest(c.language, c.typed), c.language);
+        const QStringList words = shown(searcher.nearWords(c.language, c.typed), c.language);
         EXPECT_TRUE(words.mid(0, c.among).contains(c.expected))
             << words.join(u", "_s).toStdString();
         EXPECT_LE(words.size(), 10);
@@ -152,7 +152,7 @@ TEST(NearWords, ComeBestFirstAndOnlyWithinTheStepsTheTypedTextAllows)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(shown(searcher.suggest(c.language, c.typed), c.language), c.expected);
+        EXPECT_EQ(shown(searcher.nearWords(c.language, c.typed), c.language), c.expected);
     }
 }
 
@@ -188,11 +188,11 @@ TEST(NearWords, FindWhatTryingEveryTextFinds)
             std::string typed = t % 4 == 0 ? std::string("bloe") : word(9);
             if (t % 3 == 0)
                 typed += word(3);
-            typed = lexicon::codepage::smallLetters(typed);
+            typed = lexicon::codepage::lowerCapitals(typed);
             for (const Languages language : {kDutch, kDialect}) {
                 SCOPED_TRACE(typed + (language.dutch ? " in Dutch" : " in Brammels"));
                 const std::vector<NearWord> walked =
-                    searcher.suggest(language, lexicon::codepage::widen(typed));
+                    searcher.nearWords(language, lexicon::codepage::widen(typed));
                 const std::vector<NearWord> tried = oracle::nearWords(order, language, typed);
                 ASSERT_EQ(walked.size(), tried.size());
                 for (std::size_t i = 0; i < walked.size(); ++i) {
@@ -221,11 +221,11 @@ TEST(NearWords, GiveAnAnswerForAnyTypedText)
     };
     for (const QString& typed : hostile) {
         SCOPED_TRACE(typed.left(20).toStdString());
-        const std::vector<NearWord> words = searcher.suggest(kDialect, typed);
+        const std::vector<NearWord> words = searcher.nearWords(kDialect, typed);
         EXPECT_LE(words.size(), 10u);
     }
     // Longer than any word by more than the steps allowed: nothing is near.
-    EXPECT_TRUE(searcher.suggest(kDialect, QString(10'000, u'a')).empty());
+    EXPECT_TRUE(searcher.nearWords(kDialect, QString(10'000, u'a')).empty());
 }
 
 } // namespace

@@ -44,7 +44,7 @@ QStringList listsOf(Searcher& searcher)
     for (const Languages language : {kDutch, kDialect}) {
         for (const QString& typed : {u"b"_s, u"ba"_s, u"z"_s}) {
             ListModel list;
-            searcher.lookUpWords(language, typed, list);
+            searcher.lookUp(language, typed, list);
             seen << testsupport::itemsOf(list) << u"|"_s;
         }
         for (const RhymeKind kind : {RhymeKind::Exact, RhymeKind::Sound}) {
@@ -114,7 +114,7 @@ TEST(OrderCache, ServesAProgramThatAnswersAndEnds)
         searcher.orderInBackground();
         // Near words are there while it works (they wait for it; in the window there are
         // none until it is done).
-        EXPECT_FALSE(searcher.suggest(kDialect, u"kroi"_s).empty());
+        EXPECT_FALSE(searcher.nearWords(kDialect, u"kroi"_s).empty());
         EXPECT_EQ(listsOf(searcher), expected);
         searcher.waitUntilPrepared();
         EXPECT_TRUE(searcher.hasOrder());

@@ -42,8 +42,8 @@ TEST(OutOfMemory, ASearchThatFailsHalfWayLeavesNothingForTheNext)
     };
     const Case cases[] = {
         {"a lookup, then another",
-         [](Searcher& s, ListModel& l) { s.lookUpWords(kDialect, u"b"_s, l); },
-         [](Searcher& s, ListModel& l) { s.lookUpWords(kDialect, u"c"_s, l); },
+         [](Searcher& s, ListModel& l) { s.lookUp(kDialect, u"b"_s, l); },
+         [](Searcher& s, ListModel& l) { s.lookUp(kDialect, u"c"_s, l); },
          {u"cde"_s, u"cre"_s}},
         {"a rhyme search, then another",
          [](Searcher& s, ListModel& l) { s.findRhymes(kDialect, RhymeKind::Sound, u"a"_s, l); },
@@ -51,7 +51,7 @@ TEST(OutOfMemory, ASearchThatFailsHalfWayLeavesNothingForTheNext)
          {u"cde"_s, u"cre"_s}},
         {"a rhyme search, then a lookup",
          [](Searcher& s, ListModel& l) { s.findRhymes(kDialect, RhymeKind::Sound, u"a"_s, l); },
-         [](Searcher& s, ListModel& l) { s.lookUpWords(kDialect, u"cr"_s, l); },
+         [](Searcher& s, ListModel& l) { s.lookUp(kDialect, u"cr"_s, l); },
          {u"cre"_s}},
     };
     Searcher searcher(lexicon);

@@ -49,7 +49,7 @@ TEST(SampleWordList, AnswersEveryKindOfSearch)
         if (c.rhyme)
             searcher.findRhymes(c.language, c.kind, c.typed, list);
         else
-            searcher.lookUpWords(c.language, c.typed, list);
+            searcher.lookUp(c.language, c.typed, list);
         const QStringList items = testsupport::itemsOf(list);
         EXPECT_TRUE(items.contains(c.oneOfThem)) << items.join(u", "_s).toStdString();
     }
@@ -81,7 +81,7 @@ TEST(SampleWordList, SearchesGiveTheSameListsBeforeDuringAndAfterTheWorkAfterLoa
             if (s.rhyme)
                 searcher.findRhymes(s.language, s.kind, s.typed, list);
             else
-                searcher.lookUpWords(s.language, s.typed, list);
+                searcher.lookUp(s.language, s.typed, list);
             lists.push_back(testsupport::itemsOf(list));
         }
         return lists;

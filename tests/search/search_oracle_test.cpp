@@ -163,8 +163,8 @@ TEST(SearchOracle, EveryLookupAndRhymeSearchGivesTheListOfTheLiteralSteps)
                 searcher.findRhymes(languageChoices[l], kindChoices[k], t, list);
                 oracle::findRhymes(lx, language, kind, t, expected);
             } else {
-                searcher.lookUpWords(languageChoices[l], t, list);
-                oracle::lookUpWords(lx, language, t, expected);
+                searcher.lookUp(languageChoices[l], t, list);
+                oracle::lookUp(lx, language, t, expected);
             }
             ASSERT_EQ(testsupport::itemsOf(list), expected.items)
                 << (rhyme ? "rhyme search " : "word lookup ") << language.toStdString() << ' '

@@ -263,10 +263,10 @@ TEST(WordLookup, FindsTheWordsBeginningWithTheTypedText)
     for (const LookupCase& c : cases) {
         SCOPED_TRACE(c.name);
         ListModel orderedList;
-        prepared.lookUpWords(c.language, c.typed, orderedList);
+        prepared.lookUp(c.language, c.typed, orderedList);
         EXPECT_EQ(itemsOf(orderedList), c.expected) << "with the order prepared";
         ListModel list;
-        searcher.lookUpWords(c.language, c.typed, list);
+        searcher.lookUp(c.language, c.typed, list);
         EXPECT_EQ(itemsOf(list), c.expected);
         EXPECT_TRUE(list.isSorted());
     }

@@ -110,7 +110,7 @@ void OracleList::rhymeOrder()
     setSorted(false);
 }
 
-void lookUpWords(const lexicon::Lexicon& lx, const QString& language, const QString& t,
+void lookUp(const lexicon::Lexicon& lx, const QString& language, const QString& t,
                  OracleList& list)
 {
     list.setSorted(true);

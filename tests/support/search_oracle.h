@@ -33,7 +33,7 @@ private:
     search::Collation collation_;
 };
 
-void lookUpWords(const lexicon::Lexicon& lx, const QString& language, const QString& t,
+void lookUp(const lexicon::Lexicon& lx, const QString& language, const QString& t,
                  OracleList& list);
 
 void findRhymes(const lexicon::Lexicon& lx, const QString& language, const QString& kind,

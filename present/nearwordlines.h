@@ -15,9 +15,9 @@ class Searcher;
 namespace present {
 
 // The caption above the near words.
-QString suggestionsCaption();
+QString nearWordsCaption();
 
-struct Suggestion
+struct NearWordLine
 {
     QString word;               // as stored
     bool otherLanguage = false; // a word of the language not searched
@@ -30,8 +30,8 @@ struct Suggestion
 };
 
 // The near words of `typed` in the language searched, best first, at most ten.
-std::vector<Suggestion> suggestions(search::Searcher& searcher, search::Languages searched,
-                                    const QString& typed);
+std::vector<NearWordLine> nearWordLines(search::Searcher& searcher, search::Languages searched,
+                                        const QString& typed);
 
 // "Nederlands" or "Brammels".
 QString languageName(search::Languages language);
@@ -39,6 +39,6 @@ QString languageName(search::Languages language);
 // What a screen reader hears when a lookup finds nothing: "Niets gevonden", and with near
 // words "Niets gevonden. Bedoelde u: bloêm?", naming the first three at most ("a of b?",
 // "a, b of c?").
-QString nothingFoundMessage(const std::vector<Suggestion>& suggestions);
+QString nothingFoundMessage(const std::vector<NearWordLine>& nearWords);
 
 } // namespace present
