@@ -1,112 +1,23 @@
 #include "listbox.h"
 
+#include "itemdelegate.h"
+#include "listframe.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 
 #include <algorithm>
 
 namespace toolkit {
 namespace {
 
-// The room between an item's edge and its text, as the style leaves it.
-int textMargin(const QWidget* widget)
-{
-    const QStyle* style = widget ? widget->style() : QApplication::style();
-    return style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-}
-
-// Items of one height, the selection in the inactive colour while the list has no focus;
-// with a tab stop, a tab jumps to the next stop.
-class ItemDelegate : public QStyledItemDelegate
-{
-public:
-    ItemDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}
-
-    void setTabStop(int pixels) { stop_ = pixels; }
-    int tabStop() const { return stop_; }
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QStyleOptionViewItem opt = option;
-        initStyleOption(&opt, index);
-        if (!expandsTabs(opt))
-            return {QStyledItemDelegate::sizeHint(option, index).width(), height_};
-        return {2 * textMargin(opt.widget) + layOut(opt, nullptr, 0), height_};
-    }
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override
-    {
-        QStyleOptionViewItem opt = option;
-        // A list without the focus shows its selection as an inactive window does.
-        if (opt.widget && !opt.widget->hasFocus())
-            opt.state &= ~QStyle::State_Active;
-        const QStyleOptionViewItem plain = opt;
-        initStyleOption(&opt, index);
-        if (!expandsTabs(opt)) {
-            QStyledItemDelegate::paint(painter, plain, index);
-            return;
-        }
-        // The ground, the selection and the focus as usual; the text in pieces.
-        const QWidget* widget = opt.widget;
-        QStyle* style = widget ? widget->style() : QApplication::style();
-        const QString text = opt.text;
-        opt.text.clear();
-        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
-        opt.text = text;
-        QPalette::ColorGroup group = QPalette::Disabled;
-        if (opt.state & QStyle::State_Enabled)
-            group = opt.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
-        painter->save();
-        painter->setFont(opt.font);
-        painter->setPen(opt.palette.color(group, opt.state & QStyle::State_Selected
-                                                     ? QPalette::HighlightedText
-                                                     : QPalette::Text));
-        layOut(opt, painter, opt.rect.left() + textMargin(widget));
-        painter->restore();
-    }
-
-private:
-    bool expandsTabs(const QStyleOptionViewItem& opt) const
-    {
-        return stop_ > 0 && opt.text.contains(u'\t');
-    }
-
-    // Draws the text's pieces from `left`, each tab jumping to the next stop (when painter
-    // is given); returns the width taken.
-    int layOut(const QStyleOptionViewItem& opt, QPainter* painter, int left) const
-    {
-        const QFontMetrics metrics(opt.font);
-        int x = 0;
-        const QStringList pieces = opt.text.split(u'\t');
-        for (qsizetype i = 0; i < pieces.size(); ++i) {
-            if (i > 0)
-                x = (x / stop_ + 1) * stop_;
-            const int width = metrics.horizontalAdvance(pieces[i]);
-            if (painter) {
-                painter->drawText(QRect(left + x, opt.rect.top(), width + 1, opt.rect.height()),
-                                  Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, pieces[i]);
-            }
-            x += width;
-        }
-        return x;
-    }
-
-    int height_;
-    int stop_ = 0;
-};
-
 ItemDelegate& delegateOf(const ListBox& list)
 {
     return *static_cast<ItemDelegate*>(list.itemDelegate());
 }
-
-constexpr int kFrameWidth = 2;
 
 } // namespace
 
@@ -115,9 +26,9 @@ ListBox::ListBox(int itemHeight, QWidget* parent) : QListView(parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
     setItemDelegate(new ItemDelegate(itemHeight, this));
-    // The frame is drawn by paintFrame(), whole at any scale, and shows the focus.
+    // The frame is drawn by paintListFrame(), whole at any scale, and shows the focus.
     setFrameStyle(QFrame::Box | QFrame::Plain);
-    setLineWidth(kFrameWidth);
+    setLineWidth(kListFrameWidth);
     QPalette p = palette();
     p.setColor(QPalette::Inactive, QPalette::Highlight, QColor(0xD9, 0xD9, 0xD9));
     p.setColor(QPalette::Inactive, QPalette::HighlightedText, QColor(0x20, 0x20, 0x20));
@@ -179,32 +90,8 @@ bool ListBox::event(QEvent* event)
 {
     const bool handled = QListView::event(event);
     if (event->type() == QEvent::Paint)
-        paintFrame();
+        paintListFrame(*this);
     return handled;
-}
-
-void ListBox::paintFrame()
-{
-    // Two rings of one pixel: a grey line around the white ground, or the highlight
-    // colour, full and faded, while the list has the focus. Filled rectangles rather than
-    // lines, so that no edge falls off the widget at a fractional scale.
-    QPainter painter(this);
-    const QColor ground = palette().color(QPalette::Base);
-    const QColor highlight = palette().color(QPalette::Active, QPalette::Highlight);
-    QColor faded = highlight;
-    faded.setAlphaF(0.4f);
-    const QColor rings[kFrameWidth] = {hasFocus() ? highlight : QColor(0xA0, 0xA0, 0xA0),
-                                       hasFocus() ? faded : ground};
-    QRect ring = rect();
-    for (const QColor& colour : rings) {
-        for (const QColor& layer : {ground, colour}) {
-            painter.fillRect(QRect(ring.left(), ring.top(), ring.width(), 1), layer);
-            painter.fillRect(QRect(ring.left(), ring.bottom(), ring.width(), 1), layer);
-            painter.fillRect(QRect(ring.left(), ring.top() + 1, 1, ring.height() - 2), layer);
-            painter.fillRect(QRect(ring.right(), ring.top() + 1, 1, ring.height() - 2), layer);
-        }
-        ring.adjust(1, 1, -1, -1);
-    }
 }
 
 void ListBox::changeEvent(QEvent* event)

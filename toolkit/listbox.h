@@ -74,7 +74,6 @@ private:
     int choosableFrom(int row, int step) const;
     QPoint menuPlace();
     void placeTabStop();
-    void paintFrame();
 
     QPersistentModelIndex pressedItem_;
     QStringList columnTexts_;
