@@ -17,8 +17,7 @@ namespace cli {
 Answers::Answers(const Question& question, const lexicon::Lexicon& lexicon,
                  const QString& orderFile, std::unique_ptr<search::TextOrder> kept,
                  QTextStream& out, QTextStream& err)
-    : question_(question), lexicon_(lexicon), out_(out), err_(err), searcher_(lexicon),
-      places_(lexicon)
+    : question_(question), lexicon_(lexicon), out_(out), err_(err), searcher_(lexicon)
 {
     searcher_.useKeptOrder(orderFile, std::move(kept));
 }
@@ -105,7 +104,10 @@ void Answers::writeList(const QString& text, const search::ListModel& list, QJso
     object.insert(u"tekst"_s, text);
     object.insert(u"aantal"_s, list.count());
     object.insert(u"woorden"_s, json::words(list, [this](const QString& word) {
-                      return places_.contains(word);
+                      // The mark first: it gathers the place names, which the language
+                      // then looks in.
+                      const bool place = languages_.isPlaceName(word);
+                      return json::Word{place, languages_.of(word, question_.language)};
                   }));
     out_ << json::line(object);
 }

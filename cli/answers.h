@@ -1,9 +1,9 @@
 #pragma once
 
-#include "placenames.h"
 #include "search/choices.h"
 #include "search/searcher.h"
 #include "search/textorder.h"
+#include "search/wordlanguage.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -58,7 +58,7 @@ private:
     QTextStream& out_;
     QTextStream& err_;
     search::Searcher searcher_;
-    PlaceNames places_;
+    search::WordLanguage languages_{searcher_};
 };
 
 } // namespace cli

@@ -1,6 +1,7 @@
 #include "jsonanswers.h"
 
 #include "present/copy.h"
+#include "present/nearwordlines.h"
 #include "search/listmodel.h"
 
 #include <QJsonDocument>
@@ -14,12 +15,15 @@ QString line(const QJsonObject& object)
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)) + u'\n';
 }
 
-QJsonArray words(const search::ListModel& list, const std::function<bool(const QString&)>& isPlace)
+QJsonArray words(const search::ListModel& list, const std::function<Word(const QString&)>& describe)
 {
     QJsonArray array;
     for (int i = 0; i < list.count(); ++i) {
         const QString word = list.item(i);
-        array.append(QJsonObject{{u"woord"_s, word}, {u"plaatsnaam"_s, isPlace(word)}});
+        const Word described = describe(word);
+        array.append(QJsonObject{{u"woord"_s, word},
+                                 {u"plaatsnaam"_s, described.placeName},
+                                 {u"taal"_s, present::languageName(described.language)}});
     }
     return array;
 }

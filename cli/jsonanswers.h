@@ -20,8 +20,18 @@ namespace cli::json {
 // An object as one line, its line end included.
 QString line(const QJsonObject& object);
 
-// The words of a list, in its order, each with whether it is a place name.
-QJsonArray words(const search::ListModel& list, const std::function<bool(const QString&)>& isPlace);
+// What a JSON answer tells of a word of a list besides the word itself: whether it is a
+// place's name ("plaatsnaam"), and its language ("taal": "Nederlands" or "Brammels"; a
+// Dutch lookup lists places' dialect names, which are Brammels).
+struct Word
+{
+    bool placeName = false;
+    search::Languages language;
+};
+
+// The words of a list, in its order, each as `describe` tells it.
+QJsonArray words(const search::ListModel& list,
+                 const std::function<Word(const QString&)>& describe);
 
 // A result list's items as translations: each line's word and its kind ("Brammels",
 // "Nederlands", "Plaatsnaam"); the empty items left out.

@@ -1,19 +1,18 @@
 #include "placenames.h"
 
-#include "lexicon/codepage.h"
-
 #include <bit>
 #include <functional>
 
-namespace cli {
+namespace search {
 
-bool PlaceNames::contains(const QString& word)
+PlaceNames::Sides PlaceNames::sidesOf(std::string_view text)
 {
     if (!gathered_)
         gather();
     if (slots_.empty())
-        return false;
-    return slots_[find(lexicon::codepage::narrow(word))] != 0;
+        return {};
+    const std::uint8_t sides = sides_[find(text)];
+    return {(sides & 1) != 0, (sides & 2) != 0};
 }
 
 void PlaceNames::gather()
@@ -23,12 +22,14 @@ void PlaceNames::gather()
     if (count == 0)
         return;
     slots_.assign(std::bit_ceil(4 * std::size_t{count}), 0);
+    sides_.assign(slots_.size(), 0);
     for (std::uint32_t position = 1; position <= count; ++position) {
         for (const std::uint32_t side : {0U, 1U}) {
             const std::uint32_t slot = position << 1 | side;
-            std::uint32_t& at = slots_[find(textOf(slot))];
-            if (at == 0)
-                at = slot;
+            const std::size_t at = find(textOf(slot));
+            if (slots_[at] == 0)
+                slots_[at] = slot;
+            sides_[at] |= static_cast<std::uint8_t>(1U << side);
         }
     }
 }
@@ -50,4 +51,4 @@ std::size_t PlaceNames::find(std::string_view text) const
     }
 }
 
-} // namespace cli
+} // namespace search

@@ -1,0 +1,50 @@
+#include "openwordlist.h"
+
+#include "lexicon/error.h"
+#include "lexicon/loading.h"
+#include "ordercache.h"
+
+namespace search {
+
+OpenWordList::OpenWordList() = default;
+
+OpenWordList::~OpenWordList() = default;
+
+OpenWordList::Read OpenWordList::read(const QDir& folder)
+{
+    Read read;
+    read.folder = folder;
+    auto lexicon = std::make_unique<lexicon::Lexicon>();
+    try {
+        const lexicon::Opened opened = lexicon::openLexicon(*lexicon, folder);
+        read.missing = opened.missing;
+        read.notice = opened.notice;
+    } catch (const lexicon::Error& e) {
+        read.error = e.text();
+        return read;
+    }
+    if (read.missing.isEmpty())
+        read.lexicon = std::move(lexicon);
+    return read;
+}
+
+QString OpenWordList::open(Read read, bool keepOrder)
+{
+    Q_ASSERT(read.whole());
+    // The work in the background reads the old tables: it ends before they go.
+    searcher_.reset();
+    lexicon_ = std::move(*read.lexicon);
+    languages_ = std::make_unique<WordLanguage>(searcher_);
+    folder_ = read.folder;
+    open_ = true;
+    // The indexes, and the order of all words as kept from an earlier start with this
+    // word list, or else worked out in the background and kept for the next.
+    searcher_.prepare(keepOrder ? ordercache::fileFor(folder_) : QString());
+    const QString path = folder_.absolutePath();
+    if (read.notice.isEmpty() || noticed_.contains(path))
+        return {};
+    noticed_.insert(path);
+    return read.notice;
+}
+
+} // namespace search
