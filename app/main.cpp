@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -22,8 +23,9 @@ int main(int argc, char* argv[])
         std::fputs(start.text.toLocal8Bit().constData(), start.exitStatus == 0 ? stdout : stderr);
         return start.exitStatus;
     }
-    // The program works in its word list's folder.
-    if (!start.folder.isEmpty() && !QDir::setCurrent(start.folder)) {
+    // The word list's folder: the one named, or the current one.
+    const QDir folder(start.folder.isEmpty() ? QDir::currentPath() : start.folder);
+    if (!QFileInfo(folder.absolutePath()).isDir()) {
         std::fprintf(stderr, "tolvenaar: de map kan niet worden geopend: %s\n",
                      start.folder.toLocal8Bit().constData());
         return 2;
@@ -31,5 +33,5 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"tolvenaar"_s);
-    return runTolvenaar(app);
+    return runTolvenaar(app, folder);
 }

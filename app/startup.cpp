@@ -11,12 +11,12 @@
 
 using namespace Qt::StringLiterals;
 
-Windows createWindows()
+Windows createWindows(const QDir& folder)
 {
     toolkit::setApplicationTitle(u" Tolvenaar"_s);
     toolkit::installAccessibility();
     Windows windows;
-    windows.form1 = std::make_unique<TForm1>();
+    windows.form1 = std::make_unique<TForm1>(folder);
     windows.form2 = new TForm2(windows.form1.get());
     windows.form4 = new TForm4(windows.form1.get());
     windows.form1->setSecondaryWindows(windows.form2, windows.form4);
@@ -35,9 +35,9 @@ bool showMainWindow(TForm1& form)
     return true;
 }
 
-int runTolvenaar(QApplication& app)
+int runTolvenaar(QApplication& app, const QDir& folder)
 {
-    const Windows windows = createWindows();
+    const Windows windows = createWindows(folder);
     if (!showMainWindow(*windows.form1))
         return 1;
     return app.exec();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDir>
+
 #include <memory>
 
 class QApplication;
@@ -16,16 +18,17 @@ struct Windows
     TForm4* form4 = nullptr;
 };
 
-// Sets the application title and creates the windows.
-Windows createWindows();
+// Sets the application title and creates the windows, the main one on the word list in
+// `folder`.
+Windows createWindows(const QDir& folder = QDir::current());
 
 // Shows the main window as start-up does: runs its show handler first (conversion and
-// loading of the current folder's word list), then centres the window on the screen and
+// loading of its word list), then centres the window on the screen and
 // shows it. When a data file is missing, the handler has shown its message and the window
 // is not shown: returns false.
 bool showMainWindow(TForm1& form);
 
 // Runs the program in `app`: creates the windows, shows the main window (which converts
-// and loads the word list of the current folder) and runs the message loop until the main
-// window closes. Returns the exit status: 0, or 1 when a data file was missing.
-int runTolvenaar(QApplication& app);
+// and loads the word list of `folder`) and runs the message loop until the main window
+// closes. Returns the exit status: 0, or 1 when a data file was missing.
+int runTolvenaar(QApplication& app, const QDir& folder = QDir::current());

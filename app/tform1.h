@@ -1,27 +1,24 @@
 #pragma once
 
-#include "lexicon/tables.h"
-#include "present/nearwordlines.h"
+#include "app/searchlists.h"
 #include "search/history.h"
-#include "search/listmodel.h"
-#include "search/searcher.h"
-#include "toolkit/captionedlist.h"
+#include "search/openwordlist.h"
 
+#include <QDir>
+#include <QSize>
 #include <QWidget>
 
 #include <memory>
 #include <optional>
-#include <vector>
 
 class QAction;
-class QMenu;
-class QSettings;
-class QTimer;
 class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class KeptState;
+struct Addition;
 class TForm2;
 class TForm4;
 
@@ -33,30 +30,39 @@ class ListBox;
 class MenuShortcuts;
 } // namespace toolkit
 
-// The main window: the search panel on the left, the result panel on the right. It owns
-// the lexicon tables, filled when the window is first shown.
+// The main window: the search panel on the left, the result panel on the right. Its
+// handlers read the controls, hand the work to an object of one concern, and show what
+// comes back:
+// - its controls, their places, Tab's order and their growth: tform1controls.cpp;
+// - the open word list (its folder, tables and searches): search::OpenWordList;
+// - what the two lists show: SearchLists;
+// - what is kept between runs (the history, the size): KeptState;
+// - the lists' menu: listmenu.h; adding a word: addingwords.h.
 class TForm1 : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    // The window on the word list in `folder` (opened when the window is first shown).
+    explicit TForm1(const QDir& folder = QDir::current(), QWidget* parent = nullptr);
     ~TForm1() override;
 
     // The windows "Info" and "?" show; they are created after this one.
     void setSecondaryWindows(TForm2* info, TForm4* help);
 
-    const lexicon::Lexicon& lexicon() const { return lexicon_; }
+    const lexicon::Lexicon& lexicon() const { return wordList_.lexicon(); }
+    // The folder of the word list open in the window.
+    const QDir& wordListFolder() const { return wordList_.folder(); }
     // Waits for the work after loading (the order of all words, in the background), which
     // the near words of a lookup need: for tests and tools that drive the window.
-    void waitUntilPrepared() { searcher_.waitUntilPrepared(); }
+    void waitUntilPrepared() { wordList_.searcher().waitUntilPrepared(); }
 
     // The handlers.
     void FormCreate(); // fills the language selectors, lines the search buttons up
     // The show handler, run by start-up before the window is shown: converts and loads the
-    // word list of the current folder; shows one box with the message of each missing data
-    // file, the folder and what to do, and returns false then (the window is not to be
-    // shown).
+    // word list; shows one box with the message of each missing data file, the folder and
+    // what to do, and returns false then (the window is not to be shown). A word list that
+    // cannot be read is said in the error box; the window then works on an empty one.
     bool FormShow();
     // Shows the window at the size it had when the program last ended (maximised if it
     // was), the focus in the word field; then the notice of a word list kept in memory.
@@ -76,7 +82,7 @@ public:
     void Button4Click();            // "Info": counts the words and opens the info window
     // A near word shown in the search list taken (Enter, a double-click): looked up, in its
     // language, and its translations shown.
-    void takeSuggestion(int row);
+    void takeNearWord(int row);
     // A translation line taken (Enter, a double-click): its word looked up in its language.
     void takeTranslation(int row);
     // Ctrl+R: the rhymes on the word chosen in the focused list (or else the search list).
@@ -95,7 +101,7 @@ public:
     // why the pair was not added, if it was not.
     std::optional<QString> addPair(const QString& dutch, const QString& brammels);
 
-    const search::SearchHistory& history() const { return history_; }
+    const search::SearchHistory& history() const;
 
     // The controls by their role, for tests and tools that drive the window.
     QComboBox* sourceLanguageSelector() const { return ComboBox1; }
@@ -126,87 +132,75 @@ public:
     QLabel* endingFieldCaption() const { return Label8; }
     QLabel* rhymeKindCaption() const { return Label11; }
 
+    // The client area at the design's measure: the window's default and its smallest size.
+    static constexpr QSize kDesignSize{807, 458};
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // The line along the top and the title, then the panels and the commands below.
+    // tform1controls.cpp: the line along the top and the title, then the panels and the
+    // commands below; Tab's order; how the controls follow the window when it grows; which
+    // handler each control's event runs.
     void createControls();
     void createSearchPanel();     // the fields, their buttons, the source language, the words found
     void createResultPanel();     // the target language and the translations
     void createCommands();        // "?", "Info", "Einde", the hidden "sort2", Ctrl+C and F1
-    void createHistoryCommands(); // Alt+Left, Alt+Right and the mouse's buttons
-    // How the controls follow the window when it grows.
+    void createHistoryCommands(); // Alt+Left, Alt+Right and the mouse's buttons; Ctrl+N
     void followTheWindowsSize();
-    // Empties both lists and refills `other` with the language `picked` does not show
-    // first.
-    void showOtherLanguage(const QComboBox* picked, QComboBox* other);
-    // The order Tab goes through the controls.
     void chainTabOrder();
     void connectHandlers();
+
     // The choices of the selectors, as the core takes them: the source language (the
     // selector's text holding "Nederlands", "Brammels") and the rhyme kind ("Exact" or not).
     search::Languages sourceLanguage() const;
     search::RhymeKind rhymeKind() const;
-    // A word chosen in a list, in its language: a word found, a near word, or the word of a
-    // translation line; nothing for an empty line or no selection.
-    struct Chosen
-    {
-        QString word;
-        search::Languages language;
-        bool takenWithEnter = false; // a near word or a translation line
-    };
-    std::optional<Chosen> chosenIn(const toolkit::ListBox* list);
-    // Looks the word up in its language (the source language switched when needed), chooses
-    // it in the search list and shows its translations.
-    void lookUp(const Chosen& chosen);
-    // The rhyme search on the word's rhyme ending, in its language.
-    void rhymeOn(const Chosen& chosen);
-    // The searches of "Zoek" and Enter, which the handlers add to the history.
-    void lookUpWord();
-    void findRhymes();
-    // The search as the selectors and a field now ask it.
+    // Empties both lists and refills `other` with the language `picked` does not show
+    // first.
+    void showOtherLanguage(const QComboBox* picked, QComboBox* other);
+    // Makes `language` the source language, as a user's choice would, without running the
+    // selectors' handlers; true when it was not.
+    bool switchSourceLanguageTo(search::Languages language);
+
+    // The search a field asks, with the selectors' language and kind: its text as typed.
     search::Search searchAsked(search::Search::Kind kind) const;
+    // Makes `search` and shows it: its field holds its text (as the search takes it), the
+    // other field is emptied, the list and the counter show what it found, which is said.
+    void showSearch(const search::Search& search);
+    // The search the word field or the ending field asks, made, shown and recorded in the
+    // history.
+    void searchAsAsked(search::Search::Kind kind);
+    // Chooses `word` in the search list (at `row` when it is there) with its translations,
+    // as the user's choice is noted in the history; the row, or -1.
+    int chooseInSearchList(const QString& word, int row = -1);
+    // A word taken from a list: looked up in its language (the source language switched
+    // when needed), chosen in the search list with its translations.
+    void goToWord(const SearchLists::Chosen& chosen);
+    // The rhyme search on the word's rhyme ending, in its language.
+    void rhymeOn(const SearchLists::Chosen& chosen);
     // A search of the history brought back: the selectors, the field, the list, its chosen
     // entry and the translations; `how` is said before what it found.
     void restore(const search::Search& search, const QString& how);
-    void keepState() const; // the window's size and the history, in the user's settings
-    // The word list of the current folder opened again after it changed: the tables, the
-    // searches, and a notice when it stayed in memory.
-    void reopenWordList();
-    // After a pair was written: the list opened again, the new word looked up, `said` said.
-    void showAddedPair(const QString& dutch, const QString& said);
-    // The user's own word list, as a copy of the open one with the pair; why not, if not.
-    std::optional<QString> startOwnWordList(const QString& dutch, const QString& brammels,
-                                            const QString& whyNotHere);
-    // Records the search on screen in the history, kept a moment later (not in the time of
-    // the search), so that an end without closing the window loses little.
-    void recordShownSearch();
+    // The chosen entry of a list, in its language.
+    std::optional<SearchLists::Chosen> chosenIn(const toolkit::ListBox* list);
     // Says the source language with the count of the search, after a switch of it.
     void tellSourceLanguageWithTheCount();
-    // Makes `language` the source language; true when it was not.
-    bool switchSourceLanguageTo(search::Languages language);
-    // The context menu of a list: copy, rhymes, look up, as they apply to its chosen entry
-    // (none when asked for off the entries).
+    // The context menu of a list, as it applies to its chosen entry (none when asked for
+    // off the entries).
     void showListMenu(toolkit::ListBox* list, QPoint globalPos, bool onEntry);
-    void addHistoryItems(QMenu* menu);
-    // Tells a screen reader how many words the search found, or the near words.
-    void tellWhatWasFound();
-    // The search list shows the words found (the near words go), or the near words.
-    void showFoundWords();
-    void showSuggestions();
-    bool showingSuggestions() const;
 
-    lexicon::Lexicon lexicon_;
-    int aantalwoorden_ = 0; // counted afresh by "Info"
-    search::Searcher searcher_{lexicon_};
+    // Opens a word list read whole in place of the open one: the lists emptied, the info
+    // window's counts anew. Returns the notice to tell (once for each folder).
+    QString openWordList(search::OpenWordList::Read read);
+    // After a pair was added: its word list opened again, the new word looked up, chosen
+    // and said; a list that cannot be opened again is said in the error box, and the one
+    // open stays.
+    void showAddition(const Addition& addition);
 
-    search::ListModel listBox1Items_; // the search list's entries
-    search::ListModel listBox2Items_; // the result list's lines
-    // What the search list shows instead when a lookup finds nothing: the near words.
-    std::vector<present::NearWordLine> suggestions_;
-    toolkit::CaptionedList suggestionItems_;
+    search::OpenWordList wordList_; // the word list, its tables and searches
+    QDir folderAsked_;              // the folder to open when the window is first shown
+    int aantalwoorden_ = 0;         // counted afresh by "Info"
 
     QFrame* Panel2 = nullptr;                    // the line along the top
     QLabel* Label2 = nullptr;                    // the title, "Brammels Tolvenaar"
@@ -235,18 +229,15 @@ private:
     QAction* rhymeCommand_ = nullptr;            // the rhymes on a chosen word, Ctrl+R
     toolkit::MenuShortcuts* MainMenu1 = nullptr; // makes Ctrl+C pre-empt a focused field
     toolkit::Announcer* announcer_ = nullptr;    // says what a search found
+    QAction* backCommand_ = nullptr;             // Alt+Left: the search before
+    QAction* forwardCommand_ = nullptr;          // Alt+Right: the search after
+    QAction* addWordCommand_ = nullptr;          // Ctrl+N: a word added
 
-    QAction* backCommand_ = nullptr;    // Alt+Left: the search before
-    QAction* forwardCommand_ = nullptr; // Alt+Right: the search after
-    QAction* addWordCommand_ = nullptr; // Ctrl+N: a word added
-
-    std::unique_ptr<QSettings> settings_;     // what is kept between runs
-    search::SearchHistory history_;           // the searches made, as kept
+    std::unique_ptr<SearchLists> lists_;      // what the two lists show
+    KeptState* kept_ = nullptr;               // the history and the size, between runs
     std::optional<search::Search> shown_;     // the search the list shows, if any
     std::unique_ptr<toolkit::Growth> growth_; // the controls' places as the window grows
-    QTimer* keepTimer_ = nullptr;             // keeps the history a moment after a search
-    QString notice_;        // to tell once the window shows: the word list kept in memory only
-    QString noticedFolder_; // the folder whose notice was told (once a run is enough)
+    QString notice_; // to tell once the window shows: the word list kept in memory only
 
     TForm2* form2_ = nullptr;
     TForm4* form4_ = nullptr;

@@ -35,4 +35,20 @@ QString translationsMessage(int lines)
     return inWords(lines, u"Geen vertalingen"_s, u" vertaling"_s, u" vertalingen"_s);
 }
 
+QString searchBroughtBackMessage(const QString& how, const QString& rhymeKind, const QString& text,
+                                 const QString& language, const QString& found,
+                                 const QString& chosen)
+{
+    const QString shown = text.isEmpty() ? u"leeg"_s : text;
+    QString said = how + u": "_s;
+    if (!rhymeKind.isEmpty())
+        said += u"rijmwoorden op "_s + shown + u", "_s + rhymeKind;
+    else
+        said += shown;
+    said += u", "_s + language + u". "_s + found;
+    if (!chosen.isEmpty())
+        said += u". Gekozen: "_s + chosen;
+    return said;
+}
+
 } // namespace present

@@ -17,4 +17,13 @@ QString foundMessage(int count);
 // "1 vertaling", "N vertalingen".
 QString translationsMessage(int lines);
 
+// What a screen reader hears when a search of the history comes back: how it came
+// ("Vorige zoekopdracht"), the search (its text, "leeg" for none; a rhyme search with its
+// kind), its language, what it found, and the word chosen in it if any: "Vorige
+// zoekopdracht: rijmwoorden op oa, Klank rijm, Brammels Dialect. 3 woorden gevonden.
+// Gekozen: kroan". `rhymeKind` is empty for a word lookup.
+QString searchBroughtBackMessage(const QString& how, const QString& rhymeKind, const QString& text,
+                                 const QString& language, const QString& found,
+                                 const QString& chosen);
+
 } // namespace present

@@ -6,6 +6,9 @@
 #include "toolkit/listbox.h"
 
 #include <QComboBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 
 using namespace Qt::StringLiterals;
@@ -70,6 +73,35 @@ TEST_F(CliAndWindow, GiveTheSameLists)
     EXPECT_EQ(itemsOf(*found->model()),
               cliLines({u"rijm"_s, u"nederlands"_s, u"klank"_s, u"aa"_s}));
     EXPECT_GT(found->model()->rowCount(), 0);
+}
+
+TEST_F(CliAndWindow, TellTheLanguageOfAListedWordAlike)
+{
+    // A Dutch lookup lists the places' dialect names too: the window takes such a word as
+    // Brammels (Ctrl+R switches to it), and the command line's JSON says so.
+    search(0, form().wordField(), u"zul"_s);
+    const QStringList words = itemsOf(*form().searchList()->model());
+    ASSERT_EQ(words, (QStringList{u"Zullemoar"_s, u"Zulmaar"_s}));
+    const QStringList json = cliLines({u"woord"_s, u"nederlands"_s, u"zul"_s, u"--json"_s});
+    ASSERT_EQ(json.size(), 1);
+    const QJsonArray listed =
+        QJsonDocument::fromJson(json[0].toUtf8()).object()[u"woorden"_s].toArray();
+    ASSERT_EQ(listed.size(), words.size());
+    for (int row = 0; row < words.size(); ++row) {
+        SCOPED_TRACE(words[row].toStdString());
+        search(0, form().wordField(), u"zul"_s);
+        auto* list = form().searchList();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(row, 0)).center());
+        QTest::keyClick(list, Qt::Key_R, Qt::ControlModifier);
+        const QString inWindow = form().sourceLanguageSelector()->currentText();
+        const QJsonObject cli = listed[row].toObject();
+        EXPECT_EQ(cli[u"woord"_s].toString(), words[row]);
+        EXPECT_EQ(inWindow, cli[u"taal"_s].toString() == u"Brammels"_s ? u"Brammels Dialect"_s
+                                                                       : u"Nederlands"_s);
+    }
+    EXPECT_EQ(listed[0].toObject()[u"taal"_s].toString(), u"Brammels"_s);
+    EXPECT_EQ(listed[1].toObject()[u"taal"_s].toString(), u"Nederlands"_s);
 }
 
 } // namespace

@@ -88,7 +88,7 @@ TEST_F(Startup, MissingDataFilesAreReportedInOneBoxWithTheFolderAndEndTheProgram
     EXPECT_TRUE(lines[5].contains(u"tolvenaar MAP"_s) && lines[5].contains(u"menu"_s));
 }
 
-TEST_F(Startup, AFailureWhileLoadingIsShownAndTheWindowStaysUsable)
+TEST_F(Startup, AFailureWhileLoadingIsShownAndTheWindowStaysUsableOnAnEmptyList)
 {
     folder.write(QString::fromLatin1(lexicon::files::kDictionaryFile),
                  testsupport::encodedFile({"maan > moa."}) + "6D6X\r\n");
@@ -98,10 +98,15 @@ TEST_F(Startup, AFailureWhileLoadingIsShownAndTheWindowStaysUsable)
     EXPECT_EQ(boxes[0].caption, u" Tolvenaar"_s);
     EXPECT_THAT(boxes[0].text.toStdString(),
                 ::testing::MatchesRegex("'\\$6X' is not a valid integer value\nBestand: "
-                                        ".*brammelswdb.ger, regel 2"));
+                                        ".*brammelswdb.ger, regel 2\n\nDe woordenlijst is niet "
+                                        "geopend: .* lege woordenlijst."));
     EXPECT_TRUE(form.isVisible());
-    EXPECT_EQ(form.lexicon().index2(), 1);
-    EXPECT_EQ(form.lexicon().index4(), 1);
+    // No part of a word list: the tables are empty, and a search says it finds nothing.
+    EXPECT_EQ(form.lexicon().index2(), 0);
+    EXPECT_EQ(form.lexicon().index4(), 0);
+    lookUp(u"Nederlands"_s, u"maan"_s);
+    EXPECT_EQ(rows(form.searchList()), QStringList());
+    EXPECT_EQ(announced(), u"Niets gevonden"_s);
 
     // The window goes on answering the user.
     auto* source = form.sourceLanguageSelector();

@@ -202,7 +202,8 @@ TEST_F(AddWord, ANonWritableListOffersTheUsersOwnAsACopyWithThePair)
         QTest::mouseClick(dialog.addButton(), Qt::LeftButton);
         EXPECT_FALSE(dialog.isVisible());
     });
-    EXPECT_EQ(QDir::current().absolutePath(), QDir(own).absolutePath());
+    EXPECT_EQ(form().wordListFolder().absolutePath(), QDir(own).absolutePath());
+    EXPECT_EQ(QDir::current().absolutePath(), folder.dir().absolutePath()); // not the process's
     EXPECT_EQ(dictionary(), before); // the open list as it was
     EXPECT_EQ(QFile(QDir(own).filePath(encoded)).open(QIODevice::ReadOnly), true);
     QFile copy(QDir(own).filePath(encoded));
@@ -213,6 +214,63 @@ TEST_F(AddWord, ANonWritableListOffersTheUsersOwnAsACopyWithThePair)
         EXPECT_TRUE(QFile::exists(QDir(own).filePath(QString::fromLatin1(name)))) << name;
     EXPECT_EQ(rows(form().searchList()), QStringList{u"zuurpruim"_s});
     EXPECT_EQ(announced(), u"Toegevoegd aan uw eigen woordenlijst: zuurpruim > zoerproem."_s);
+}
+
+TEST_F(AddWord, AListThatCannotBeOpenedAgainLeavesTheOpenOneWorkingAndSaysNoAddition)
+{
+    // The pair is written, but the word list cannot be read again afterwards: the one open
+    // stays as it was, and only the box says what happened.
+    const struct
+    {
+        const char* what;
+        std::function<void(const testsupport::TempFolder&)> spoil;
+        QString said;
+    } cases[] = {
+        {"a rhyme file damaged meanwhile",
+         [](const testsupport::TempFolder& f) {
+             f.write(QString::fromLatin1(lexicon::files::kRhymeFile), "2A2A\r\n6X\r\n");
+         },
+         u"rijmwoorden.ger, regel 2"_s},
+        {"the place names removed meanwhile",
+         [](const testsupport::TempFolder& f) {
+             f.dir().remove(QString::fromLatin1(lexicon::files::kPlacesFile));
+         },
+         u"Plaatsnamen bestand niet gevonden !"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        windows = {};
+        writeEncoded(lexicon::files::kDictionaryFile, {"maan > moa.", "kraai, kraaien > kroa."});
+        writeEncoded(lexicon::files::kRhymeFile, {"**", "oa"});
+        writeEncoded(lexicon::files::kPlacesFile, {"Zulmaar;Zullemoar"});
+        boxes.clear();
+        start();
+        lookUp(u"Nederlands"_s, u"maan"_s);
+        const QString before = announced();
+        c.spoil(folder);
+        addWordWith([&](AddWordDialog& dialog) {
+            fill(dialog.dutchField(), u"zuurpruim"_s);
+            fill(dialog.brammelsField(), u"zoerproem"_s);
+            QTest::mouseClick(dialog.addButton(), Qt::LeftButton);
+            EXPECT_FALSE(dialog.isVisible()); // the pair is written: the dialog is done
+        });
+        EXPECT_EQ(dictionary(), testsupport::encodedFile({"maan > moa.", "kraai, kraaien > kroa.",
+                                                          "zuurpruim > zoerproem."}));
+        ASSERT_EQ(boxes.size(), 1U);
+        EXPECT_TRUE(boxes[0].text.startsWith(u"Het woordpaar is toegevoegd, maar de woordenlijst "
+                                             "kon niet opnieuw worden geopend:"_s));
+        EXPECT_TRUE(boxes[0].text.contains(c.said)) << boxes[0].text.toStdString();
+        EXPECT_EQ(announced(), before); // nothing said to be added
+        // The list open before answers as before, its words chosen with their translations.
+        EXPECT_EQ(form().lexicon().index2(), 3);
+        EXPECT_EQ(rows(form().searchList()), QStringList{u"maan"_s});
+        lookUp(u"Nederlands"_s, u"kraai"_s);
+        EXPECT_EQ(rows(form().searchList()), (QStringList{u"kraai"_s, u"kraaien"_s}));
+        lookUp(u"Nederlands"_s, u"zuur"_s);
+        EXPECT_EQ(rows(form().searchList()), QStringList());
+        lookUp(u"Brammels Dialect"_s, u"zul"_s);
+        EXPECT_EQ(rows(form().searchList()), QStringList{u"Zullemoar"_s});
+    }
 }
 
 } // namespace

@@ -1,0 +1,87 @@
+#include "addingwords.h"
+
+#include "app/arguments.h"
+#include "lexicon/error.h"
+#include "search/openwordlist.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString pairText(const lexicon::NewPair& pair)
+{
+    return pair.dutch + u" > "_s + pair.brammels + u"."_s;
+}
+
+Addition refused(const QString& why)
+{
+    return {Addition::Outcome::Refused, why, {}, {}};
+}
+
+} // namespace
+
+Addition addPair(const search::OpenWordList& open, const QString& dutch, const QString& brammels,
+                 const QString& ownFolder)
+{
+    const lexicon::NewPair pair{dutch.trimmed(), brammels.trimmed()};
+    if (std::optional<QString> why = lexicon::refusal(pair, open.lexicon()))
+        return refused(*why);
+    try {
+        lexicon::addPair(open.folder(), pair);
+    } catch (const lexicon::Error& e) {
+        // Not here: in the user's own word list, if there is none yet.
+        const QString notHere = u"De woordenlijst kan hier niet worden gewijzigd:\n"_s + e.text();
+        if (QDir(ownFolder).absolutePath() == open.folder().absolutePath())
+            return refused(notHere);
+        if (holdsAWordList(ownFolder)) {
+            return refused(notHere + u"\n\nU hebt al een eigen woordenlijst in "_s +
+                           QDir::toNativeSeparators(ownFolder) +
+                           u". Start Tolvenaar daarmee (vanuit het menu, of tolvenaar --eigen) "
+                           "om er woorden aan toe te voegen."_s);
+        }
+        return {Addition::Outcome::OfferOwnList,
+                notHere + u"\n\nWilt u uw eigen woordenlijst beginnen in "_s +
+                    QDir::toNativeSeparators(ownFolder) +
+                    u", als kopie van deze met het nieuwe woord? Vanuit het menu opent "
+                    "Tolvenaar voortaan die lijst."_s,
+                pair,
+                {}};
+    }
+    return {Addition::Outcome::Added, u"Toegevoegd: "_s + pairText(pair), pair, open.folder()};
+}
+
+Addition addToOwnList(const search::OpenWordList& open, const lexicon::NewPair& pair,
+                      const QString& ownFolder)
+{
+    try {
+        lexicon::copyWordListWith(open.folder(), QDir(ownFolder), pair);
+    } catch (const lexicon::Error& e) {
+        return refused(e.text());
+    }
+    return {Addition::Outcome::Added, u"Toegevoegd aan uw eigen woordenlijst: "_s + pairText(pair),
+            pair, QDir(ownFolder)};
+}
+
+ProposedPair proposePair(const QString& typed, search::Languages typedIn, bool nothingFound,
+                         const std::optional<ChosenWord>& inSearchList,
+                         const std::optional<ChosenWord>& inResultList)
+{
+    ProposedPair proposed;
+    const auto put = [&](const QString& word, search::Languages language) {
+        QString& field = language.dutch ? proposed.dutch : proposed.brammels;
+        if (field.isEmpty())
+            field = word;
+    };
+    const QString text = typed.trimmed();
+    if (!text.isEmpty() && nothingFound) {
+        put(text, typedIn);
+        return proposed;
+    }
+    for (const auto& chosen : {inSearchList, inResultList}) {
+        if (chosen)
+            put(chosen->word, chosen->language);
+    }
+    if (proposed.dutch.isEmpty() && proposed.brammels.isEmpty() && !text.isEmpty())
+        put(text, typedIn);
+    return proposed;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QPoint>
+
+#include <functional>
+
+class QWidget;
+
+// The context menu of the main window's lists (the right mouse button, the Menu key,
+// Shift+F10): what applies to the entry chosen, each item with its access letter and its
+// shortcut after a tab, as menus show them; then a word added; after a separator the
+// history's steps.
+struct ListMenuState
+{
+    bool onEntry = false;      // an entry is chosen that can be copied and rhymed on
+    bool offersLookUp = false; // the list's entries can be looked up (translations, near words)
+    bool canLookUp = false;    // ... and the chosen one can
+    bool canGoBack = false;    // the history has a search before the one on screen
+    bool canGoForward = false; // and one after it
+};
+
+// What the items do; each runs guarded, as a handler does.
+struct ListMenuCommands
+{
+    std::function<void()> copy;
+    std::function<void()> rhymes;
+    std::function<void()> lookUp;
+    std::function<void()> addWord;
+    std::function<void()> back;
+    std::function<void()> forward;
+};
+
+// Pops the menu up at `globalPos` over `window` (in its font); it deletes itself once
+// closed.
+void popUpListMenu(QWidget* window, QPoint globalPos, const ListMenuState& state,
+                   const ListMenuCommands& commands);

@@ -1,0 +1,166 @@
+#include "searchlists.h"
+
+#include "present/copy.h"
+#include "present/info.h"
+#include "present/translation.h"
+#include "search/searcher.h"
+#include "search/upkeep.h"
+#include "search/wordlanguage.h"
+#include "toolkit/listbox.h"
+
+#include <algorithm>
+
+SearchLists::SearchLists(toolkit::ListBox* searchList, toolkit::ListBox* resultList)
+    : searchList_(searchList), resultList_(resultList)
+{
+    searchList_->showModel(&words_);
+    resultList_->showModel(&lines_);
+    words_.setSorted(true);
+    lines_.setSpokenText(present::spokenLine);
+}
+
+SearchLists::Shown SearchLists::showLookUp(search::Searcher& searcher, search::Languages language,
+                                           const QString& text)
+{
+    lines_.clear();
+    showWordsFound();
+    searcher.lookUp(language, text, words_);
+    // Nothing found: what the user may have meant, set apart from words found.
+    if (words_.count() == 0 && !text.isEmpty()) {
+        nearWords_ = present::nearWordLines(searcher, language, text);
+        if (!nearWords_.empty())
+            showNearWords();
+    }
+    const QString said = showingNearWords() ? present::nothingFoundMessage(nearWords_)
+                                            : present::foundMessage(words_.count());
+    describe(said);
+    return {search::counterText(words_), said};
+}
+
+SearchLists::Shown SearchLists::showRhymes(search::Searcher& searcher, search::Languages language,
+                                           search::RhymeKind kind, const QString& ending)
+{
+    lines_.clear();
+    showWordsFound();
+    searcher.findRhymes(language, kind, ending, words_);
+    const QString said = present::foundMessage(words_.count());
+    describe(said);
+    return {search::counterText(words_), said};
+}
+
+void SearchLists::clear()
+{
+    showWordsFound();
+    words_.clear();
+    lines_.clear();
+    searchList_->setAccessibleDescription({});
+    resultList_->setAccessibleDescription({});
+}
+
+void SearchLists::describe(const QString& said)
+{
+    // The lists' descriptions also tell a screen reader that their items changed (Qt's
+    // bridge, in 6.4, passes on none of the item views' own model events).
+    searchList_->setAccessibleDescription(said);
+    resultList_->setAccessibleDescription({});
+}
+
+void SearchLists::showTranslations(search::Searcher& searcher, search::Languages language)
+{
+    lines_.clear();
+    resultList_->setAccessibleDescription({});
+    const int selected = searchList_->selectedRow();
+    if (showingNearWords() || selected < 0)
+        return;
+    const QStringList items = present::translations(searcher, language, words_.item(selected));
+    const auto lines = std::count_if(items.begin(), items.end(),
+                                     [](const QString& item) { return !item.isEmpty(); });
+    lines_.addAll(items);
+    resultList_->setAccessibleDescription(present::translationsMessage(static_cast<int>(lines)));
+}
+
+int SearchLists::choose(const QString& word, int row, search::Searcher& searcher,
+                        search::Languages language)
+{
+    const QAbstractItemModel* items = searchList_->model();
+    const auto textAt = [items](int r) { return items->index(r, 0).data().toString(); };
+    if (row < 0 || row >= items->rowCount() || textAt(row) != word) {
+        row = -1;
+        for (int r = 0; row < 0 && !word.isEmpty() && r < items->rowCount(); ++r) {
+            if (textAt(r) == word)
+                row = r;
+        }
+    }
+    if (row >= 0) {
+        searchList_->setCurrentIndex(items->index(row, 0));
+        showTranslations(searcher, language);
+    }
+    return row;
+}
+
+int SearchLists::chooseFirst(search::Searcher& searcher, search::Languages language)
+{
+    if (searchList_->selectedRow() >= 0)
+        return -1;
+    const int row = searchList_->firstChoosableRow();
+    if (row >= 0) {
+        searchList_->setCurrentIndex(searchList_->model()->index(row, 0));
+        showTranslations(searcher, language);
+    }
+    return row;
+}
+
+std::optional<SearchLists::Chosen> SearchLists::chosenIn(const toolkit::ListBox* list,
+                                                         search::WordLanguage& languages,
+                                                         search::Languages source) const
+{
+    const int row = list->selectedRow();
+    if (row < 0)
+        return std::nullopt;
+    if (list == resultList_) {
+        const QString word = present::bareWord(lines_.item(row));
+        if (word.isEmpty())
+            return std::nullopt;
+        return Chosen{word, {.dutch = !source.dutch, .dialect = !source.dialect}, true};
+    }
+    if (showingNearWords()) {
+        const int at = toolkit::CaptionedList::itemAt(row);
+        if (at < 0 || at >= static_cast<int>(nearWords_.size()))
+            return std::nullopt;
+        const present::NearWordLine& near = nearWords_[static_cast<std::size_t>(at)];
+        return Chosen{near.word, near.language, true};
+    }
+    const QString word = words_.item(row);
+    return Chosen{word, languages.of(word, source), false};
+}
+
+bool SearchLists::showingNearWords() const
+{
+    return searchList_->model() == &nearWordItems_;
+}
+
+QString SearchLists::chosenText() const
+{
+    const int selected = searchList_->selectedRow();
+    return selected >= 0 ? searchList_->model()->index(selected, 0).data().toString() : QString();
+}
+
+void SearchLists::showWordsFound()
+{
+    nearWords_.clear();
+    nearWordItems_.clear();
+    searchList_->showModel(&words_);
+}
+
+void SearchLists::showNearWords()
+{
+    QStringList lines;
+    QStringList spoken;
+    for (const present::NearWordLine& near : nearWords_) {
+        lines << near.line();
+        spoken << near.spoken();
+    }
+    nearWordItems_.setFont(searchList_->font()); // drawn in its italic
+    nearWordItems_.setItems(present::nearWordsCaption(), lines, spoken);
+    searchList_->showModel(&nearWordItems_);
+}
