@@ -1,13 +1,10 @@
 #include "tform1.h"
 
-#include "app/addingwords.h"
-#include "app/arguments.h"
 #include "app/keptstate.h"
 #include "app/listmenu.h"
-#include "dialogs/addworddialog.h"
+#include "app/selectors.h"
 #include "dialogs/tform2.h"
 #include "dialogs/tform4.h"
-#include "lexicon/loading.h"
 #include "present/info.h"
 #include "search/keys.h"
 #include "search/rhymeending.h"
@@ -28,30 +25,10 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QProcessEnvironment>
 #include <QScreen>
-#include <QTextDocumentFragment>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-const QString kDutchCaption = u"Nederlands"_s;
-const QString kDialectCaption = u"Brammels Dialect"_s;
-
-// Empties a selector and gives it these items, the first selected. Selecting from code
-// never runs the selector's change handler: the handlers listen to the user's choice only.
-void refill(QComboBox* selector, const QString& first, const QString& second)
-{
-    selector->clear();
-    selector->addItem(first);
-    selector->addItem(second);
-    selector->setCurrentIndex(0);
-}
-
-} // namespace
 
 TForm1::TForm1(const QDir& folder, QWidget* parent)
     : QWidget(parent, toolkit::windowFlags() | Qt::WindowMaximizeButtonHint),
@@ -88,44 +65,11 @@ const search::SearchHistory& TForm1::history() const
 
 void TForm1::FormCreate()
 {
-    refill(ComboBox1, kDutchCaption, kDialectCaption);
-    refill(ComboBox2, kDialectCaption, kDutchCaption);
+    selectors_->fill();
 
     // Each search button starts a pixel above its entry field and ends level with it.
     Button9->setGeometry(Button9->x(), Edit3->y() - 1, Button9->width(), Edit3->height() + 1);
     Button2->setGeometry(Button2->x(), Edit4->y() - 1, Button2->width(), Edit4->height() + 1);
-}
-
-bool TForm1::FormShow()
-{
-    search::OpenWordList::Read read = search::OpenWordList::read(folderAsked_);
-    if (!read.missing.isEmpty()) {
-        toolkit::showMessage(lexicon::missingFilesText(read.missing, read.folder));
-        return false;
-    }
-    if (!read.whole()) {
-        // The window works on, with an empty word list rather than a part of one.
-        toolkit::showError(read.error + u"\n\nDe woordenlijst is niet geopend: Tolvenaar "
-                                        "zoekt nu in een lege woordenlijst."_s);
-        return true;
-    }
-    // Said once the window shows, without keeping the user from working.
-    notice_ = openWordList(std::move(read));
-    return true;
-}
-
-QString TForm1::openWordList(search::OpenWordList::Read read)
-{
-    // The lists hold words of the tables about to go.
-    lists_->clear();
-    shown_.reset();
-    kept_->history().leave();
-    const QString notice = wordList_.open(std::move(read));
-    if (form2_ && form2_->isVisible()) {
-        form2_->setCounts(wordList_.lexicon().aantalwoorden(), wordList_.lexicon().index4());
-        form2_->FormShow();
-    }
-    return notice;
 }
 
 void TForm1::showAsKept()
@@ -169,13 +113,13 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 void TForm1::ComboBox1Change()
 {
-    showOtherLanguage(ComboBox1, ComboBox2);
+    showOtherLanguage(ComboBox1);
     kept_->history().leave(); // stepping back brings the search emptied away again
 }
 
 void TForm1::ComboBox2Change()
 {
-    showOtherLanguage(ComboBox2, ComboBox1);
+    showOtherLanguage(ComboBox2);
     kept_->history().leave();
 }
 
@@ -183,31 +127,30 @@ void TForm1::ComboBox3Change()
 {
     // Only the rhyme search on screen, and only while its field still asks it.
     if (shown_ && shown_->kind == search::Search::Kind::Rhyme &&
-        search::endingText(Edit4->text()) == shown_->text && shown_->rhymeKind != rhymeKind())
+        search::endingText(Edit4->text()) == shown_->text &&
+        shown_->rhymeKind != selectors_->rhymeKind())
         searchAsAsked(search::Search::Kind::Rhyme);
 }
 
-void TForm1::showOtherLanguage(const QComboBox* picked, QComboBox* other)
+void TForm1::showOtherLanguage(const QComboBox* picked)
 {
-    lists_->clear();
-    Edit6->setText(search::counterText(lists_->words()));
-    shown_.reset();
-    // Two separate tests, as each language name is looked for on its own.
-    if (picked->currentText().contains(kDutchCaption))
-        refill(other, kDialectCaption, kDutchCaption);
-    if (picked->currentText().contains(kDialectCaption))
-        refill(other, kDutchCaption, kDialectCaption);
+    emptyTheLists();
+    selectors_->followPick(picked);
 }
 
 bool TForm1::switchSourceLanguageTo(search::Languages language)
 {
-    const search::Languages source = sourceLanguage();
-    if (source.dutch == language.dutch && source.dialect == language.dialect)
+    if (!selectors_->switchSourceTo(language))
         return false;
-    ComboBox1->setCurrentIndex(
-        ComboBox1->findText(language.dutch ? kDutchCaption : kDialectCaption));
-    showOtherLanguage(ComboBox1, ComboBox2);
+    emptyTheLists(); // as after the user's own choice
     return true;
+}
+
+void TForm1::emptyTheLists()
+{
+    lists_->clear();
+    Edit6->setText(search::counterText(lists_->words()));
+    shown_.reset();
 }
 
 void TForm1::Button3Click()
@@ -219,15 +162,6 @@ void TForm1::Button11Click()
 {
     if (form4_)
         form4_->showInFront();
-}
-
-void TForm1::Button4Click()
-{
-    aantalwoorden_ = wordList_.lexicon().aantalwoorden();
-    if (form2_) {
-        form2_->setCounts(aantalwoorden_, wordList_.lexicon().index4());
-        form2_->showInFront();
-    }
 }
 
 void TForm1::Edit3KeyPress(QChar& key)
@@ -268,8 +202,8 @@ search::Search TForm1::searchAsked(search::Search::Kind kind) const
 {
     search::Search asked;
     asked.kind = kind;
-    asked.language = sourceLanguage();
-    asked.rhymeKind = rhymeKind();
+    asked.language = selectors_->source();
+    asked.rhymeKind = selectors_->rhymeKind();
     asked.text = kind == search::Search::Kind::LookUp ? Edit3->text() : Edit4->text();
     return asked;
 }
@@ -298,12 +232,12 @@ void TForm1::showSearch(const search::Search& search)
 void TForm1::ListBox1Click()
 {
     kept_->history().choose(ListBox1->selectedRow(), lists_->chosenText());
-    lists_->showTranslations(wordList_.searcher(), sourceLanguage());
+    lists_->showTranslations(wordList_.searcher(), selectors_->source());
 }
 
 int TForm1::chooseInSearchList(const QString& word, int row)
 {
-    row = lists_->choose(word, row, wordList_.searcher(), sourceLanguage());
+    row = lists_->choose(word, row, wordList_.searcher(), selectors_->source());
     if (row >= 0)
         kept_->history().choose(row, lists_->chosenText());
     return row;
@@ -317,13 +251,13 @@ void TForm1::Button10Click()
 void TForm1::enterSearchList()
 {
     ListBox1->setFocus(Qt::TabFocusReason);
-    if (lists_->chooseFirst(wordList_.searcher(), sourceLanguage()) >= 0)
+    if (lists_->chooseFirst(wordList_.searcher(), selectors_->source()) >= 0)
         kept_->history().choose(ListBox1->selectedRow(), lists_->chosenText());
 }
 
 std::optional<SearchLists::Chosen> TForm1::chosenIn(const toolkit::ListBox* list)
 {
-    return lists_->chosenIn(list, wordList_.languages(), sourceLanguage());
+    return lists_->chosenIn(list, wordList_.languages(), selectors_->source());
 }
 
 void TForm1::takeNearWord(int row)
@@ -438,7 +372,7 @@ void TForm1::goForward()
 void TForm1::restore(const search::Search& search, const QString& how)
 {
     switchSourceLanguageTo(search.language);
-    ComboBox3->setCurrentIndex(search.rhymeKind == search::RhymeKind::Exact ? 0 : 1);
+    selectors_->setRhymeKind(search.rhymeKind);
     showSearch(search);
     // The entry chosen then, at its row when it is still there, or else looked for. Not
     // found (the words not yet ordered for the near words, a changed word list), the
@@ -448,57 +382,6 @@ void TForm1::restore(const search::Search& search, const QString& how)
         how, search.kind == search::Search::Kind::Rhyme ? ComboBox3->currentText() : QString(),
         search.text, ComboBox1->currentText(), ListBox1->accessibleDescription(),
         row >= 0 ? search.selectedWord : QString()));
-}
-
-void TForm1::addWord()
-{
-    const auto chosenWord = [this](const toolkit::ListBox* list) -> std::optional<ChosenWord> {
-        if (const std::optional<SearchLists::Chosen> chosen = chosenIn(list))
-            return ChosenWord{chosen->word, chosen->language};
-        return std::nullopt;
-    };
-    const ProposedPair proposed = proposePair(
-        Edit3->text(), sourceLanguage(), lists_->showingNearWords() || lists_->wordCount() == 0,
-        chosenWord(ListBox1), chosenWord(ListBox2));
-    AddWordDialog dialog(
-        proposed.dutch, proposed.brammels,
-        [this](const QString& dutch, const QString& brammels) { return addPair(dutch, brammels); },
-        this);
-    dialog.exec();
-}
-
-std::optional<QString> TForm1::addPair(const QString& dutch, const QString& brammels)
-{
-    const QString own = ownWordListFolder(QProcessEnvironment::systemEnvironment());
-    Addition addition = ::addPair(wordList_, dutch, brammels, own);
-    if (addition.outcome == Addition::Outcome::OfferOwnList) {
-        if (!toolkit::ask(addition.text))
-            return u"Niet toegevoegd."_s;
-        addition = addToOwnList(wordList_, addition.pair, own);
-    }
-    if (addition.outcome == Addition::Outcome::Refused)
-        return addition.text;
-    showAddition(addition);
-    return std::nullopt;
-}
-
-void TForm1::showAddition(const Addition& addition)
-{
-    // The pair is written: whatever opening the list again meets, the dialog is done.
-    search::OpenWordList::Read read = search::OpenWordList::read(addition.folder);
-    if (!read.whole()) {
-        const QString why = read.missing.isEmpty()
-                                ? read.error
-                                : lexicon::missingFilesText(read.missing, read.folder);
-        toolkit::showError(u"Het woordpaar is toegevoegd, maar de woordenlijst kon niet "
-                           "opnieuw worden geopend:\n"_s +
-                           why);
-        return;
-    }
-    if (const QString notice = openWordList(std::move(read)); !notice.isEmpty())
-        toolkit::showNotice(this, notice);
-    goToWord({addition.pair.dutch, search::kDutch});
-    announcer_->announce(addition.text);
 }
 
 void TForm1::Rechts1Click()
@@ -514,27 +397,8 @@ void TForm1::Rechts1Click()
                 text = chosen->word;
         }
     }
-    if (text.isEmpty()) {
-        const QWidget* focused = QApplication::focusWidget();
-        if (const auto* field = qobject_cast<const QLineEdit*>(focused);
-            field && field->echoMode() == QLineEdit::Normal)
-            text = field->selectedText();
-        else if (const auto* memo = qobject_cast<const QPlainTextEdit*>(focused))
-            text = memo->textCursor().selection().toPlainText();
-    }
+    if (text.isEmpty())
+        text = toolkit::selectedText(QApplication::focusWidget());
     if (!text.isEmpty())
         QGuiApplication::clipboard()->setText(text);
-}
-
-search::Languages TForm1::sourceLanguage() const
-{
-    // Each language name is looked for on its own in the selector's text.
-    const QString text = ComboBox1->currentText();
-    return {.dutch = text.contains(u"Nederlands"_s), .dialect = text.contains(u"Brammels"_s)};
-}
-
-search::RhymeKind TForm1::rhymeKind() const
-{
-    return ComboBox3->currentText().contains(u"Exact"_s) ? search::RhymeKind::Exact
-                                                         : search::RhymeKind::Sound;
 }

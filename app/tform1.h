@@ -18,6 +18,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class KeptState;
+class Selectors;
 struct Addition;
 class TForm2;
 class TForm4;
@@ -34,7 +35,9 @@ class MenuShortcuts;
 // handlers read the controls, hand the work to an object of one concern, and show what
 // comes back:
 // - its controls, their places, Tab's order and their growth: tform1controls.cpp;
-// - the open word list (its folder, tables and searches): search::OpenWordList;
+// - the open word list (its folder, tables and searches): search::OpenWordList, opened
+//   and opened again after a word was added in tform1wordlist.cpp;
+// - the selectors' choices: Selectors;
 // - what the two lists show: SearchLists;
 // - what is kept between runs (the history, the size): KeptState;
 // - the lists' menu: listmenu.h; adding a word: addingwords.h.
@@ -152,13 +155,11 @@ private:
     void chainTabOrder();
     void connectHandlers();
 
-    // The choices of the selectors, as the core takes them: the source language (the
-    // selector's text holding "Nederlands", "Brammels") and the rhyme kind ("Exact" or not).
-    search::Languages sourceLanguage() const;
-    search::RhymeKind rhymeKind() const;
-    // Empties both lists and refills `other` with the language `picked` does not show
-    // first.
-    void showOtherLanguage(const QComboBox* picked, QComboBox* other);
+    // After the user picked a language in `picked`: both lists empty, the other selector
+    // refilled with the other language first.
+    void showOtherLanguage(const QComboBox* picked);
+    // Both lists empty, the counter at "[0]", no search on screen.
+    void emptyTheLists();
     // Makes `language` the source language, as a user's choice would, without running the
     // selectors' handlers; true when it was not.
     bool switchSourceLanguageTo(search::Languages language);
@@ -190,8 +191,8 @@ private:
     // off the entries).
     void showListMenu(toolkit::ListBox* list, QPoint globalPos, bool onEntry);
 
-    // Opens a word list read whole in place of the open one: the lists emptied, the info
-    // window's counts anew. Returns the notice to tell (once for each folder).
+    // tform1wordlist.cpp: opens a word list read whole in place of the open one: the lists emptied,
+    // the info window's counts anew. Returns the notice to tell (once for each folder).
     QString openWordList(search::OpenWordList::Read read);
     // After a pair was added: its word list opened again, the new word looked up, chosen
     // and said; a list that cannot be opened again is said in the error box, and the one
@@ -233,6 +234,7 @@ private:
     QAction* forwardCommand_ = nullptr;          // Alt+Right: the search after
     QAction* addWordCommand_ = nullptr;          // Ctrl+N: a word added
 
+    std::unique_ptr<Selectors> selectors_;    // the languages and the rhyme kind chosen
     std::unique_ptr<SearchLists> lists_;      // what the two lists show
     KeptState* kept_ = nullptr;               // the history and the size, between runs
     std::optional<search::Search> shown_;     // the search the list shows, if any

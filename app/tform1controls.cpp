@@ -2,6 +2,7 @@
 // the window's default and smallest size, named as the window names them, in Tab's order,
 // wired to their handlers, and following the window as it grows.
 
+#include "app/selectors.h"
 #include "present/translation.h"
 #include "tform1.h"
 #include "toolkit/accessibility.h"
@@ -37,6 +38,7 @@ void TForm1::createControls()
 
     createSearchPanel();
     createResultPanel();
+    selectors_ = std::make_unique<Selectors>(ComboBox1, ComboBox2, ComboBox3);
     lists_ = std::make_unique<SearchLists>(ListBox1, ListBox2);
     createCommands();
     createHistoryCommands();

@@ -7,10 +7,13 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTextDocumentFragment>
 
 namespace toolkit {
 
@@ -102,6 +105,16 @@ void alignWithTextOf(QLabel* label, const QComboBox* selector)
     label->adjustSize();
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->move(label->x(), selector->y() + field.center().y() - (label->height() - 1) / 2);
+}
+
+QString selectedText(const QWidget* widget)
+{
+    if (const auto* field = qobject_cast<const QLineEdit*>(widget);
+        field && field->echoMode() == QLineEdit::Normal)
+        return field->selectedText();
+    if (const auto* view = qobject_cast<const QPlainTextEdit*>(widget))
+        return view->textCursor().selection().toPlainText();
+    return {};
 }
 
 } // namespace toolkit

@@ -65,4 +65,8 @@ void centreOnScreen(QWidget* window);
 // `selector`, its neighbour in the same parent, shows.
 void alignWithTextOf(QLabel* label, const QComboBox* selector);
 
+// The text selected in `widget` when it is an entry field (not one for a password) or a
+// text view, as their own copy would take it; empty for any other widget.
+QString selectedText(const QWidget* widget);
+
 } // namespace toolkit

@@ -1,0 +1,111 @@
+// The main window's word list: opened when the window is first shown, counted by "Info",
+// and opened again after a word was added to it.
+
+#include "app/addingwords.h"
+#include "app/arguments.h"
+#include "app/keptstate.h"
+#include "app/selectors.h"
+#include "dialogs/addworddialog.h"
+#include "dialogs/tform2.h"
+#include "lexicon/loading.h"
+#include "tform1.h"
+#include "toolkit/accessibility.h"
+#include "toolkit/keypressedit.h"
+#include "toolkit/messages.h"
+
+#include <QLineEdit>
+#include <QProcessEnvironment>
+
+using namespace Qt::StringLiterals;
+
+bool TForm1::FormShow()
+{
+    search::OpenWordList::Read read = search::OpenWordList::read(folderAsked_);
+    if (!read.missing.isEmpty()) {
+        toolkit::showMessage(lexicon::missingFilesText(read.missing, read.folder));
+        return false;
+    }
+    if (!read.whole()) {
+        // The window works on, with an empty word list rather than a part of one.
+        toolkit::showError(read.error + u"\n\nDe woordenlijst is niet geopend: Tolvenaar "
+                                        "zoekt nu in een lege woordenlijst."_s);
+        return true;
+    }
+    // Said once the window shows, without keeping the user from working.
+    notice_ = openWordList(std::move(read));
+    return true;
+}
+
+QString TForm1::openWordList(search::OpenWordList::Read read)
+{
+    // The lists hold words of the tables about to go.
+    lists_->clear();
+    shown_.reset();
+    kept_->history().leave();
+    const QString notice = wordList_.open(std::move(read));
+    if (form2_ && form2_->isVisible()) {
+        form2_->setCounts(wordList_.lexicon().aantalwoorden(), wordList_.lexicon().index4());
+        form2_->FormShow();
+    }
+    return notice;
+}
+
+void TForm1::Button4Click()
+{
+    aantalwoorden_ = wordList_.lexicon().aantalwoorden();
+    if (form2_) {
+        form2_->setCounts(aantalwoorden_, wordList_.lexicon().index4());
+        form2_->showInFront();
+    }
+}
+
+void TForm1::addWord()
+{
+    const auto chosenWord = [this](const toolkit::ListBox* list) -> std::optional<ChosenWord> {
+        if (const std::optional<SearchLists::Chosen> chosen = chosenIn(list))
+            return ChosenWord{chosen->word, chosen->language};
+        return std::nullopt;
+    };
+    const ProposedPair proposed = proposePair(
+        Edit3->text(), selectors_->source(), lists_->showingNearWords() || lists_->wordCount() == 0,
+        chosenWord(ListBox1), chosenWord(ListBox2));
+    AddWordDialog dialog(
+        proposed.dutch, proposed.brammels,
+        [this](const QString& dutch, const QString& brammels) { return addPair(dutch, brammels); },
+        this);
+    dialog.exec();
+}
+
+std::optional<QString> TForm1::addPair(const QString& dutch, const QString& brammels)
+{
+    const QString own = ownWordListFolder(QProcessEnvironment::systemEnvironment());
+    Addition addition = ::addPair(wordList_, dutch, brammels, own);
+    if (addition.outcome == Addition::Outcome::OfferOwnList) {
+        if (!toolkit::ask(addition.text))
+            return u"Niet toegevoegd."_s;
+        addition = addToOwnList(wordList_, addition.pair, own);
+    }
+    if (addition.outcome == Addition::Outcome::Refused)
+        return addition.text;
+    showAddition(addition);
+    return std::nullopt;
+}
+
+void TForm1::showAddition(const Addition& addition)
+{
+    // The pair is written: whatever opening the list again meets, the dialog is done.
+    search::OpenWordList::Read read = search::OpenWordList::read(addition.folder);
+    if (!read.whole()) {
+        const QString why = read.missing.isEmpty()
+                                ? read.error
+                                : lexicon::missingFilesText(read.missing, read.folder);
+        toolkit::showError(u"Het woordpaar is toegevoegd, maar de woordenlijst kon niet "
+                           "opnieuw worden geopend:\n"_s +
+                           why);
+        return;
+    }
+    if (const QString notice = openWordList(std::move(read)); !notice.isEmpty())
+        toolkit::showNotice(this, notice);
+    goToWord({addition.pair.dutch, search::kDutch});
+    announcer_->announce(addition.text);
+}
