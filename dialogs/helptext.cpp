@@ -54,7 +54,7 @@ QString helpText()
            "doen: kopiëren, rijmwoorden zoeken, opzoeken.\n"
            "\n"
            "WOORD TOEVOEGEN\n"
-           "Mist u een woord? Druk op Ctrl+N (of kies \"Woord toevoegen\" in het\n"
+           "Mist u een woord? Druk op Ctrl+N (of kies \"Woord toevoegen…\" in het\n"
            "menu van een lijst) en vul het Nederlandse en het Brammelse woord\n"
            "in; het woord dat u typte of koos staat er al. Met \"Toevoegen\"\n"
            "komt het paar in de woordenlijst en is het meteen te vinden. Kan de\n"

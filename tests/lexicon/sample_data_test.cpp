@@ -1,5 +1,5 @@
 // The bundled sample word list: its encoded files are what its plain sources convert to,
-// and it loads to the counts that the README states.
+// and it loads to the counts that the user's guide states.
 
 #include "lexicon/files.h"
 #include "lexicon/loading.h"
@@ -24,21 +24,21 @@ QByteArray readSourceFile(const QString& relativePath)
     return file.readAll();
 }
 
-// The number the README's section on the sample word list gives before `what` ("304
+// The number the user's guide's section on the sample word list gives before `what` ("304
 // Brammels words"), wherever its lines are wrapped.
-int readmeCount(const QString& what)
+int manualCount(const QString& what)
 {
-    const QString readme = QString::fromUtf8(readSourceFile(u"README.md"_s));
-    const auto section = readme.indexOf(u"### The sample word list"_s);
+    const QString manual = QString::fromUtf8(readSourceFile(u"docs/manual.md"_s));
+    const auto section = manual.indexOf(u"### The sample word list"_s);
     EXPECT_GE(section, 0);
     const QRegularExpression count(
         u"(\\d+)\\s+"_s + QRegularExpression::escape(what).replace(u"\\ "_s, u"\\s+"_s) + u"\\b"_s);
-    const auto match = count.match(readme, section);
+    const auto match = count.match(manual, section);
     EXPECT_TRUE(match.hasMatch()) << what.toStdString();
     return match.captured(1).toInt();
 }
 
-TEST(SampleWordList, EncodedFilesMatchTheirSourcesAndLoadToTheReadmesCounts)
+TEST(SampleWordList, EncodedFilesMatchTheirSourcesAndLoadToTheGuidesCounts)
 {
     const char* const names[] = {files::kDictionarySource, files::kRhymeSource,
                                  files::kPlacesSource,     files::kDictionaryFile,
@@ -58,9 +58,9 @@ TEST(SampleWordList, EncodedFilesMatchTheirSourcesAndLoadToTheReadmesCounts)
             << name << " differs from what its plain source converts to";
     }
 
-    EXPECT_EQ(lexicon.aantalwoorden(), readmeCount(u"Brammels words"_s));
-    EXPECT_EQ(lexicon.index4(), readmeCount(u"Brammels place names"_s));
-    EXPECT_EQ(lexicon.aantalgroepen(), readmeCount(u"rhyme groups"_s));
+    EXPECT_EQ(lexicon.aantalwoorden(), manualCount(u"Brammels words"_s));
+    EXPECT_EQ(lexicon.index4(), manualCount(u"Brammels place names"_s));
+    EXPECT_EQ(lexicon.aantalgroepen(), manualCount(u"rhyme groups"_s));
 }
 
 } // namespace
