@@ -23,6 +23,9 @@ Addition refused(const QString& why)
 Addition addPair(const search::OpenWordList& open, const QString& dutch, const QString& brammels,
                  const QString& ownFolder)
 {
+    if (!open.isOpen())
+        return refused(u"Er is geen woordenlijst geopend: het woordpaar kan nergens aan worden "
+                       "toegevoegd."_s);
     const lexicon::NewPair pair{dutch.trimmed(), brammels.trimmed()};
     if (std::optional<QString> why = lexicon::refusal(pair, open.lexicon()))
         return refused(*why);

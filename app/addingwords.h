@@ -29,7 +29,8 @@ struct Addition
     QDir folder;
 };
 
-// Adds the pair (each side trimmed) to the open word list, or says why not.
+// Adds the pair (each side trimmed) to the open word list, or says why not (also when no
+// word list could be opened).
 // `ownFolder` is the user's own word list folder ($XDG_DATA_HOME/tolvenaar).
 Addition addPair(const search::OpenWordList& open, const QString& dutch, const QString& brammels,
                  const QString& ownFolder);

@@ -273,4 +273,27 @@ TEST_F(AddWord, AListThatCannotBeOpenedAgainLeavesTheOpenOneWorkingAndSaysNoAddi
     }
 }
 
+TEST_F(AddWord, WithoutAnOpenWordListNothingIsAdded)
+{
+    // The word list could not be read at start: there is nothing to add to, and nothing is
+    // written, here or in the folder the program was started in.
+    const QByteArray damaged = testsupport::encodedFile({"maan > moa."}) + "6D6X\r\n";
+    folder.write(QString::fromLatin1(lexicon::files::kDictionaryFile), damaged);
+    start();
+    ASSERT_EQ(boxes.size(), 1U);
+    const testsupport::TempFolder elsewhere;
+    QDir::setCurrent(elsewhere.dir().path());
+    addWordWith([&](AddWordDialog& dialog) {
+        fill(dialog.dutchField(), u"zuurpruim"_s);
+        fill(dialog.brammelsField(), u"zoerproem"_s);
+        QTest::mouseClick(dialog.addButton(), Qt::LeftButton);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_TRUE(dialog.reasonLine()->text().startsWith(u"Er is geen woordenlijst geopend"_s))
+            << dialog.reasonLine()->text().toStdString();
+    });
+    EXPECT_EQ(dictionary(), damaged);
+    EXPECT_EQ(elsewhere.entries(), QStringList());
+    EXPECT_FALSE(QDir(dataHome.path(u"tolvenaar"_s)).exists());
+}
+
 } // namespace
