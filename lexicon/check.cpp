@@ -167,7 +167,8 @@ public:
     {
         forEachLine([&](int number, std::string_view line) {
             if (!line.empty() && line.find(';') == std::string_view::npos)
-                add(number, u"geen ';': de plaats krijgt geen Brammelse naam"_s);
+                add(number,
+                    u"geen ';': de hele regel wordt de Brammelse naam, zonder Nederlandse naam"_s);
         });
     }
 

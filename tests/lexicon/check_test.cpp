@@ -66,7 +66,7 @@ TEST_F(CheckTest, ReportsEveryKindOfLineTheMakerLikelyDidNotMean)
         {rhymes, 4, u"uitgang langer dan tien tekens: wordt 'eindeloosl'"_s},
         {rhymes, 5, u"spatie in de uitgang"_s},
         {rhymes, 6, u"lege regel: wordt een lege uitgang"_s},
-        {places, 2, u"geen ';': de plaats krijgt geen Brammelse naam"_s},
+        {places, 2, u"geen ';': de hele regel wordt de Brammelse naam, zonder Nederlandse naam"_s},
         {places, 3, u"teken dat de codetabel niet kent: wordt '?'"_s},
         {places, 4, u"lege regel: wordt een lege plaatsnaam"_s},
     };
