@@ -15,12 +15,13 @@ namespace {
 using testsupport::makeLexicon;
 using testsupport::Pairs;
 
-const Pairs kWords = {{"kraai", "kroai"}, {"bank", "baank"}, {"Bank", "baank"}, {"zul", "zul"}};
-const Pairs kPlaces = {{"Zulmaar", "Zulmoar"}, {"Bree", "Brie"}, {"Baarle", "Boarle"}};
+const Pairs kOrderedWords = {
+    {"kraai", "kroai"}, {"bank", "baank"}, {"Bank", "baank"}, {"zul", "zul"}};
+const Pairs kOrderedPlaces = {{"Zulmaar", "Zulmoar"}, {"Bree", "Brie"}, {"Baarle", "Boarle"}};
 
 TEST(TextOrder, PartsThatDoNotFitTheTablesAreRefused)
 {
-    const lexicon::Lexicon lexicon = makeLexicon(kWords, kPlaces);
+    const lexicon::Lexicon lexicon = makeLexicon(kOrderedWords, kOrderedPlaces);
     const TextOrder::Parts good = TextOrder(lexicon).parts();
     const auto texts = static_cast<std::uint32_t>(good.byRank.size());
     const std::uint32_t column3 = 3u << 26; // the dialect place names

@@ -110,8 +110,7 @@ void OracleList::rhymeOrder()
     setSorted(false);
 }
 
-void lookUp(const lexicon::Lexicon& lx, const QString& language, const QString& t,
-                 OracleList& list)
+void lookUp(const lexicon::Lexicon& lx, const QString& language, const QString& t, OracleList& list)
 {
     list.setSorted(true);
     list.items.clear();

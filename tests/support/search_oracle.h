@@ -34,7 +34,7 @@ private:
 };
 
 void lookUp(const lexicon::Lexicon& lx, const QString& language, const QString& t,
-                 OracleList& list);
+            OracleList& list);
 
 void findRhymes(const lexicon::Lexicon& lx, const QString& language, const QString& kind,
                 const QString& t, OracleList& list);
