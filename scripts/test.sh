@@ -13,8 +13,21 @@ git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 # The configurations are those of CMakePresets.json.
 cmake --preset default >/dev/null
 cmake --build --preset default
-ctest --preset default -j "$(nproc)"
 
+# The sanitized build compiles while the tests as built for use run, at the lowest
+# priority: it takes only the processor time they leave (they mostly wait for windows).
 cmake --preset sanitized >/dev/null
-cmake --build --preset sanitized
+sanitized_log=$(mktemp)
+trap 'rm -f "$sanitized_log"' EXIT
+setsid nice -n 19 cmake --build --preset sanitized >"$sanitized_log" 2>&1 &
+sanitized_build=$!
+if ! ctest --preset default -j "$(nproc)"; then
+  kill -- -"$sanitized_build" 2>/dev/null || true # the build's whole process group
+  wait "$sanitized_build" 2>/dev/null || true
+  exit 1
+fi
+build_status=0
+wait "$sanitized_build" || build_status=$?
+cat "$sanitized_log"
+[ "$build_status" -eq 0 ] || exit "$build_status"
 ctest --preset sanitized -j "$(nproc)"
