@@ -43,10 +43,8 @@ QString TForm1::openWordList(search::OpenWordList::Read read)
     shown_.reset();
     kept_->history().leave();
     const QString notice = wordList_.open(std::move(read));
-    if (form2_ && form2_->isVisible()) {
-        form2_->setCounts(wordList_.lexicon().aantalwoorden(), wordList_.lexicon().index4());
-        form2_->FormShow();
-    }
+    if (form2_ && form2_->isVisible())
+        form2_->showCounts(wordList_.lexicon().aantalwoorden(), wordList_.lexicon().index4());
     return notice;
 }
 
@@ -93,19 +91,26 @@ std::optional<QString> TForm1::addPair(const QString& dutch, const QString& bram
 
 void TForm1::showAddition(const Addition& addition)
 {
-    // The pair is written: whatever opening the list again meets, the dialog is done.
-    search::OpenWordList::Read read = search::OpenWordList::read(addition.folder);
-    if (!read.whole()) {
-        const QString why = read.missing.isEmpty()
-                                ? read.error
-                                : lexicon::missingFilesText(read.missing, read.folder);
+    // The pair is written: whatever opening the list again meets, the dialog is done, and
+    // nothing is said to be added unless the list with the pair is open.
+    QString why;
+    try {
+        search::OpenWordList::Read read = search::OpenWordList::read(addition.folder);
+        if (!read.whole()) {
+            why = read.missing.isEmpty() ? read.error
+                                         : lexicon::missingFilesText(read.missing, read.folder);
+        } else if (const QString notice = openWordList(std::move(read)); !notice.isEmpty()) {
+            toolkit::showNotice(this, notice);
+        }
+    } catch (const std::exception& e) {
+        why = QString::fromUtf8(e.what());
+    }
+    if (!why.isEmpty()) {
         toolkit::showError(u"Het woordpaar is toegevoegd, maar de woordenlijst kon niet "
                            "opnieuw worden geopend:\n"_s +
                            why);
         return;
     }
-    if (const QString notice = openWordList(std::move(read)); !notice.isEmpty())
-        toolkit::showNotice(this, notice);
     goToWord({addition.pair.dutch, search::kDutch});
     announcer_->announce(addition.text);
 }

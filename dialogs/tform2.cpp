@@ -94,6 +94,17 @@ void TForm2::showEvent(QShowEvent* event)
 
 void TForm2::FormShow()
 {
+    writeCountLines();
+}
+
+void TForm2::showCounts(int aantalwoorden, int index4)
+{
+    setCounts(aantalwoorden, index4);
+    writeCountLines();
+}
+
+void TForm2::writeCountLines()
+{
     Label5->setText(present::wordCountLine(aantalwoorden_));
     fitWithinWindow(Label5);
     Label10->setText(present::placeCountLine(index4_));

@@ -20,7 +20,9 @@ public:
     void setCounts(int aantalwoorden, int index4);
 
     // The handlers.
-    void FormShow();     // writes the two count lines
+    void FormShow(); // writes the two count lines
+    // New counts written at once, while the window is open (the word list opened again).
+    void showCounts(int aantalwoorden, int index4);
     void Button1Click(); // "Ok": hides the window
     void Button2Click(); // the link: opens the maker's web site
 
@@ -47,6 +49,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void writeCountLines();
     int aantalwoorden_ = 0;
     int index4_ = 0;
 

@@ -4,6 +4,10 @@
 #include "lexicon/loading.h"
 #include "ordercache.h"
 
+#include <new>
+
+using namespace Qt::StringLiterals;
+
 namespace search {
 
 OpenWordList::OpenWordList() = default;
@@ -12,15 +16,19 @@ OpenWordList::~OpenWordList() = default;
 
 OpenWordList::Read OpenWordList::read(const QDir& folder)
 {
-    Read read;
-    read.folder = folder;
-    auto lexicon = std::make_unique<lexicon::Lexicon>();
+    Read read{folder, nullptr, {}, {}, {}}; // the folder shared, nothing new to allocate
+    std::unique_ptr<lexicon::Lexicon> lexicon;
     try {
+        lexicon = std::make_unique<lexicon::Lexicon>();
         const lexicon::Opened opened = lexicon::openLexicon(*lexicon, folder);
         read.missing = opened.missing;
         read.notice = opened.notice;
     } catch (const lexicon::Error& e) {
         read.error = e.text();
+        return read;
+    } catch (const std::bad_alloc&) {
+        // The open list takes its share of the memory as long as another is read.
+        read.error = u"Er is niet genoeg geheugen om de woordenlijst te lezen."_s;
         return read;
     }
     if (read.missing.isEmpty())

@@ -32,7 +32,8 @@ public:
         QDir folder;
         std::unique_ptr<lexicon::Lexicon> lexicon; // the tables, when read whole
         QStringList missing; // the messages of missing data files (then nothing was read)
-        QString error;       // why a file could not be read or converted, with file and line
+        QString error;       // why a file could not be read or converted (with file and
+                             // line), or memory ran short
         QString notice;      // said once: the encoded files could only be converted in memory
         bool whole() const { return lexicon != nullptr; }
     };

@@ -2,7 +2,9 @@
 // fails with std::bad_alloc, which the window turns into its error box, and leaves nothing
 // behind: the next search's list is exactly that search's own.
 
+#include "lexicon/files.h"
 #include "search/listmodel.h"
+#include "search/openwordlist.h"
 #include "search/searcher.h"
 #include "support/allocation_limit.h"
 #include "support/fixture.h"
@@ -69,6 +71,38 @@ TEST(OutOfMemory, ASearchThatFailsHalfWayLeavesNothingForTheNext)
         c.next(searcher, list);
         EXPECT_EQ(testsupport::itemsOf(list), c.expected);
     }
+}
+
+TEST(OutOfMemory, AWordListReadWhenMemoryRunsShortLeavesTheOpenOneWorking)
+{
+    const auto writeWordList = [](const testsupport::TempFolder& folder, const char* line) {
+        folder.write(QString::fromLatin1(lexicon::files::kDictionaryFile),
+                     testsupport::encodedFile({line}));
+        folder.write(QString::fromLatin1(lexicon::files::kRhymeFile),
+                     testsupport::encodedFile({"**", "oa"}));
+        folder.write(QString::fromLatin1(lexicon::files::kPlacesFile),
+                     testsupport::encodedFile({"Zulmaar;Zullemoar"}));
+    };
+    const testsupport::TempFolder first;
+    const testsupport::TempFolder second;
+    writeWordList(first, "maan > moa.");
+    writeWordList(second, "zon > zun.");
+    OpenWordList open;
+    open.open(OpenWordList::read(first.dir()), false);
+
+    // Every table's memory refused.
+    const QDir folder = second.dir();
+    OpenWordList::Read read;
+    {
+        const testsupport::AllocationLimit limit(8);
+        read = OpenWordList::read(folder);
+    }
+    EXPECT_FALSE(read.whole());
+    EXPECT_TRUE(read.error.contains(u"geheugen"_s)) << read.error.toStdString();
+    ListModel list;
+    open.searcher().lookUp(kDutch, u"ma"_s, list);
+    EXPECT_EQ(testsupport::itemsOf(list), QStringList{u"maan"_s});
+    EXPECT_EQ(open.folder().absolutePath(), first.dir().absolutePath());
 }
 
 } // namespace
