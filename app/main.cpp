@@ -25,7 +25,7 @@ int main(int argc, char* argv[])
     }
     // The word list's folder: the one named, or the current one.
     const QDir folder(start.folder.isEmpty() ? QDir::currentPath() : start.folder);
-    if (!QFileInfo(folder.absolutePath()).isDir()) {
+    if (const QFileInfo info(folder.absolutePath()); !info.isDir() || !info.isExecutable()) {
         std::fprintf(stderr, "tolvenaar: de map kan niet worden geopend: %s\n",
                      start.folder.toLocal8Bit().constData());
         return 2;

@@ -345,7 +345,7 @@ void TForm1::showListMenu(toolkit::ListBox* list, QPoint globalPos, bool onEntry
                   {.copy =
                        [this, list] {
                            list->setFocus();
-                           Rechts1Click();
+                           copyToClipboard(wordToCopy(list));
                        },
                    .rhymes = [this, chosen] { rhymeOn(*chosen); },
                    .lookUp = [this, chosen] { goToWord(*chosen); },
@@ -387,19 +387,27 @@ void TForm1::restore(const search::Search& search, const QString& how)
 
 void TForm1::Rechts1Click()
 {
-    // Copies the selected word of the focused list; with nothing to copy, the clipboard
-    // keeps what it holds. In an entry field, the field's selected text is copied, as
-    // every text field does.
-    // Of a list, the chosen word: of a translation line or a near word the bare word.
+    // The chosen word of the focused list (of a translation line or a near word the bare
+    // word); else, in an entry field, the field's selected text, as every text field does.
     QString text;
     for (const toolkit::ListBox* list : {ListBox1, ListBox2}) {
-        if (list->hasFocus()) {
-            if (const std::optional<SearchLists::Chosen> chosen = chosenIn(list))
-                text = chosen->word;
-        }
+        if (list->hasFocus())
+            text = wordToCopy(list);
     }
     if (text.isEmpty())
         text = toolkit::selectedText(QApplication::focusWidget());
+    copyToClipboard(text);
+}
+
+QString TForm1::wordToCopy(const toolkit::ListBox* list)
+{
+    const std::optional<SearchLists::Chosen> chosen = chosenIn(list);
+    return chosen ? chosen->word : QString();
+}
+
+void TForm1::copyToClipboard(const QString& text)
+{
+    // With nothing to copy, the clipboard keeps what it holds.
     if (!text.isEmpty())
         QGuiApplication::clipboard()->setText(text);
 }

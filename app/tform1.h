@@ -185,6 +185,9 @@ private:
     void restore(const search::Search& search, const QString& how);
     // The chosen entry of a list, in its language.
     std::optional<SearchLists::Chosen> chosenIn(const toolkit::ListBox* list);
+    // The word Ctrl+C copies of a list: its chosen entry's; empty for none.
+    QString wordToCopy(const toolkit::ListBox* list);
+    void copyToClipboard(const QString& text);
     // Says the source language with the count of the search, after a switch of it.
     void tellSourceLanguageWithTheCount();
     // The context menu of a list, as it applies to its chosen entry (none when asked for

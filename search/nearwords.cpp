@@ -8,10 +8,12 @@
 #include <cstdint>
 
 namespace search {
-namespace {
-
-using lexicon::Column;
+// In a namespace of its own, so that the cost model's names it uses unqualified reach no
+// other file (the files of a target are compiled together in unity builds).
+namespace nearwalk {
 using namespace nearcosts;
+using lexicon::Column;
+namespace {
 
 // The walk: the order of all words read as a tree of their primary classes (the texts
 // that agree in their first j classes stand together), followed from its root while the
@@ -251,13 +253,14 @@ private:
 };
 
 } // namespace
+} // namespace nearwalk
 
 std::vector<NearWord> nearWords(const TextOrder& order, const NearWordsIndex& index,
                                 Languages language, std::string_view typed, std::size_t most)
 {
     if (typed.empty())
         return {};
-    return NearWordsWalk(order, index, language, typed, most).run();
+    return nearwalk::NearWordsWalk(order, index, language, typed, most).run();
 }
 
 } // namespace search

@@ -8,8 +8,6 @@
 
 namespace search {
 
-using nearcosts::symbolOf;
-
 NearWordsIndex::NearWordsIndex(const TextOrder& order)
     : starts_(kKinds * kKinds + 1), firstKinds_(order.textCount()),
       odd_((order.textCount() + 63) / 64)
@@ -25,7 +23,9 @@ NearWordsIndex::NearWordsIndex(const TextOrder& order)
             continue;
         }
         const auto kindAt = [&](std::size_t i) {
-            return i < text.size() ? kindOf(symbolOf(static_cast<unsigned char>(text[i]))) : 0;
+            return i < text.size()
+                       ? kindOf(nearcosts::symbolOf(static_cast<unsigned char>(text[i])))
+                       : 0;
         };
         std::uint32_t kinds = 0;
         for (std::size_t i = 0; i < kKept; ++i)
