@@ -3,7 +3,7 @@
 #   screenshot.png          the main window on the sample word list, a word looked up and
 #                           selected, its translations shown
 #   screenshot-scale2.png   the same at QT_SCALE_FACTOR=2
-#   screenshot-suggestions.png, screenshot-suggestions-scale2.png
+#   screenshot-nearwords.png, screenshot-nearwords-scale2.png
 #                           a Dutch lookup that finds nothing: the near words, the first
 #                           one chosen with Down, at scale 1 and 2
 #   screenshot-info.png     the info window (sample word list)
@@ -95,14 +95,14 @@ stop
 
 start 1 data
 near kroan
-capture "Brammels Tolvenaar" screenshot-suggestions.png
+capture "Brammels Tolvenaar" screenshot-nearwords.png
 stop
 
 start 2 data
 look_up kraai
 capture "Brammels Tolvenaar" screenshot-scale2.png
 near kroan
-capture "Brammels Tolvenaar" screenshot-suggestions-scale2.png
+capture "Brammels Tolvenaar" screenshot-nearwords-scale2.png
 stop
 
 # A generated word list with seven-digit counts: made-up words "a…" and place names.

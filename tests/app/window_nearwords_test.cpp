@@ -16,10 +16,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class Suggestions : public AppFixture
+class NearWordsShown : public AppFixture
 {
 protected:
-    Suggestions()
+    NearWordsShown()
     {
         writeEncoded(lexicon::files::kDictionaryFile,
                      {"bloem > blo\xEAm.", "bloemen > blo\xEAmen.", "kraan > kroan.",
@@ -28,16 +28,16 @@ protected:
         form().waitUntilPrepared(); // near words come once the words are ordered
     }
 
-    toolkit::CaptionedList* shownSuggestions()
+    toolkit::CaptionedList* shownNearWords()
     {
         return qobject_cast<toolkit::CaptionedList*>(form().searchList()->model());
     }
 };
 
-TEST_F(Suggestions, AreSetApartFromWordsFoundAndTakenWithTheKeyboard)
+TEST_F(NearWordsShown, AreSetApartFromWordsFoundAndTakenWithTheKeyboard)
 {
     lookUp(u"Brammels Dialect"_s, u"bloem"_s);
-    toolkit::CaptionedList* near = shownSuggestions();
+    toolkit::CaptionedList* near = shownNearWords();
     ASSERT_NE(near, nullptr) << rows(form().searchList()).join(u", "_s).toStdString();
     EXPECT_EQ(rows(form().searchList()),
               (QStringList{u"Bedoelde u:"_s, u"bloêm"_s, u"bloem – Nederlands"_s, u"bloêmen"_s,
@@ -77,7 +77,7 @@ TEST_F(Suggestions, AreSetApartFromWordsFoundAndTakenWithTheKeyboard)
     // Enter looks it up: the field shows it, the list the words found, its translations
     // follow.
     QTest::keyClick(list, Qt::Key_Return);
-    EXPECT_EQ(shownSuggestions(), nullptr);
+    EXPECT_EQ(shownNearWords(), nullptr);
     EXPECT_EQ(form().wordField()->text(), u"bloêm"_s);
     EXPECT_EQ(rows(form().searchList()), (QStringList{u"bloêm"_s, u"bloêmen"_s}));
     EXPECT_EQ(list->selectedRow(), 0);
@@ -86,10 +86,10 @@ TEST_F(Suggestions, AreSetApartFromWordsFoundAndTakenWithTheKeyboard)
     EXPECT_GT(form().resultList()->model()->rowCount(), 0);
 }
 
-TEST_F(Suggestions, AWordOfTheOtherLanguageTakenSwitchesTheSourceLanguage)
+TEST_F(NearWordsShown, AWordOfTheOtherLanguageTakenSwitchesTheSourceLanguage)
 {
     lookUp(u"Nederlands"_s, u"kroan"_s);
-    ASSERT_NE(shownSuggestions(), nullptr);
+    ASSERT_NE(shownNearWords(), nullptr);
     const int row = static_cast<int>(rows(form().searchList()).indexOf(u"kroan – Brammels"_s));
     ASSERT_GT(row, 0) << rows(form().searchList()).join(u", "_s).toStdString();
     ASSERT_LE(row, 3) << "among the first three";
@@ -114,17 +114,17 @@ TEST_F(Suggestions, AWordOfTheOtherLanguageTakenSwitchesTheSourceLanguage)
                     .contains(u"kraan"_s));
 }
 
-TEST_F(Suggestions, AreNotNeededWhenLetterCaseOrBlanksAloneDiffer)
+TEST_F(NearWordsShown, AreNotNeededWhenLetterCaseOrBlanksAloneDiffer)
 {
     lookUp(u"Nederlands"_s, u" KERSTMIS "_s);
-    EXPECT_EQ(shownSuggestions(), nullptr);
+    EXPECT_EQ(shownNearWords(), nullptr);
     EXPECT_EQ(form().wordField()->text(), u"kerstmis"_s);
     EXPECT_EQ(rows(form().searchList()), (QStringList{u"Kerstmis"_s}));
     EXPECT_EQ(announced(), u"1 woord gevonden"_s);
 
     // With nothing near either, the list stays empty.
     lookUp(u"Nederlands"_s, u"xyzzy"_s);
-    EXPECT_EQ(shownSuggestions(), nullptr);
+    EXPECT_EQ(shownNearWords(), nullptr);
     EXPECT_EQ(rows(form().searchList()), QStringList());
     EXPECT_EQ(announced(), u"Niets gevonden"_s);
 }
