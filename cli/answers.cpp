@@ -8,6 +8,7 @@
 #include "search/listmodel.h"
 #include "search/rhymeending.h"
 
+#include <QIODevice>
 #include <QJsonArray>
 
 using namespace Qt::StringLiterals;
@@ -22,7 +23,7 @@ Answers::Answers(const Question& question, const lexicon::Lexicon& lexicon,
     searcher_.useKeptOrder(orderFile, std::move(kept));
 }
 
-void Answers::answer(const QString& text)
+bool Answers::answer(const QString& text)
 {
     if (question_.command == u"woord"_s)
         lookUp(text);
@@ -34,10 +35,30 @@ void Answers::answer(const QString& text)
         const QString ending =
             search::rhymeEnding(lexicon_.rijmgroepen, question_.language, text.trimmed());
         if (!question_.asJson)
-            err_ << "uitgang: " << ending << '\n';
+            aside(u"uitgang: "_s + ending + u'\n');
         rhymes(text, ending, {{u"uitgang"_s, ending}});
     } else if (question_.command == u"vertaal"_s)
         translate(text);
+    return deliver();
+}
+
+bool Answers::deliver()
+{
+    out_.flush();
+    err_.flush();
+    return out_.status() == QTextStream::Ok;
+}
+
+QString Answers::reason() const
+{
+    return out_.device() ? out_.device()->errorString() : QString();
+}
+
+void Answers::aside(const QString& lines)
+{
+    out_.flush();
+    err_ << lines;
+    err_.flush();
 }
 
 void Answers::lookUp(const QString& text)
@@ -46,30 +67,37 @@ void Answers::lookUp(const QString& text)
     search::ListModel list;
     list.setSorted(true);
     searcher_.lookUp(question_.language, typed, list);
-    writeList(text, list, {});
-    if (question_.asJson || list.count() > 0)
+    if (list.count() > 0) {
+        writeList(text, list, {});
         return;
-    const auto near = present::nearWordLines(searcher_, question_.language, typed);
-    if (!near.empty()) {
-        err_ << present::nearWordsCaption() << '\n';
-        for (const present::NearWordLine& s : near)
-            err_ << s.line() << '\n';
     }
+    // Nothing found: what the user may have meant, after the (empty) answer, or in it.
+    const auto near = present::nearWordLines(searcher_, question_.language, typed);
+    if (question_.asJson) {
+        writeList(text, list, {{u"bedoeld"_s, json::nearWords(near)}});
+        return;
+    }
+    if (near.empty())
+        return;
+    QString lines = present::nearWordsCaption() + u'\n';
+    for (const present::NearWordLine& s : near)
+        lines += s.line() + u'\n';
+    aside(lines);
 }
 
 void Answers::spell(const QString& text)
 {
-    QJsonArray near;
-    for (const present::NearWordLine& s :
-         present::nearWordLines(searcher_, question_.language, search::wordText(text))) {
-        if (question_.asJson)
-            near.append(
-                QJsonObject{{u"woord"_s, s.word}, {u"taal"_s, present::languageName(s.language)}});
-        else
-            out_ << s.word << '\t' << present::languageName(s.language) << '\n';
+    // Whether the text is a word of the list as it is spelled, then the words it is near.
+    const bool known = languages_.isWordOf(text, question_.language);
+    const auto near = present::nearWordLines(searcher_, question_.language, search::wordText(text));
+    if (question_.asJson) {
+        out_ << json::line(
+            {{u"tekst"_s, text}, {u"bekend"_s, known}, {u"woorden"_s, json::nearWords(near)}});
+        return;
     }
-    if (question_.asJson)
-        out_ << json::line({{u"tekst"_s, text}, {u"woorden"_s, near}});
+    out_ << (known ? "bekend" : "onbekend") << '\n';
+    for (const present::NearWordLine& s : near)
+        out_ << s.word << '\t' << present::languageName(s.language) << '\n';
 }
 
 void Answers::rhymes(const QString& text, const QString& ending, QJsonObject object)

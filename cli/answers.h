@@ -30,7 +30,9 @@ struct Question
 
 // Answers a question for one text after another (the TEKST, EINDE or WOORD of the command),
 // over one loaded word list, with the window's searcher, list model and translation code:
-// the answer on `out`, what goes with it (near words, the rhyme ending) on `err`.
+// the answer on `out`, what goes with it (near words, the rhyme ending) on `err`, each
+// question's lines written out in their order when it is answered (both streams may go to
+// one file, or to a program that waits for the answer before it asks again).
 class Answers
 {
 public:
@@ -39,7 +41,12 @@ public:
     Answers(const Question& question, const lexicon::Lexicon& lexicon, const QString& orderFile,
             std::unique_ptr<search::TextOrder> kept, QTextStream& out, QTextStream& err);
 
-    void answer(const QString& text);
+    // The answer to `text`, written out; false when it could not be (reason() says why).
+    bool answer(const QString& text);
+    // Writes out what is waiting in the streams; false when the answer could not be.
+    bool deliver();
+    // Why the answer could not be written.
+    QString reason() const;
 
     // For many questions: the order of all words worked out beside the answers, unless it
     // was kept (see Searcher::orderInBackground). The run waits for it at its end.
@@ -52,6 +59,8 @@ private:
     void translate(const QString& text);
     // A list of words, or as a JSON object with what `object` holds already.
     void writeList(const QString& text, const search::ListModel& list, QJsonObject object);
+    // Lines that go with the answer on `err`, after what stands on `out` so far.
+    void aside(const QString& lines);
 
     const Question question_;
     const lexicon::Lexicon& lexicon_;

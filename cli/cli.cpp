@@ -202,8 +202,9 @@ int addPair(const QDir& dir, const lexicon::Lexicon& lexicon, const lexicon::New
 }
 
 // "-": the texts of `in`, each answered in turn after a line "# TEXT" (not in JSON), with
-// the word list loaded once. From the question after the first few on, the order of all
-// words is worked out beside the answers when `orderWanted`.
+// the word list loaded once, and written out before the next line is read. From the
+// question after the first few on, the order of all words is worked out beside the
+// answers when `orderWanted`.
 int answerEachLine(Answers& answers, QIODevice& in, bool asJson, bool orderWanted, QTextStream& out,
                    QTextStream& err)
 {
@@ -211,26 +212,38 @@ int answerEachLine(Answers& answers, QIODevice& in, bool asJson, bool orderWante
     int asked = 0;
     for (InputLines::Status status = texts.next(); status != InputLines::Status::End;
          status = texts.next()) {
-        if (status == InputLines::Status::NotUtf8) {
-            out.flush();
+        switch (status) {
+        case InputLines::Status::NotUtf8:
             err << "tolvenaar-cli: regel " << texts.lineNumber()
                 << " van de standaardinvoer is geen UTF-8\n";
             return kUsage;
+        case InputLines::Status::TooLong:
+            err << "tolvenaar-cli: regel " << texts.lineNumber()
+                << " van de standaardinvoer is langer dan 1 MiB\n";
+            return kUsage;
+        case InputLines::Status::ReadError:
+            err << "tolvenaar-cli: de standaardinvoer kon niet gelezen worden";
+            if (texts.lineNumber() > 0)
+                err << " na regel " << texts.lineNumber();
+            err << ": " << texts.errorString() << '\n';
+            return kDataError;
+        case InputLines::Status::Text:
+        case InputLines::Status::End:
+            break;
         }
         if (orderWanted && ++asked > kFewQuestions)
             answers.orderAllWords();
         if (!asJson)
             out << "# " << texts.text() << '\n';
-        answers.answer(texts.text());
+        if (!answers.answer(texts.text()))
+            return kDataError; // nobody reads the answers any more, or the disk is full
     }
     return kOk;
 }
 
-} // namespace
-
-int run(const QStringList& arguments, QTextStream& out, QTextStream& err, QIODevice* in)
+// The command and its answer, written to `out` and `err` (as far as they take it).
+int answerCommand(QStringList args, QTextStream& out, QTextStream& err, QIODevice* in)
 {
-    QStringList args = arguments;
     // --json, before or after the command: an answer as one JSON object a line.
     const bool asJson = args.removeAll(u"--json"_s) > 0;
     if (args == QStringList{u"--help"_s} || args == QStringList{u"-h"_s}) {
@@ -354,6 +367,24 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err, QIODev
     // order kept).
     out.flush();
     return status;
+}
+
+} // namespace
+
+int run(const QStringList& arguments, QTextStream& out, QTextStream& err, QIODevice* in)
+{
+    const int status = answerCommand(arguments, out, err, in);
+    // An answer that did not reach its reader (a full disk, a pipe closed) is a failure,
+    // whatever the command found.
+    out.flush();
+    if (out.status() == QTextStream::Ok)
+        return status;
+    err << "tolvenaar-cli: het antwoord kon niet geschreven worden";
+    if (out.device())
+        err << ": " << out.device()->errorString();
+    err << '\n';
+    err.flush();
+    return kDataError;
 }
 
 } // namespace cli

@@ -28,6 +28,15 @@ QJsonArray words(const search::ListModel& list, const std::function<Word(const Q
     return array;
 }
 
+QJsonArray nearWords(const std::vector<present::NearWordLine>& near)
+{
+    QJsonArray array;
+    for (const present::NearWordLine& s : near)
+        array.append(
+            QJsonObject{{u"woord"_s, s.word}, {u"taal"_s, present::languageName(s.language)}});
+    return array;
+}
+
 QJsonArray translations(const QStringList& items)
 {
     QJsonArray array;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "present/nearwordlines.h"
 #include "search/choices.h"
 
 #include <QJsonArray>
@@ -8,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 namespace search {
 class ListModel;
@@ -32,6 +34,9 @@ struct Word
 // The words of a list, in its order, each as `describe` tells it.
 QJsonArray words(const search::ListModel& list,
                  const std::function<Word(const QString&)>& describe);
+
+// Near words, each with its language: [{"woord": …, "taal": …}, …].
+QJsonArray nearWords(const std::vector<present::NearWordLine>& near);
 
 // A result list's items as translations: each line's word and its kind ("Brammels",
 // "Nederlands", "Plaatsnaam"); the empty items left out.

@@ -1,7 +1,7 @@
 // What a script hands tolvenaar-cli on standard input for "-": any bytes (NULs, lone
 // carriage returns, overlong lines, text that is not UTF-8). Reading never fails or hangs:
-// it gives texts that are not blank and hold no line feed, on lines counted up, until the
-// end or a line that is not UTF-8, which stops it.
+// it gives texts that are not blank, hold no line feed and are no longer than allowed, on
+// lines counted up, until the end or a line that is not UTF-8 or too long, which stops it.
 //
 // Input: the bytes of standard input.
 
@@ -20,7 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     QBuffer buffer(&bytes);
     require(buffer.open(QIODevice::ReadOnly));
-    cli::InputLines lines(buffer);
+    // A small limit, so that the fuzzer's inputs reach it.
+    constexpr qsizetype kLongest = 64;
+    cli::InputLines lines(buffer, kLongest);
     int lastLine = 0;
     const auto lineCount = static_cast<int>(bytes.count('\n')) + 1;
     for (;;) {
@@ -29,12 +31,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         require(lines.lineNumber() > lastLine && lines.lineNumber() <= lineCount);
         lastLine = lines.lineNumber();
-        if (status == cli::InputLines::Status::NotUtf8) {
+        require(status != cli::InputLines::Status::ReadError);
+        if (status == cli::InputLines::Status::NotUtf8 ||
+            status == cli::InputLines::Status::TooLong) {
             require(lines.next() == cli::InputLines::Status::End);
             break;
         }
         require(!lines.text().trimmed().isEmpty());
         require(!lines.text().contains(u'\n'));
+        require(lines.text().toUtf8().size() <= kLongest);
     }
     return 0;
 }

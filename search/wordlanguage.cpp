@@ -1,6 +1,8 @@
 #include "wordlanguage.h"
 
+#include "keys.h"
 #include "lexicon/codepage.h"
+#include "listmodel.h"
 #include "searcher.h"
 
 namespace search {
@@ -30,6 +32,22 @@ Languages WordLanguage::of(const QString& word, Languages searched)
     if (dutchPlace || holds(Column::DictionaryDutch))
         return searched;
     return kDialect;
+}
+
+bool WordLanguage::isWordOf(const QString& typed, Languages language)
+{
+    const QString text = wordText(typed);
+    if (text.isEmpty())
+        return false;
+    ListModel listed;
+    searcher_.lookUp(language, text, listed);
+    for (int i = 0; i < listed.count(); ++i) {
+        const QString word = listed.item(i);
+        const Languages in = of(word, language);
+        if (wordText(word) == text && in.dutch == language.dutch && in.dialect == language.dialect)
+            return true;
+    }
+    return false;
 }
 
 bool WordLanguage::isPlaceName(const QString& word)

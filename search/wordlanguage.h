@@ -23,6 +23,11 @@ public:
     // The language of `word` (as stored), listed by a search in `searched`.
     Languages of(const QString& word, Languages searched);
 
+    // Whether `typed` is itself a word of `language` (a word or place name the word lookup
+    // in that language lists, the place's dialect name counting as Brammels), spelled as it
+    // is but for letter case and the blanks and invisible characters the lookup leaves out.
+    bool isWordOf(const QString& typed, Languages language);
+
     // Whether `word` is a place's name, Dutch or dialect. Many words in a row are each one
     // look in a table of the place names, gathered at the first.
     bool isPlaceName(const QString& word);

@@ -1,4 +1,5 @@
 #include "cli/cli.h"
+#include "cli/inputlines.h"
 #include "lexicon/files.h"
 #include "search/ordercache.h"
 #include "support/fixture.h"
@@ -113,14 +114,14 @@ TEST_F(Cli, AnswersEveryCommandAsTheWindowDoes)
 
 TEST_F(Cli, SuggestsNearWordsWhenNothingIsFound)
 {
-    // spelling: the near words, each with its language, best first, and status 0 also
-    // when there are none.
+    // spelling: whether the text is a word of the list, then the near words, each with its
+    // language, best first, and status 0 also when there are none.
     const Result spelling = run({u"spelling"_s, u"brammels"_s, u" KROO "_s});
     EXPECT_EQ(spelling.status, cli::kOk);
     EXPECT_EQ(
         spelling.out,
-        u"kroa\tBrammels\nkroai\tBrammels\nKroam\tBrammels\nkraai\tNederlands\nkraaien\tNederlands\n"_s);
-    EXPECT_EQ(run({u"spelling"_s, u"nederlands"_s, u"qqqq"_s}).out, QString());
+        u"onbekend\nkroa\tBrammels\nkroai\tBrammels\nKroam\tBrammels\nkraai\tNederlands\nkraaien\tNederlands\n"_s);
+    EXPECT_EQ(run({u"spelling"_s, u"nederlands"_s, u"qqqq"_s}).out, u"onbekend\n"_s);
     EXPECT_EQ(run({u"spelling"_s, u"nederlands"_s, u"qqqq"_s}).status, cli::kOk);
 
     // woord: nothing on standard output, the near words on standard error.
@@ -141,6 +142,37 @@ TEST_F(Cli, SuggestsNearWordsWhenNothingIsFound)
 
 // rijmop gives what rijm gives for the word's rhyme ending, which it tells on standard
 // error; on the sample word list, both languages and both kinds.
+TEST_F(Cli, SpellingSaysWhetherTheTextItselfIsAWordOfTheList)
+{
+    // A word of the language asked, spelled as it is but for letter case and blanks: its
+    // accents count, a beginning of a word is none, nor is a word of the other language.
+    // A place's dialect name is Brammels, its Dutch name Dutch.
+    const struct
+    {
+        const char16_t* language;
+        const char16_t* text;
+        bool known;
+    } cases[] = {
+        {u"brammels", u"kroa", true},      {u"brammels", u" KROA ", true},
+        {u"brammels", u"kro", false},      {u"nederlands", u"kroa", false},
+        {u"brammels", u"z\u00E9", true},   {u"brammels", u"ze", false},
+        {u"brammels", u"Zullemoar", true}, {u"nederlands", u"zullemoar", false},
+        {u"nederlands", u"zulmaar", true}, {u"brammels", u"Zulmaar", false},
+        {u"nederlands", u"kraaien", true}, {u"nederlands", u"\u200Bmaan", true},
+    };
+    for (const auto& c : cases) {
+        const QString language = QString::fromUtf16(c.language);
+        const QString text = QString::fromUtf16(c.text);
+        SCOPED_TRACE(QString(language + u' ' + text).toStdString());
+        const Result plain = run({u"spelling"_s, language, text});
+        EXPECT_EQ(plain.status, cli::kOk);
+        EXPECT_EQ(plain.out.section(u'\n', 0, 0), c.known ? u"bekend"_s : u"onbekend"_s);
+        const QJsonDocument json =
+            QJsonDocument::fromJson(run({u"spelling"_s, language, text, u"--json"_s}).out.toUtf8());
+        EXPECT_EQ(json[u"bekend"_s], QJsonValue(c.known));
+    }
+}
+
 TEST(CliRhymesOnAWord, GivesWhatRijmGivesForTheWordsEnding)
 {
     // A copy of the sample word list: the program may make its encoded files anew.
@@ -441,17 +473,64 @@ TEST_F(Cli, StandardInputThatIsEmptyNotUtf8OrOddIsAnsweredOrRefusedWithItsLine)
     EXPECT_EQ(empty.status, cli::kOk);
     EXPECT_EQ(empty.out, QString());
 
-    // The answers before the line that is not UTF-8, then the error naming it.
-    const Result invalid = run(args, "maan\nkr\xFF\nkraai\n");
-    EXPECT_EQ(invalid.status, cli::kUsage);
-    EXPECT_EQ(invalid.out, u"# maan\nmaan\n"_s);
-    EXPECT_EQ(invalid.err, u"tolvenaar-cli: regel 2 van de standaardinvoer is geen UTF-8\n"_s);
+    // The answers before the line that is not UTF-8 (a byte that never is, a character cut
+    // off at the line end), then the error naming it.
+    for (const QByteArray& line : {QByteArray("kr\xFF"), QByteArray("kr\xC3")}) {
+        const Result invalid = run(args, "maan\n" + line + "\nkraai\n");
+        EXPECT_EQ(invalid.status, cli::kUsage);
+        EXPECT_EQ(invalid.out, u"# maan\nmaan\n"_s);
+        EXPECT_EQ(invalid.err, u"tolvenaar-cli: regel 2 van de standaardinvoer is geen UTF-8\n"_s);
+    }
+
+    // A line longer than 1 MiB: the answers before it, then the error naming it.
+    const Result tooLong = run(args, "maan\n" + QByteArray((1 << 20) + 1, 'a') + "\nkraai\n");
+    EXPECT_EQ(tooLong.status, cli::kUsage);
+    EXPECT_EQ(tooLong.out, u"# maan\nmaan\n"_s);
+    EXPECT_EQ(tooLong.err,
+              u"tolvenaar-cli: regel 2 van de standaardinvoer is langer dan 1 MiB\n"_s);
 
     // A NUL byte and a line of a million characters: answered, nothing found.
     const Result odd = run(args, QByteArray("ma\0an\n", 6) + QByteArray(1'000'000, 'a') + "\n");
     EXPECT_EQ(odd.status, cli::kOk);
     EXPECT_TRUE(odd.out.startsWith(u"# ma\u0000an\n"_s)) << odd.out.left(20).toStdString();
     EXPECT_EQ(odd.out.count(u"\n# "_s), 1);
+}
+
+TEST(InputLines, TakeLinesUpToTheLongestAllowedAndReadNoFurther)
+{
+    // Lines of at most four bytes, the line end not counted.
+    const struct
+    {
+        QByteArray input;
+        QStringList texts;           // read in turn
+        cli::InputLines::Status end; // then
+        int line;                    // on this line
+        qsizetype unread;            // bytes left unread
+    } cases[] = {
+        {"abcd\nefgh", {u"abcd"_s, u"efgh"_s}, cli::InputLines::Status::End, 2, 0},
+        {"abcd\r\nx\r\n", {u"abcd"_s, u"x"_s}, cli::InputLines::Status::End, 2, 0},
+        {"ab\nabcde\nx\n", {u"ab"_s}, cli::InputLines::Status::TooLong, 2, 2},
+        {"abcd\rx\n", {}, cli::InputLines::Status::TooLong, 1, 1},
+        {"abcde", {}, cli::InputLines::Status::TooLong, 1, 0},
+        {"abcdefghijklmnop\n", {}, cli::InputLines::Status::TooLong, 1, 11},
+        {"ab\n\n  \ncd", {u"ab"_s, u"cd"_s}, cli::InputLines::Status::End, 4, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input.toStdString());
+        QByteArray bytes = c.input;
+        QBuffer device(&bytes);
+        device.open(QIODevice::ReadOnly);
+        cli::InputLines lines(device, 4);
+        QStringList texts;
+        cli::InputLines::Status status;
+        while ((status = lines.next()) == cli::InputLines::Status::Text)
+            texts << lines.text();
+        EXPECT_EQ(texts, c.texts);
+        EXPECT_EQ(status, c.end);
+        EXPECT_EQ(lines.lineNumber(), c.line);
+        EXPECT_EQ(device.bytesAvailable(), c.unread);
+        EXPECT_EQ(lines.next(), cli::InputLines::Status::End); // stopped
+    }
 }
 
 } // namespace
@@ -483,14 +562,24 @@ QStringList wordsOf(const QJsonObject& answer, const QString& key = u"woorden"_s
 TEST_F(Cli, AnswersAsJsonLinesTheSameAsInPlainText)
 {
     const auto plainLines = [](const Result& r) { return r.out.split(u'\n', Qt::SkipEmptyParts); };
-    for (const QString& text : {u"kr"_s, u"zul"_s, u"zzz"_s}) {
+    for (const QString& text : {u"kr"_s, u"zul"_s, u"zzz"_s, u"kraa"_s, u"kroo"_s}) {
         SCOPED_TRACE(text.toStdString());
         const auto woord = jsonLines(run({u"woord"_s, u"nederlands"_s, text, u"--json"_s}).out);
         ASSERT_EQ(woord.size(), 1U);
-        const QStringList plain = plainLines(run({u"woord"_s, u"nederlands"_s, text}));
+        const Result plainResult = run({u"woord"_s, u"nederlands"_s, text});
+        const QStringList plain = plainLines(plainResult);
         EXPECT_EQ(woord[0][u"tekst"_s].toString(), text);
         EXPECT_EQ(woord[0][u"aantal"_s].toInt(), plain.size());
         EXPECT_EQ(wordsOf(woord[0]), plain);
+        // Found nothing: the near words that the plain answer gives under its caption, each
+        // with its language; found something: none.
+        QStringList meant;
+        for (const QJsonValue& w : woord[0][u"bedoeld"_s].toArray())
+            meant << w[u"woord"_s].toString() + (w[u"taal"_s].toString() == u"Nederlands"_s
+                                                     ? QString()
+                                                     : u" – "_s + w[u"taal"_s].toString());
+        EXPECT_EQ(woord[0].contains(u"bedoeld"_s), plain.isEmpty());
+        EXPECT_EQ(meant, plainResult.err.split(u'\n', Qt::SkipEmptyParts).mid(1));
         // --json may stand before the command, and before --map too.
         const QString json = run({u"woord"_s, u"nederlands"_s, text, u"--json"_s}).out;
         EXPECT_EQ(run({u"--json"_s, u"woord"_s, u"nederlands"_s, text}).out, json);
@@ -524,7 +613,7 @@ TEST_F(Cli, AnswersAsJsonLinesTheSameAsInPlainText)
     const auto spelling =
         jsonLines(run({u"spelling"_s, u"brammels"_s, u"kroo"_s, u"--json"_s}).out);
     ASSERT_EQ(spelling.size(), 1U);
-    QStringList spelled;
+    QStringList spelled = {spelling[0][u"bekend"_s].toBool() ? u"bekend"_s : u"onbekend"_s};
     for (const QJsonValue& w : spelling[0][u"woorden"_s].toArray())
         spelled << w[u"woord"_s].toString() + u"\t"_s + w[u"taal"_s].toString();
     EXPECT_EQ(spelled, plainLines(run({u"spelling"_s, u"brammels"_s, u"kroo"_s})));
