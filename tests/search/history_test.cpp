@@ -107,6 +107,28 @@ TEST(SearchHistory, AfterTheListWasEmptiedBackBringsTheLastSearchShown)
     EXPECT_EQ(history.back()->text, u"a"_s);
 }
 
+TEST(SearchHistory, FromTheFirstSearchNotShownBackBringsItAndForwardTheOneAfter)
+{
+    // The list was emptied while the first search was on screen: position 0, not showing.
+    SearchHistory history;
+    history.record(lookUp(u"a"_s));
+    history.record(lookUp(u"b"_s));
+    history.back();
+    history.leave();
+    ASSERT_EQ(history.position(), 0);
+    ASSERT_FALSE(history.showing());
+    EXPECT_TRUE(history.canGoBack());
+    EXPECT_TRUE(history.canGoForward());
+    EXPECT_EQ(history.back()->text, u"a"_s); // shown again, not stepped past
+    EXPECT_TRUE(history.showing());
+    EXPECT_FALSE(history.canGoBack());
+
+    history.leave();
+    EXPECT_EQ(history.forward()->text, u"b"_s);
+    EXPECT_EQ(history.position(), 1);
+    EXPECT_FALSE(history.canGoForward());
+}
+
 TEST(SearchHistory, HoldsTheLastHundredAndNoOverlongTexts)
 {
     SearchHistory history;
@@ -197,6 +219,32 @@ TEST_F(KeptHistory, LeavesOutWhatCannotBeReadAndUsesTheRest)
         EXPECT_EQ(textsOf(read), (QStringList{u"a"_s, u"c"_s}));
         EXPECT_EQ(read.back()->text, u"c"_s);
     }
+}
+
+TEST_F(KeptHistory, IsReadBackFromAFileWithCarriageReturnsBeforeItsLineEnds)
+{
+    // As an editor on another system may have saved it: every entry read as it was meant,
+    // none taken for an unknown kind, language or text with a CR at its end.
+    SearchHistory history;
+    history.record(lookUp(u"kraai"_s));
+    history.choose(1, u"kraaien"_s);
+    history.record(rhyme(u"oan"_s, RhymeKind::Sound));
+    {
+        QSettings out = settings();
+        history.save(out);
+    }
+    QByteArray content = folder.read(u"tolvenaar.conf"_s);
+    ASSERT_FALSE(content.contains('\r'));
+    content.replace('\n', "\r\n");
+    folder.write(u"tolvenaar.conf"_s, content);
+
+    QSettings in = settings();
+    const SearchHistory read = SearchHistory::load(in);
+    ASSERT_EQ(textsOf(read), textsOf(history));
+    EXPECT_EQ(read.searches().at(0).selectedWord, u"kraaien"_s);
+    EXPECT_EQ(read.searches().at(1).kind, Search::Kind::Rhyme);
+    EXPECT_EQ(read.searches().at(1).rhymeKind, RhymeKind::Sound);
+    EXPECT_TRUE(read.searches().at(1).language.dialect);
 }
 
 TEST_F(KeptHistory, SurvivesAWrongSizeAPositionOutOfRangeAndAFileOfAnotherKind)
