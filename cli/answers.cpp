@@ -8,7 +8,6 @@
 #include "search/listmodel.h"
 #include "search/rhymeending.h"
 
-#include <QIODevice>
 #include <QJsonArray>
 
 using namespace Qt::StringLiterals;
@@ -47,11 +46,6 @@ bool Answers::deliver()
     out_.flush();
     err_.flush();
     return out_.status() == QTextStream::Ok;
-}
-
-QString Answers::reason() const
-{
-    return out_.device() ? out_.device()->errorString() : QString();
 }
 
 void Answers::aside(const QString& lines)

@@ -41,12 +41,9 @@ public:
     Answers(const Question& question, const lexicon::Lexicon& lexicon, const QString& orderFile,
             std::unique_ptr<search::TextOrder> kept, QTextStream& out, QTextStream& err);
 
-    // The answer to `text`, written out; false when it could not be (reason() says why).
+    // The answer to `text`, written out; false when it could not be (the output stream's
+    // device says why).
     bool answer(const QString& text);
-    // Writes out what is waiting in the streams; false when the answer could not be.
-    bool deliver();
-    // Why the answer could not be written.
-    QString reason() const;
 
     // For many questions: the order of all words worked out beside the answers, unless it
     // was kept (see Searcher::orderInBackground). The run waits for it at its end.
@@ -59,6 +56,8 @@ private:
     void translate(const QString& text);
     // A list of words, or as a JSON object with what `object` holds already.
     void writeList(const QString& text, const search::ListModel& list, QJsonObject object);
+    // Writes out what is waiting in the streams; false when the answer could not be.
+    bool deliver();
     // Lines that go with the answer on `err`, after what stands on `out` so far.
     void aside(const QString& lines);
 
