@@ -183,18 +183,29 @@ std::optional<search::RhymeKind> rhymeKind(const QString& name)
     return std::nullopt;
 }
 
-// voegtoe: the pair added to the word list in `dir`, whose tables are `lexicon`.
-int addPair(const QDir& dir, const lexicon::Lexicon& lexicon, const lexicon::NewPair& pair,
+// voegtoe: the pair added to the word list in `dir`. Whether the pair is there already is
+// read from the files under the list's lock, not from the tables loaded at the start:
+// another program may add to the list meanwhile.
+int addPair(const QDir& dir, const lexicon::Lexicon& /*loaded*/, const lexicon::NewPair& pair,
             QTextStream& out, QTextStream& err)
 {
-    if (const std::optional<QString> why = lexicon::refusal(pair, lexicon)) {
-        err << "tolvenaar-cli: niet toegevoegd: " << *why << '\n';
-        return kUsage;
-    }
+    lexicon::AddResult added;
     try {
-        lexicon::addPair(dir, pair);
+        added = lexicon::addPair(dir, pair);
     } catch (const lexicon::Error& e) {
         err << e.text() << '\n';
+        return kDataError;
+    }
+    switch (added.outcome) {
+    case lexicon::AddResult::Outcome::Added:
+        break;
+    case lexicon::AddResult::Outcome::Refused:
+    case lexicon::AddResult::Outcome::AlreadyThere:
+        err << "tolvenaar-cli: niet toegevoegd: " << added.reason << '\n';
+        return kUsage;
+    case lexicon::AddResult::Outcome::Busy:
+        // Not the pair's fault: worth trying again, as a file that cannot be written now.
+        err << "tolvenaar-cli: niet toegevoegd: " << added.reason << '\n';
         return kDataError;
     }
     out << "toegevoegd: " << lexicon::codepage::widen(lexicon::dictionaryLine(pair)) << '\n';

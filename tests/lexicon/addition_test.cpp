@@ -6,9 +6,17 @@
 #include "lexicon/loading.h"
 #include "support/fixture.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QProcess>
 #include <QStringEncoder>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -20,10 +28,10 @@ using testsupport::Pairs;
 
 const QString kSource = QString::fromLatin1(files::kDictionarySource);
 const QString kEncoded = QString::fromLatin1(files::kDictionaryFile);
+using Outcome = AddResult::Outcome;
 
 TEST(AddedPair, IsRefusedWithAReasonWhenTheListCouldNotReadItBack)
 {
-    const Lexicon lexicon = testsupport::makeLexicon({{"kraai", "kroai"}});
     struct Case
     {
         const char* what;
@@ -56,14 +64,11 @@ TEST(AddedPair, IsRefusedWithAReasonWhenTheListCouldNotReadItBack)
         {"a character the code page lacks", u"kraai"_s, u"kro\u0101i"_s,
          u"Het teken \u201C\u0101\u201D"_s},
         {"an emoji", u"kraai 🐦"_s, u"kroai"_s, u"Het teken \u201C🐦\u201D"_s},
-        {"a pair already there", u"kraai"_s, u"kroai"_s, u"Dit woordpaar staat al"_s},
-        {"already there but for blanks", u" kraai"_s, u"kroai  "_s, u"Dit woordpaar staat al"_s},
-        {"another dialect form of a word there", u"kraai"_s, u"kroaj"_s, {}},
         {"a trailing full stop", u"enz."_s, u"enz."_s, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::optional<QString> reason = refusal({c.dutch, c.brammels}, lexicon);
+        const std::optional<QString> reason = refusal({c.dutch, c.brammels});
         if (c.startOfReason.isEmpty())
             EXPECT_FALSE(reason) << reason->toStdString();
         else
@@ -133,7 +138,7 @@ TEST_F(Adding, GoesToThePlainSourceInItsOwnEncodingAndLineEnds)
         SCOPED_TRACE(c.what);
         folder.write(kSource, c.before);
         const Pairs before = dictionaryIn(folder);
-        addPair(folder.dir(), {u" één "_s, u"iën"_s});
+        EXPECT_EQ(addPair(folder.dir(), {u" één "_s, u"iën"_s}).outcome, Outcome::Added);
         EXPECT_EQ(folder.read(kSource), c.after);
         // The encoded file made from it, and the pair read back after the others.
         // (An empty source is one empty line, which the new one takes the place of.)
@@ -146,21 +151,21 @@ TEST_F(Adding, GoesToThePlainSourceInItsOwnEncodingAndLineEnds)
 TEST_F(Adding, GoesToTheEncodedFileWhenThereIsNoSource)
 {
     folder.write(kEncoded, testsupport::encodedFile({"kraai > kroai."}));
-    addPair(folder.dir(), {u"zuurpruim"_s, u"zoerproem"_s});
+    EXPECT_EQ(addPair(folder.dir(), {u"zuurpruim"_s, u"zoerproem"_s}).outcome, Outcome::Added);
     EXPECT_EQ(folder.read(kEncoded),
               testsupport::encodedFile({"kraai > kroai.", "zuurpruim > zoerproem."}));
     EXPECT_EQ(dictionaryIn(folder), (Pairs{{"kraai", "kroai"}, {"zuurpruim", "zoerproem"}}));
 
     // A Ctrl+Z ends the file for the program: the line goes before it.
     folder.write(kEncoded, testsupport::encodedFile({"kraai > kroai."}) + "\x1A");
-    addPair(folder.dir(), {u"zuurpruim"_s, u"zoerproem"_s});
+    EXPECT_EQ(addPair(folder.dir(), {u"zuurpruim"_s, u"zoerproem"_s}).outcome, Outcome::Added);
     EXPECT_EQ(folder.read(kEncoded),
               testsupport::encodedFile({"kraai > kroai.", "zuurpruim > zoerproem."}) + "\x1A");
     EXPECT_EQ(dictionaryIn(folder), (Pairs{{"kraai", "kroai"}, {"zuurpruim", "zoerproem"}}));
 
     // A last line without its line end is ended first.
     folder.write(kEncoded, testsupport::encodedFile({"kraai > kroai."}).chopped(2));
-    addPair(folder.dir(), {u"a"_s, u"b"_s});
+    EXPECT_EQ(addPair(folder.dir(), {u"a"_s, u"b"_s}).outcome, Outcome::Added);
     EXPECT_EQ(dictionaryIn(folder), (Pairs{{"kraai", "kroai"}, {"a", "b"}}));
 }
 
@@ -177,7 +182,7 @@ TEST_F(Adding, AFailureAtAnyStepLeavesTheFilesAsTheyWere)
             folder.write(kEncoded, encoded);
             const QStringList entries = folder.entries();
             try {
-                addPair(folder.dir(), {u"a"_s, u"b"_s});
+                EXPECT_EQ(addPair(folder.dir(), {u"a"_s, u"b"_s}).outcome, Outcome::Added);
             } catch (const Error& e) {
                 EXPECT_TRUE(e.text().contains(u"(injected)"_s));
                 EXPECT_EQ(folder.entries(), entries);
@@ -195,6 +200,166 @@ TEST_F(Adding, AFailureAtAnyStepLeavesTheFilesAsTheyWere)
             return true;
         });
     }
+}
+
+TEST_F(Adding, APairTheFilesHoldAlreadyIsLeftOutAsTheLoadingReadsThem)
+{
+    // What counts is the dictionary as opening the list would read it now: every entry of
+    // a line, remarks cut off; from the plain source where there is one (its encoded file
+    // may be older).
+    const std::vector<std::string> lines = {"kraai, kraaien > kroa.", "wimpel: vlag > wimp."};
+    struct Case
+    {
+        const char* what;
+        QByteArray source; // none when empty
+        QByteArray encoded;
+        NewPair pair;
+        Outcome outcome;
+    };
+    const QByteArray encoded = testsupport::encodedFile(lines);
+    const Case cases[] = {
+        {"the first word of a line", {}, encoded, {u"kraai"_s, u"kroa"_s}, Outcome::AlreadyThere},
+        {"the second word of a line",
+         {},
+         encoded,
+         {u"kraaien"_s, u"kroa"_s},
+         Outcome::AlreadyThere},
+        {"blanks around", {}, encoded, {u" kraaien"_s, u"kroa  "_s}, Outcome::AlreadyThere},
+        {"a word with its remark cut off",
+         {},
+         encoded,
+         {u"wimpel"_s, u"wimp"_s},
+         Outcome::AlreadyThere},
+        {"another dialect form of a word there",
+         {},
+         encoded,
+         {u"kraai"_s, u"kroai"_s},
+         Outcome::Added},
+        {"the words of a line taken apart",
+         {},
+         encoded,
+         {u"kraai"_s, u"kraaien"_s},
+         Outcome::Added},
+        {"in the source, not yet in its encoded file",
+         "maan > moa.\n",
+         encoded,
+         {u"maan"_s, u"moa"_s},
+         Outcome::AlreadyThere},
+        {"in a UTF-8 source",
+         "caf\xC3\xA9 > kaffee.\n",
+         encoded,
+         {u"café"_s, u"kaffee"_s},
+         Outcome::AlreadyThere},
+        {"in the encoded file, no longer in its source",
+         "maan > moa.\n",
+         encoded,
+         {u"kraai"_s, u"kroa"_s},
+         Outcome::Added},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.dir().remove(kSource);
+        if (!c.source.isEmpty())
+            folder.write(kSource, c.source);
+        folder.write(kEncoded, c.encoded);
+        const AddResult added = addPair(folder.dir(), c.pair);
+        EXPECT_EQ(added.outcome, c.outcome);
+        if (c.outcome == Outcome::AlreadyThere) {
+            EXPECT_EQ(added.reason, u"Dit woordpaar staat al in de woordenlijst."_s);
+            EXPECT_EQ(folder.read(kEncoded), c.encoded);
+            if (!c.source.isEmpty()) {
+                EXPECT_EQ(folder.read(kSource), c.source);
+            }
+        }
+    }
+}
+
+// A lock of the word list held by the test, as another program would hold it.
+class HeldLock
+{
+public:
+    explicit HeldLock(const QDir& dir) : file_(dir.filePath(QString::fromLatin1(kLockFile)))
+    {
+        EXPECT_TRUE(file_.tryLock());
+    }
+
+    QLockFile& file() { return file_; }
+
+private:
+    QLockFile file_;
+};
+
+TEST_F(Adding, ALockHeldAllTheWaitLongLeavesTheListAsItWasAndSaysWho)
+{
+    const QByteArray before = testsupport::encodedFile({"kraai > kroai."});
+    folder.write(kEncoded, before);
+    const testsupport::ShortLockWait wait(std::chrono::milliseconds(50));
+    {
+        HeldLock held(folder.dir());
+        const AddResult added = addPair(folder.dir(), {u"zuurpruim"_s, u"zoerproem"_s});
+        EXPECT_EQ(added.outcome, Outcome::Busy);
+        EXPECT_EQ(added.reason,
+                  u"Een ander programma (%1, proces %2) voegt op dit moment woorden toe aan "
+                  "deze woordenlijst. Er is niets toegevoegd: probeer het zo nog eens."_s
+                      .arg(QFileInfo(QFileInfo(u"/proc/self/exe"_s).symLinkTarget()).fileName())
+                      .arg(QCoreApplication::applicationPid()));
+        EXPECT_EQ(folder.read(kEncoded), before);
+        EXPECT_TRUE(held.file().isLocked()); // the holder's lock is left alone
+    }
+    // Given up: the next addition goes ahead, and leaves no lock behind.
+    const QStringList entries = folder.entries();
+    EXPECT_EQ(addPair(folder.dir(), {u"zuurpruim"_s, u"zoerproem"_s}).outcome, Outcome::Added);
+    EXPECT_EQ(folder.entries(), entries);
+    EXPECT_EQ(dictionaryIn(folder), (Pairs{{"kraai", "kroai"}, {"zuurpruim", "zoerproem"}}));
+}
+
+TEST_F(Adding, AnAdditionWaitsForALockThatIsGivenUpMeanwhile)
+{
+    folder.write(kEncoded, testsupport::encodedFile({"kraai > kroai."}));
+    // Another holder that gives the lock up a moment after the addition began to wait for
+    // it (well within the wait of ten seconds).
+    std::promise<void> taken;
+    std::promise<void> waiting;
+    std::thread holder([&] {
+        HeldLock held(folder.dir());
+        taken.set_value();
+        waiting.get_future().wait();
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    });
+    taken.get_future().wait();
+    waiting.set_value();
+    const AddResult added = addPair(folder.dir(), {u"zuurpruim"_s, u"zoerproem"_s});
+    holder.join();
+    EXPECT_EQ(added.outcome, Outcome::Added) << added.reason.toStdString();
+    EXPECT_EQ(dictionaryIn(folder), (Pairs{{"kraai", "kroai"}, {"zuurpruim", "zoerproem"}}));
+}
+
+TEST_F(Adding, TheLockOfAProcessThatEndedIsTakenOverAtOnce)
+{
+    folder.write(kEncoded, testsupport::encodedFile({"kraai > kroai."}));
+    // A lock file as a process leaves it when it ends without giving the lock up: written
+    // as the lock writes it, with the number of a process that has ended.
+    QByteArray lock;
+    {
+        HeldLock held(folder.dir());
+        lock = folder.read(QString::fromLatin1(kLockFile));
+    }
+    QProcess ended;
+    ended.start(u"sh"_s, {u"-c"_s, u"exit 0"_s});
+    ASSERT_TRUE(ended.waitForStarted());
+    const qint64 pid = ended.processId();
+    ASSERT_TRUE(ended.waitForFinished());
+    lock = QByteArray::number(pid) + lock.mid(lock.indexOf('\n'));
+    folder.write(QString::fromLatin1(kLockFile), lock);
+    const QStringList entries = folder.entries();
+
+    const testsupport::ShortLockWait noWait(std::chrono::milliseconds(0));
+    const AddResult added = addPair(folder.dir(), {u"zuurpruim"_s, u"zoerproem"_s});
+    EXPECT_EQ(added.outcome, Outcome::Added) << added.reason.toStdString();
+    EXPECT_EQ(dictionaryIn(folder), (Pairs{{"kraai", "kroai"}, {"zuurpruim", "zoerproem"}}));
+    // Taken over, and given up after the addition: gone.
+    EXPECT_FALSE(QFile::exists(folder.path(QString::fromLatin1(kLockFile))));
+    EXPECT_EQ(folder.entries().size(), entries.size() - 1);
 }
 
 } // namespace
