@@ -18,9 +18,6 @@ using namespace Qt::StringLiterals;
 namespace lexicon {
 namespace {
 
-// At most this many characters of a line survive encoding and loading.
-constexpr qsizetype kLongestLine = 127;
-
 bool holdsAny(const QString& text, QStringView characters)
 {
     for (const QChar c : characters) {
@@ -201,13 +198,10 @@ std::optional<QString> refusal(const NewPair& pair)
         if (side.size() > static_cast<qsizetype>(kWordWidth))
             return u"Een woord mag hooguit %1 tekens lang zijn."_s.arg(kWordWidth);
     }
-    const NewPair trimmed{dutch, brammels};
-    const std::string line = dictionaryLine(trimmed);
-    if (static_cast<qsizetype>(line.size()) > kLongestLine)
-        return u"De twee woorden samen mogen hooguit %1 tekens lang zijn."_s.arg(kLongestLine - 4);
     // Read back as the loading reads it, the line must give exactly this pair.
+    const NewPair trimmed{dutch, brammels};
     WordTable read;
-    readDictionaryLine(line, read);
+    readDictionaryLine(dictionaryLine(trimmed), read);
     if (read.count() != 1 || !holdsPair(read, trimmed))
         return u"Dit woordpaar kan de woordenlijst niet zo lezen."_s;
     return std::nullopt;

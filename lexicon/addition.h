@@ -27,9 +27,9 @@ std::string dictionaryLine(const NewPair& pair);
 // reads back as it is meant, as a message for the user; nothing when it can. Refused: an
 // empty side, a side holding '>', ',', ';', ':' or a line break, another control character
 // (a Ctrl+Z ends a plain source), or a French or German remark ("fr. ", "du. ", which the
-// list reads as one), a side longer than a table's field (kWordWidth) or a line longer than
-// the loading reads, and a character the code page lacks. Whether the list holds the pair
-// already is for addPair to tell, from its files.
+// list reads as one), a side longer than a table's field (kWordWidth), and a character the
+// code page lacks. The two sides together have no limit: the loading reads a line whole.
+// Whether the list holds the pair already is for addPair to tell, from its files.
 std::optional<QString> refusal(const NewPair& pair);
 
 // Whether `dictionary` holds the pair (each side trimmed) as an entry of its own.

@@ -403,6 +403,26 @@ TEST_F(Cli, SaysWhyAPairCannotBeWritten)
     EXPECT_EQ(folder.read(encoded), before);
 }
 
+TEST_F(Cli, AddsALongPairThatALookupFinds)
+{
+    // The two sides together have no limit; each side has 100 characters at most.
+    const QString dutch(70, u'a');
+    const QString brammels(70, u'b');
+    const Result added = run({u"voegtoe"_s, dutch, brammels});
+    EXPECT_EQ(added.status, cli::kOk) << added.err.toStdString();
+    EXPECT_EQ(added.out, u"toegevoegd: "_s + dutch + u" > "_s + brammels + u".\n"_s);
+    EXPECT_EQ(run({u"woord"_s, u"nederlands"_s, u"aaaa"_s}).out, dutch + u'\n');
+    EXPECT_EQ(run({u"vertaal"_s, u"nederlands"_s, dutch, u"--kaal"_s}).out, brammels + u'\n');
+
+    EXPECT_EQ(run({u"voegtoe"_s, QString(100, u'c'), QString(100, u'd')}).status, cli::kOk);
+    EXPECT_EQ(run({u"vertaal"_s, u"brammels"_s, QString(100, u'd'), u"--kaal"_s}).out,
+              QString(100, u'c') + u'\n');
+    const Result tooLong = run({u"voegtoe"_s, QString(100, u'c'), QString(101, u'd')});
+    EXPECT_EQ(tooLong.status, cli::kUsage);
+    EXPECT_EQ(tooLong.err,
+              u"tolvenaar-cli: niet toegevoegd: Een woord mag hooguit 100 tekens lang zijn.\n"_s);
+}
+
 TEST_F(Cli, SaysThatAnotherProgramIsAddingAndAddsNothing)
 {
     const QString encoded = QString::fromLatin1(lexicon::files::kDictionaryFile);

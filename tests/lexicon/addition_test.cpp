@@ -44,6 +44,7 @@ TEST(AddedPair, IsRefusedWithAReasonWhenTheListCouldNotReadItBack)
         {"a pair", u"zuurpruim"_s, u"zoerproem"_s, {}},
         {"blanks around, accents, a blank inside", u"  één keer "_s, u" ins kieër"_s, {}},
         {"the longest side", QString(100, u'a'), u"b"_s, {}},
+        {"the longest sides both", QString(100, u'a'), QString(100, u'b'), {}},
         {"an empty side", u"kraai"_s, u"   "_s, u"Vul zowel"_s},
         {"no Dutch word", QString(), u"kroai"_s, u"Vul zowel"_s},
         {"an arrow", u"a > b"_s, u"c"_s, u"Een woord mag geen >"_s},
@@ -60,7 +61,12 @@ TEST(AddedPair, IsRefusedWithAReasonWhenTheListCouldNotReadItBack)
         {"a French remark", u"fr. chat"_s, u"kat"_s, u"Een woord mag geen \u201Cfr. "_s},
         {"a German remark", u"kat"_s, u"du. Katze"_s, u"Een woord mag geen \u201Cfr. "_s},
         {"too long a side", longWord, u"b"_s, u"Een woord mag hooguit 100"_s},
-        {"too long a line", QString(70, u'a'), QString(70, u'b'), u"De twee woorden samen"_s},
+        {"too long a Brammels side beside the longest Dutch one", QString(100, u'a'),
+         QString(101, u'b'), u"Een woord mag hooguit 100"_s},
+        // The loading reads a line whole: the two sides together have no limit.
+        {"70 and 70 letters", QString(70, u'a'), QString(70, u'b'), {}},
+        {"a line of 127 characters", QString(62, u'a'), QString(61, u'b'), {}},
+        {"a line of 128 characters", QString(62, u'a'), QString(62, u'b'), {}},
         {"a character the code page lacks", u"kraai"_s, u"kro\u0101i"_s,
          u"Het teken \u201C\u0101\u201D"_s},
         {"an emoji", u"kraai 🐦"_s, u"kroai"_s, u"Het teken \u201C🐦\u201D"_s},
@@ -199,6 +205,29 @@ TEST_F(Adding, AFailureAtAnyStepLeavesTheFilesAsTheyWere)
             EXPECT_EQ(dictionaryIn(folder), (Pairs{{"kraai", "kroai"}, {"a", "b"}}));
             return true;
         });
+    }
+}
+
+TEST_F(Adding, LongPairsAreWrittenAndReadBackWhole)
+{
+    // The loading reads a line whole: pairs whose line is longer than 127 characters, the
+    // limit of old, come back as they were added, from the encoded file and from a source.
+    const std::pair<int, int> lengths[] = {{70, 70}, {62, 61}, {62, 62}, {100, 100}};
+    for (const bool withSource : {false, true}) {
+        SCOPED_TRACE(withSource ? "with a plain source" : "the encoded file alone");
+        folder.write(kEncoded, testsupport::encodedFile({"kraai > kroai."}));
+        folder.dir().remove(kSource);
+        if (withSource)
+            folder.write(kSource, "kraai > kroai.\n");
+        Pairs expected{{"kraai", "kroai"}};
+        for (const auto& [dutch, brammels] : lengths) {
+            SCOPED_TRACE(std::to_string(dutch) + " and " + std::to_string(brammels));
+            const NewPair pair{QString(dutch, u'a'), QString(brammels, u'b')};
+            EXPECT_EQ(addPair(folder.dir(), pair).outcome, Outcome::Added);
+            expected.emplace_back(std::string(static_cast<std::size_t>(dutch), 'a'),
+                                  std::string(static_cast<std::size_t>(brammels), 'b'));
+            EXPECT_EQ(dictionaryIn(folder), expected);
+        }
     }
 }
 
