@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringEncoder>
 
 #include <algorithm>
@@ -259,12 +260,30 @@ AddResult addPair(const QDir& dir, const NewPair& pair)
 
 AddResult copyWordListWith(const QDir& from, const QDir& to, const NewPair& pair)
 {
-    if (!to.exists() && !QDir().mkpath(to.path()))
+    for (const files::DataFile& file : files::kDataFiles) {
+        for (const char* name : {file.encoded, file.source}) {
+            if (files::isFile(to.filePath(QString::fromLatin1(name))))
+                return {AddResult::Outcome::Refused,
+                        u"In de map %1 staat al een bestand van een woordenlijst (%2). "
+                        "Tolvenaar begint daar geen nieuwe woordenlijst en laat de map zoals "
+                        "ze is."_s.arg(files::displayName(to.absolutePath()),
+                                       QString::fromLatin1(name))};
+        }
+    }
+    // The folders to be made, deepest first: removed again, if empty, when the copy fails.
+    const QString target = QDir::cleanPath(to.absolutePath());
+    QStringList made;
+    for (QString up = target; !QFileInfo::exists(up); up = QFileInfo(up).path())
+        made << up;
+    if (!QDir().mkpath(target))
         throw Error(u"De map kan niet worden aangemaakt"_s, files::displayName(to.path()));
-    QStringList copied;
-    const auto removeCopies = [&] {
-        for (const QString& copy : copied)
+
+    QStringList written;
+    const auto undo = [&] {
+        for (const QString& copy : written)
             QFile::remove(copy);
+        for (const QString& folder : made)
+            QDir().rmdir(folder);
     };
     try {
         for (const files::DataFile& file : files::kDataFiles) {
@@ -273,16 +292,16 @@ AddResult copyWordListWith(const QDir& from, const QDir& to, const NewPair& pair
                 if (!files::isFile(path))
                     continue;
                 const QString copy = to.filePath(QString::fromLatin1(name));
-                copied << copy;
                 replace(copy, contentOf(path));
+                written << copy;
             }
         }
         AddResult added = addPair(to, pair);
         if (added.outcome != AddResult::Outcome::Added)
-            removeCopies();
+            undo();
         return added;
     } catch (const Error&) {
-        removeCopies();
+        undo();
         throw;
     }
 }

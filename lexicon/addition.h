@@ -66,10 +66,12 @@ struct AddResult
 // source once it is written is made when the list is opened again, in memory if need be.)
 [[nodiscard]] AddResult addPair(const QDir& dir, const NewPair& pair);
 
-// Copies the word list's files of `from` (encoded and plain, those present) into the
-// folder `to`, made when needed, and adds the pair to the copy. Throws Error naming the
-// file that could not be read or written; anything else that keeps the pair out (as
-// addPair tells) is returned. Either way what was copied is removed again.
+// Starts a word list in the folder `to` as a copy of the one in `from` (its files,
+// encoded and plain, those present) with the pair added. Writes only into a folder that
+// holds none of the word list's files: made when needed; one that holds any is refused
+// with nothing written. Throws Error naming the file that could not be read or written;
+// anything else that keeps the pair out (as addPair tells) is returned. Either way what the
+// copy wrote is removed again, folders it made included, and nothing else.
 [[nodiscard]] AddResult copyWordListWith(const QDir& from, const QDir& to, const NewPair& pair);
 
 } // namespace lexicon

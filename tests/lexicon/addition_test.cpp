@@ -7,6 +7,7 @@
 #include "support/fixture.h"
 
 #include <QCoreApplication>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
@@ -16,6 +17,7 @@
 
 #include <chrono>
 #include <future>
+#include <map>
 #include <thread>
 
 using namespace Qt::StringLiterals;
@@ -389,6 +391,161 @@ TEST_F(Adding, TheLockOfAProcessThatEndedIsTakenOverAtOnce)
     // Taken over, and given up after the addition: gone.
     EXPECT_FALSE(QFile::exists(folder.path(QString::fromLatin1(kLockFile))));
     EXPECT_EQ(folder.entries().size(), entries.size() - 1);
+}
+
+// Everything below `path`: each file with its content, each folder with a trailing '/'.
+std::map<QString, QByteArray> treeOf(const QString& path)
+{
+    std::map<QString, QByteArray> tree;
+    QDirIterator it(path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info = it.nextFileInfo();
+        const QString name = QDir(path).relativeFilePath(info.filePath());
+        if (info.isDir()) {
+            tree[name + u'/'] = {};
+        } else {
+            QFile file(info.filePath());
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+            tree[name] = file.readAll();
+        }
+    }
+    return tree;
+}
+
+// A word list to copy, with a plain source beside the dictionary and the place names.
+class Copying : public Adding
+{
+protected:
+    Copying()
+    {
+        folder.write(kEncoded, testsupport::encodedFile({"kraai > kroai."}));
+        folder.write(kSource, "kraai > kroai.\n");
+        folder.write(QString::fromLatin1(files::kPlacesSource), "a;b\n");
+        // What the user had in the place of the copy.
+        target.write(u"notities.txt"_s, "mijn notities\n");
+        EXPECT_TRUE(target.dir().mkdir(u"oud"_s));
+        target.write(u"oud/brammelswdb.ger"_s, "6B\r\n");
+    }
+
+    const NewPair pair{u"zuurpruim"_s, u"zoerproem"_s};
+    testsupport::TempFolder target;
+};
+
+TEST_F(Copying, MakesAWordListWithThePairInAFolderWithoutOne)
+{
+    const auto list = treeOf(folder.dir().path());
+    for (const QString& to : {target.path(u"nieuw/tolvenaar"_s), target.dir().path()}) {
+        SCOPED_TRACE(to.toStdString());
+        EXPECT_EQ(copyWordListWith(folder.dir(), QDir(to), pair).outcome, Outcome::Added);
+        Lexicon copy;
+        ASSERT_TRUE(openLexicon(copy, QDir(to)).missing.isEmpty());
+        EXPECT_EQ(entriesOf(copy.lijst2), (Pairs{{"kraai", "kroai"}, {"zuurpruim", "zoerproem"}}));
+        EXPECT_EQ(entriesOf(copy.lijst4), (Pairs{{"a", "b"}}));
+        EXPECT_EQ(treeOf(folder.dir().path()), list); // the list copied is as it was
+    }
+    EXPECT_EQ(target.read(u"notities.txt"_s), "mijn notities\n");
+}
+
+TEST_F(Copying, IsRefusedWhereAWordListFileIsAlreadyAndRemovesNothing)
+{
+    const auto list = treeOf(folder.dir().path());
+    for (const char* name : {files::kPlacesSource, files::kDictionaryFile}) {
+        SCOPED_TRACE(name);
+        target.write(QString::fromLatin1(name), "mijn eigen\n");
+        const auto before = treeOf(target.dir().path());
+        const AddResult copied = copyWordListWith(folder.dir(), target.dir(), pair);
+        EXPECT_EQ(copied.outcome, Outcome::Refused);
+        EXPECT_TRUE(copied.reason.startsWith(u"In de map "_s + target.dir().path() +
+                                             u" staat al een bestand van een woordenlijst ("_s +
+                                             QString::fromLatin1(name) + u")."_s))
+            << copied.reason.toStdString();
+        EXPECT_EQ(treeOf(target.dir().path()), before);
+        EXPECT_TRUE(target.dir().remove(QString::fromLatin1(name)));
+    }
+    // The folder of the list itself, reached through a link, holds the list.
+    ASSERT_TRUE(QFile::link(folder.dir().path(), target.path(u"link"_s)));
+    EXPECT_EQ(copyWordListWith(folder.dir(), QDir(target.path(u"link"_s)), pair).outcome,
+              Outcome::Refused);
+    EXPECT_EQ(treeOf(folder.dir().path()), list);
+}
+
+TEST_F(Copying, ThatFailsAtAnyStepLeavesOnlyWhatWasThere)
+{
+    // Into a folder that is to be made, and into one that holds other things already.
+    for (const QString& to : {target.path(u"nieuw/tolvenaar"_s), target.dir().path()}) {
+        SCOPED_TRACE(to.toStdString());
+        const auto before = treeOf(target.dir().path());
+        const auto list = treeOf(folder.dir().path());
+        int failing = 0; // the operation made to fail in this attempt
+        testsupport::failEachFileOperationInTurn([&] {
+            ++failing;
+            try {
+                EXPECT_EQ(copyWordListWith(folder.dir(), QDir(to), pair).outcome, Outcome::Added);
+            } catch (const Error& e) {
+                EXPECT_TRUE(e.text().contains(u"(injected)"_s)) << e.text().toStdString();
+                EXPECT_EQ(treeOf(target.dir().path()), before);
+                EXPECT_EQ(treeOf(folder.dir().path()), list);
+                return false;
+            }
+            // Done, perhaps past a failure (an encoded file that could not be made from the
+            // new source is made when the list is opened): the copy holds the pair. Taken
+            // away again for the next attempt.
+            const bool metItsFailure = files::testing::operationCount() >= failing;
+            files::testing::failOperation(0);
+            Lexicon copy;
+            EXPECT_TRUE(openLexicon(copy, QDir(to)).missing.isEmpty());
+            EXPECT_EQ(entriesOf(copy.lijst2),
+                      (Pairs{{"kraai", "kroai"}, {"zuurpruim", "zoerproem"}}));
+            if (to == target.dir().path()) {
+                for (const files::DataFile& file : files::kDataFiles) {
+                    for (const char* name : {file.encoded, file.source})
+                        QFile::remove(target.path(QString::fromLatin1(name)));
+                }
+            } else {
+                EXPECT_TRUE(QDir(target.path(u"nieuw"_s)).removeRecursively());
+            }
+            EXPECT_EQ(treeOf(target.dir().path()), before);
+            // The count starts again from 0, below the failing operation: the next attempt
+            // comes only when this one met its failure.
+            files::testing::failOperation(0);
+            return !metItsFailure;
+        });
+    }
+}
+
+TEST_F(Copying, MetByAnObstacleLeavesOnlyWhatWasThere)
+{
+    struct Case
+    {
+        const char* what;
+        QString in;           // a folder of this name in the way (in the target)
+        QString to;           // the copy's folder, under the target
+        const char* fileAtTo; // a file where that folder should be
+    };
+    const Case cases[] = {
+        {"a folder in the way of the first file", u"brammelswdb.ger"_s, {}, nullptr},
+        {"a folder in the way of a later file", u"plaatsnamen.csv"_s, {}, nullptr},
+        {"a file in the place of the folder", {}, u"eigen"_s, "eigen"},
+        {"a file in the place of a folder above it", {}, u"eigen/tolvenaar"_s, "eigen"},
+    };
+    const auto list = treeOf(folder.dir().path());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const testsupport::TempFolder base;
+        base.write(u"notities.txt"_s, "mijn notities\n");
+        if (!c.in.isEmpty()) {
+            ASSERT_TRUE(base.dir().mkpath(c.in + u"/binnen"_s));
+        }
+        if (c.fileAtTo)
+            base.write(QString::fromLatin1(c.fileAtTo), "een bestand\n");
+        const auto before = treeOf(base.dir().path());
+        const QDir to(c.to.isEmpty() ? base.dir().path() : base.path(c.to));
+        EXPECT_TRUE(
+            testsupport::errorFrom([&] { (void)copyWordListWith(folder.dir(), to, pair); }));
+        EXPECT_EQ(treeOf(base.dir().path()), before);
+        EXPECT_EQ(treeOf(folder.dir().path()), list);
+    }
 }
 
 } // namespace
