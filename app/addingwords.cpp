@@ -4,6 +4,8 @@
 #include "lexicon/error.h"
 #include "search/openwordlist.h"
 
+#include <QFileInfo>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -16,6 +18,17 @@ QString pairText(const lexicon::NewPair& pair)
 Addition refused(const QString& why)
 {
     return {Addition::Outcome::Refused, why, {}, {}};
+}
+
+// Whether the two paths name one folder, links resolved (a path through a link to the
+// user's own folder is that folder).
+bool sameFolder(const QString& a, const QString& b)
+{
+    const auto resolved = [](const QString& path) {
+        const QString canonical = QFileInfo(path).canonicalFilePath();
+        return canonical.isEmpty() ? QDir::cleanPath(QDir(path).absolutePath()) : canonical;
+    };
+    return resolved(a) == resolved(b);
 }
 
 // What an addition to `folder` came to, for the window; `saying` goes before the pair
@@ -50,7 +63,7 @@ Addition addPair(const search::OpenWordList& open, const QString& dutch, const Q
     } catch (const lexicon::Error& e) {
         // Not here: in the user's own word list, if there is none yet.
         const QString notHere = u"De woordenlijst kan hier niet worden gewijzigd:\n"_s + e.text();
-        if (QDir(ownFolder).absolutePath() == open.folder().absolutePath())
+        if (sameFolder(ownFolder, open.folder().path()))
             return refused(notHere);
         if (holdsAWordList(ownFolder)) {
             return refused(notHere + u"\n\nU hebt al een eigen woordenlijst in "_s +

@@ -361,4 +361,33 @@ TEST_F(AddWord, APairAnotherProgramAddedMeanwhileIsSeenBeforeAndAfterAnAddition)
                                                       "maan > moan.", "kikker > kikkert."}));
 }
 
+TEST_F(AddWord, TheUsersOwnListReachedThroughALinkIsTheirOwn)
+{
+    // $XDG_DATA_HOME/tolvenaar is a link to the folder the window opened by its own path.
+    ASSERT_TRUE(QFile::link(folder.dir().path(), dataHome.path(u"tolvenaar"_s)));
+    const QString encoded = QString::fromLatin1(lexicon::files::kDictionaryFile);
+    QFile::setPermissions(folder.path(encoded), QFile::ReadOwner | QFile::ReadGroup);
+    const QByteArray before = dictionary();
+    QStringList said;
+    toolkit::setBoxHandlerForTesting([&](const QString&, const QString& text) { said << text; },
+                                     [&] {
+                                         ADD_FAILURE() << "asked";
+                                         return false;
+                                     });
+    start();
+    addWordWith([&](AddWordDialog& dialog) {
+        fill(dialog.dutchField(), u"zuurpruim"_s);
+        fill(dialog.brammelsField(), u"zoerproem"_s);
+        QTest::mouseClick(dialog.addButton(), Qt::LeftButton);
+        EXPECT_TRUE(dialog.isVisible());
+        // Why not, without a word of starting with the own list: it is the one open.
+        const QString reason = dialog.reasonLine()->text();
+        EXPECT_TRUE(reason.startsWith(u"De woordenlijst kan hier niet worden gewijzigd:"_s) &&
+                    reason.contains(u"alleen-lezen"_s) && !reason.contains(u"--eigen"_s))
+            << reason.toStdString();
+    });
+    EXPECT_EQ(said, QStringList());
+    EXPECT_EQ(dictionary(), before);
+}
+
 } // namespace
