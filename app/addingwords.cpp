@@ -4,6 +4,8 @@
 #include "lexicon/error.h"
 #include "search/openwordlist.h"
 
+#include <QFileInfo>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -18,6 +20,34 @@ Addition refused(const QString& why)
     return {Addition::Outcome::Refused, why, {}, {}};
 }
 
+// Whether the two paths name one folder, links resolved (a path through a link to the
+// user's own folder is that folder).
+bool sameFolder(const QString& a, const QString& b)
+{
+    const auto resolved = [](const QString& path) {
+        const QString canonical = QFileInfo(path).canonicalFilePath();
+        return canonical.isEmpty() ? QDir::cleanPath(QDir(path).absolutePath()) : canonical;
+    };
+    return resolved(a) == resolved(b);
+}
+
+// What an addition to `folder` came to, for the window; `saying` goes before the pair
+// when it was added.
+Addition outcomeOf(const lexicon::AddResult& added, const QString& saying,
+                   const lexicon::NewPair& pair, const QDir& folder)
+{
+    switch (added.outcome) {
+    case lexicon::AddResult::Outcome::Added:
+        break;
+    case lexicon::AddResult::Outcome::AlreadyThere:
+        return {Addition::Outcome::AlreadyThere, added.reason, pair, folder};
+    case lexicon::AddResult::Outcome::Refused:
+    case lexicon::AddResult::Outcome::Busy:
+        return refused(added.reason);
+    }
+    return {Addition::Outcome::Added, saying + pairText(pair), pair, folder};
+}
+
 } // namespace
 
 Addition addPair(const search::OpenWordList& open, const QString& dutch, const QString& brammels,
@@ -27,14 +57,13 @@ Addition addPair(const search::OpenWordList& open, const QString& dutch, const Q
         return refused(u"Er is geen woordenlijst geopend: het woordpaar kan nergens aan worden "
                        "toegevoegd."_s);
     const lexicon::NewPair pair{dutch.trimmed(), brammels.trimmed()};
-    if (std::optional<QString> why = lexicon::refusal(pair, open.lexicon()))
-        return refused(*why);
+    lexicon::AddResult added;
     try {
-        lexicon::addPair(open.folder(), pair);
+        added = lexicon::addPair(open.folder(), pair);
     } catch (const lexicon::Error& e) {
         // Not here: in the user's own word list, if there is none yet.
         const QString notHere = u"De woordenlijst kan hier niet worden gewijzigd:\n"_s + e.text();
-        if (QDir(ownFolder).absolutePath() == open.folder().absolutePath())
+        if (sameFolder(ownFolder, open.folder().path()))
             return refused(notHere);
         if (holdsAWordList(ownFolder)) {
             return refused(notHere + u"\n\nU hebt al een eigen woordenlijst in "_s +
@@ -50,19 +79,22 @@ Addition addPair(const search::OpenWordList& open, const QString& dutch, const Q
                 pair,
                 {}};
     }
-    return {Addition::Outcome::Added, u"Toegevoegd: "_s + pairText(pair), pair, open.folder()};
+    return outcomeOf(added, u"Toegevoegd: "_s, pair, open.folder());
 }
 
 Addition addToOwnList(const search::OpenWordList& open, const lexicon::NewPair& pair,
                       const QString& ownFolder)
 {
+    lexicon::AddResult added;
     try {
-        lexicon::copyWordListWith(open.folder(), QDir(ownFolder), pair);
+        added = lexicon::copyWordListWith(open.folder(), QDir(ownFolder), pair);
     } catch (const lexicon::Error& e) {
         return refused(e.text());
     }
-    return {Addition::Outcome::Added, u"Toegevoegd aan uw eigen woordenlijst: "_s + pairText(pair),
-            pair, QDir(ownFolder)};
+    // Whatever kept the pair out, the copy is gone again: nothing to open.
+    if (added.outcome != lexicon::AddResult::Outcome::Added)
+        return refused(added.reason);
+    return outcomeOf(added, u"Toegevoegd aan uw eigen woordenlijst: "_s, pair, QDir(ownFolder));
 }
 
 ProposedPair proposePair(const QString& typed, search::Languages typedIn, bool nothingFound,

@@ -20,6 +20,8 @@ struct Addition
     {
         Added,        // the pair is in the word list of `folder`, to be opened again
         Refused,      // `text` says why; nothing was written
+        AlreadyThere, // the word list of `folder` holds the pair (`text` says so), perhaps
+                      // added by another program: the open list may not show it yet
         OfferOwnList, // the open list cannot be written: `text` asks whether to start the
                       // user's own as a copy of it with the pair (addToOwnList())
     };

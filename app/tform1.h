@@ -101,7 +101,8 @@ public:
     void addWord();
     // Adds the pair to the open word list and opens it again; or, where the list cannot be
     // written, offers to start the user's own list as a copy of it with the pair. Returns
-    // why the pair was not added, if it was not.
+    // why the pair was not added, if it was not. A pair that another program added since the
+    // list was opened is refused as there already, and the list opened again shows it.
     std::optional<QString> addPair(const QString& dutch, const QString& brammels);
 
     const search::SearchHistory& history() const;
@@ -201,6 +202,9 @@ private:
     // and said; a list that cannot be opened again is said in the error box, and the one
     // open stays.
     void showAddition(const Addition& addition);
+    // The word list of `folder` opened again in place of the open one; why not, when it
+    // cannot be read whole (the open one then stays).
+    std::optional<QString> openAgain(const QDir& folder);
 
     search::OpenWordList wordList_; // the word list, its tables and searches
     QDir folderAsked_;              // the folder to open when the window is first shown

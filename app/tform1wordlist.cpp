@@ -83,9 +83,34 @@ std::optional<QString> TForm1::addPair(const QString& dutch, const QString& bram
             return u"Niet toegevoegd."_s;
         addition = addToOwnList(wordList_, addition.pair, own);
     }
+    if (addition.outcome == Addition::Outcome::AlreadyThere) {
+        // Added by another program since the list was opened: the list opened again shows
+        // it behind the dialog. (Should that fail, the open list stays, and the dialog says
+        // what matters.)
+        if (!lexicon::holdsPair(wordList_.lexicon().lijst2, addition.pair) &&
+            !openAgain(addition.folder))
+            goToWord({addition.pair.dutch, search::kDutch});
+        return addition.text;
+    }
     if (addition.outcome == Addition::Outcome::Refused)
         return addition.text;
     showAddition(addition);
+    return std::nullopt;
+}
+
+std::optional<QString> TForm1::openAgain(const QDir& folder)
+{
+    try {
+        search::OpenWordList::Read read = search::OpenWordList::read(folder);
+        if (!read.whole()) {
+            return read.missing.isEmpty() ? read.error
+                                          : lexicon::missingFilesText(read.missing, read.folder);
+        }
+        if (const QString notice = openWordList(std::move(read)); !notice.isEmpty())
+            toolkit::showNotice(this, notice);
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    }
     return std::nullopt;
 }
 
@@ -93,22 +118,10 @@ void TForm1::showAddition(const Addition& addition)
 {
     // The pair is written: whatever opening the list again meets, the dialog is done, and
     // nothing is said to be added unless the list with the pair is open.
-    QString why;
-    try {
-        search::OpenWordList::Read read = search::OpenWordList::read(addition.folder);
-        if (!read.whole()) {
-            why = read.missing.isEmpty() ? read.error
-                                         : lexicon::missingFilesText(read.missing, read.folder);
-        } else if (const QString notice = openWordList(std::move(read)); !notice.isEmpty()) {
-            toolkit::showNotice(this, notice);
-        }
-    } catch (const std::exception& e) {
-        why = QString::fromUtf8(e.what());
-    }
-    if (!why.isEmpty()) {
+    if (const std::optional<QString> why = openAgain(addition.folder)) {
         toolkit::showError(u"Het woordpaar is toegevoegd, maar de woordenlijst kon niet "
                            "opnieuw worden geopend:\n"_s +
-                           why);
+                           *why);
         return;
     }
     goToWord({addition.pair.dutch, search::kDutch});

@@ -74,9 +74,14 @@ const QString kHelpText =
     "           .ger-bestand wordt er dan uit gemaakt), anders aan het .ger-bestand.\n"
     "           Geweigerd (met de reden, afsluitwaarde 2): een lege kant, een >, komma,\n"
     "           puntkomma, dubbele punt, regeleinde of ander stuurteken (zoals een\n"
-    "           tab), \"fr. \" of \"du. \", meer dan 100 tekens aan een kant of meer dan\n"
-    "           123 samen, een teken dat de woordenlijst niet kan opslaan, of een paar\n"
-    "           dat er al staat.\n"
+    "           tab), \"fr. \" of \"du. \", meer dan 100 tekens aan een kant (samen\n"
+    "           mogen ze langer zijn), een teken dat de woordenlijst niet kan opslaan,\n"
+    "           of een paar dat er al staat, zoals de bestanden het nu bevatten.\n"
+    "           Er wordt een woordpaar tegelijk toegevoegd: zolang dat duurt, staat het\n"
+    "           slotbestand .tolvenaar.lock in de map. Een volgende wacht daar tot 10\n"
+    "           seconden op en voegt daarna niets toe, met de melding (afsluitwaarde\n"
+    "           4). Een slotbestand van een programma dat niet meer draait, wordt\n"
+    "           overgenomen.\n"
     "  info     Hoeveel Brammelse woorden en plaatsnamen de woordenlijst bevat.\n"
     "  controleer\n"
     "           Voor wie de woordenlijst bijhoudt: wat in de platte bronnen (of, waar\n"
@@ -191,18 +196,28 @@ std::optional<search::RhymeKind> rhymeKind(const QString& name)
     return std::nullopt;
 }
 
-// voegtoe: the pair added to the word list in `dir`, whose tables are `lexicon`.
-int addPair(const QDir& dir, const lexicon::Lexicon& lexicon, const lexicon::NewPair& pair,
-            QTextStream& out, QTextStream& err)
+// voegtoe: the pair added to the word list in `dir`. Whether the pair is there already is
+// read from the files under the list's lock, not from the tables loaded at the start:
+// another program may add to the list meanwhile.
+int addPair(const QDir& dir, const lexicon::NewPair& pair, QTextStream& out, QTextStream& err)
 {
-    if (const std::optional<QString> why = lexicon::refusal(pair, lexicon)) {
-        err << "tolvenaar-cli: niet toegevoegd: " << *why << '\n';
-        return kUsage;
-    }
+    lexicon::AddResult added;
     try {
-        lexicon::addPair(dir, pair);
+        added = lexicon::addPair(dir, pair);
     } catch (const lexicon::Error& e) {
         err << e.text() << '\n';
+        return kDataError;
+    }
+    switch (added.outcome) {
+    case lexicon::AddResult::Outcome::Added:
+        break;
+    case lexicon::AddResult::Outcome::Refused:
+    case lexicon::AddResult::Outcome::AlreadyThere:
+        err << "tolvenaar-cli: niet toegevoegd: " << added.reason << '\n';
+        return kUsage;
+    case lexicon::AddResult::Outcome::Busy:
+        // Not the pair's fault: worth trying again, as a file that cannot be written now.
+        err << "tolvenaar-cli: niet toegevoegd: " << added.reason << '\n';
         return kDataError;
     }
     out << "toegevoegd: " << lexicon::codepage::widen(lexicon::dictionaryLine(pair)) << '\n';
@@ -340,7 +355,7 @@ int answerCommand(QStringList args, QTextStream& out, QTextStream& err, QIODevic
     }
 
     if (command == u"voegtoe"_s)
-        return addPair(dir, lexicon, {args[0].trimmed(), args[1].trimmed()}, out, err);
+        return addPair(dir, {args[0].trimmed(), args[1].trimmed()}, out, err);
 
     if (command == u"info"_s && asJson) {
         out << json::line(

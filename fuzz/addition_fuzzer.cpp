@@ -2,7 +2,7 @@
 // added to a small word list, whose plain source comes in every encoding and form the
 // program reads (or is not there): a pair that is accepted is written, and the word list read
 // back holds it once more than before, the other entries unchanged; then it is refused as
-// already there.
+// already there. A pair that the list holds already is refused as such.
 //
 // Input: a first byte whose low bit chooses a plain source beside the encoded file, the
 // next three bits which one (see kSources), the next one a Ctrl+Z at the end of the encoded
@@ -88,9 +88,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     lexicon::Lexicon before;
     require(lexicon::openLexicon(before, QDir(folder.path())).missing.isEmpty());
     const lexicon::NewPair pair{dutch, brammels};
-    if (lexicon::refusal(pair, before))
+    const lexicon::AddResult added = lexicon::addPair(QDir(folder.path()), pair);
+    using Outcome = lexicon::AddResult::Outcome;
+    if (lexicon::refusal(pair)) {
+        require(added.outcome == Outcome::Refused);
         return 0;
-    lexicon::addPair(QDir(folder.path()), pair);
+    }
+    // Not there before, or there already (and then left out).
+    if (lexicon::holdsPair(before.lijst2, pair)) {
+        require(added.outcome == Outcome::AlreadyThere);
+        return 0;
+    }
+    require(added.outcome == Outcome::Added);
     lexicon::Lexicon after;
     require(lexicon::openLexicon(after, QDir(folder.path())).missing.isEmpty());
     // (An empty source reads as one empty line, which the new one takes the place of.)
@@ -100,7 +109,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     expected.emplace_back(lexicon::codepage::narrow(dutch.trimmed()),
                           lexicon::codepage::narrow(brammels.trimmed()));
     require(dictionaryOf(after) == expected);
-    // Now it is there: refused.
-    require(lexicon::refusal(pair, after).has_value());
+    // Now it is there: refused, and nothing written.
+    require(lexicon::addPair(QDir(folder.path()), pair).outcome == Outcome::AlreadyThere);
+    lexicon::Lexicon again;
+    require(lexicon::openLexicon(again, QDir(folder.path())).missing.isEmpty());
+    require(dictionaryOf(again) == expected);
     return 0;
 }

@@ -7,7 +7,9 @@
 #include "files.h"
 #include "loading.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringEncoder>
 
 #include <algorithm>
@@ -16,9 +18,6 @@ using namespace Qt::StringLiterals;
 
 namespace lexicon {
 namespace {
-
-// At most this many characters of a line survive encoding and loading.
-constexpr qsizetype kLongestLine = 127;
 
 bool holdsAny(const QString& text, QStringView characters)
 {
@@ -133,6 +132,42 @@ std::string sourceWithLine(const std::string& source, const QString& line)
     return out;
 }
 
+// Whether `table` has the entry dutch / brammels (in the code page).
+bool holdsEntry(const WordTable& table, std::string_view dutch, std::string_view brammels)
+{
+    for (int i = 1; i <= table.count(); ++i) {
+        const TWoordPaar e = table[i];
+        if (e.nederlands == dutch && e.dialect == brammels)
+            return true;
+    }
+    return false;
+}
+
+// Whether the dictionary whose file (at `path`) holds `content` gives the pair as an entry,
+// read as opening the list would read it: a plain source through its conversion, an
+// encoded file as it is. Throws Error naming the file and line that cannot be decoded.
+bool dictionaryHolds(const std::string& content, bool isSource, const QString& path,
+                     const NewPair& pair)
+{
+    const QByteArray converted = isSource ? encodeSource(QByteArrayView(content)) : QByteArray();
+    const std::string_view lines =
+        isSource
+            ? std::string_view(converted.constData(), static_cast<std::size_t>(converted.size()))
+            : std::string_view(content);
+    const std::string dutch = codepage::narrow(pair.dutch);
+    const std::string brammels = codepage::narrow(pair.brammels);
+    bool found = false;
+    WordTable entries; // of one line at a time
+    forEachEncodedLineOf(lines, path, [&](std::string_view line) {
+        if (found)
+            return;
+        entries.clear();
+        readDictionaryLine(line, entries);
+        found = holdsEntry(entries, dutch, brammels);
+    });
+    return found;
+}
+
 } // namespace
 
 std::string dictionaryLine(const NewPair& pair)
@@ -140,7 +175,7 @@ std::string dictionaryLine(const NewPair& pair)
     return codepage::narrow(pair.dutch) + " > " + codepage::narrow(pair.brammels) + ".";
 }
 
-std::optional<QString> refusal(const NewPair& pair, const Lexicon& lexicon)
+std::optional<QString> refusal(const NewPair& pair)
 {
     const QString dutch = pair.dutch.trimmed();
     const QString brammels = pair.brammels.trimmed();
@@ -164,33 +199,44 @@ std::optional<QString> refusal(const NewPair& pair, const Lexicon& lexicon)
         if (side.size() > static_cast<qsizetype>(kWordWidth))
             return u"Een woord mag hooguit %1 tekens lang zijn."_s.arg(kWordWidth);
     }
-    const NewPair trimmed{dutch, brammels};
-    const std::string line = dictionaryLine(trimmed);
-    if (static_cast<qsizetype>(line.size()) > kLongestLine)
-        return u"De twee woorden samen mogen hooguit %1 tekens lang zijn."_s.arg(kLongestLine - 4);
     // Read back as the loading reads it, the line must give exactly this pair.
+    const NewPair trimmed{dutch, brammels};
     WordTable read;
-    readDictionaryLine(line, read);
-    const std::string narrowDutch = codepage::narrow(dutch);
-    const std::string narrowBrammels = codepage::narrow(brammels);
-    if (read.count() != 1 || read[1].nederlands != narrowDutch || read[1].dialect != narrowBrammels)
+    readDictionaryLine(dictionaryLine(trimmed), read);
+    if (read.count() != 1 || !holdsPair(read, trimmed))
         return u"Dit woordpaar kan de woordenlijst niet zo lezen."_s;
-    for (int i = 1; i <= lexicon.lijst2.count(); ++i) {
-        const TWoordPaar e = lexicon.lijst2[i];
-        if (e.nederlands == narrowDutch && e.dialect == narrowBrammels)
-            return u"Dit woordpaar staat al in de woordenlijst."_s;
-    }
     return std::nullopt;
 }
 
-void addPair(const QDir& dir, const NewPair& pair)
+bool holdsPair(const WordTable& dictionary, const NewPair& pair)
+{
+    return holdsEntry(dictionary, codepage::narrow(pair.dutch.trimmed()),
+                      codepage::narrow(pair.brammels.trimmed()));
+}
+
+AddResult addPair(const QDir& dir, const NewPair& pair)
 {
     const NewPair trimmed{pair.dutch.trimmed(), pair.brammels.trimmed()};
+    if (std::optional<QString> why = refusal(trimmed))
+        return {AddResult::Outcome::Refused, *why};
+
+    const ListLock lock(dir);
+    if (lock.state() == ListLock::State::Busy)
+        return {AddResult::Outcome::Busy, lock.busyText()};
+    // Where no lock can be made nothing can be written either; what is there is still
+    // looked at, so that a pair already there is said to be so.
     const QString source = dir.filePath(QString::fromLatin1(files::kDictionarySource));
     const QString encoded = dir.filePath(QString::fromLatin1(files::kDictionaryFile));
-    if (files::isFile(source)) {
+    const bool withSource = files::isFile(source);
+    const std::string content = contentOf(withSource ? source : encoded);
+    if (dictionaryHolds(content, withSource, withSource ? source : encoded, trimmed))
+        return {AddResult::Outcome::AlreadyThere, u"Dit woordpaar staat al in de woordenlijst."_s};
+    if (lock.state() == ListLock::State::CannotMake)
+        lock.throwCannotMake(withSource ? source : encoded);
+
+    if (withSource) {
         const QString line = codepage::widen(dictionaryLine(trimmed));
-        replace(source, sourceWithLine(contentOf(source), line));
+        replace(source, sourceWithLine(content, line));
         // Made as at start-up. The pair is in once the source is written: where the encoded
         // file cannot be made now, opening the list again makes it (in memory if need be,
         // and says so).
@@ -198,10 +244,9 @@ void addPair(const QDir& dir, const NewPair& pair)
             convertSource(source, encoded);
         } catch (const Error&) {
         }
-        return;
+        return {};
     }
     // Before a Ctrl+Z, which ends the file for the program.
-    const std::string content = contentOf(encoded);
     const std::size_t end = endOfText(content, SourceEncoding::Windows1252);
     std::string out = content.substr(0, end);
     if (!out.empty() && out.back() != '\n')
@@ -210,13 +255,36 @@ void addPair(const QDir& dir, const NewPair& pair)
     out += "\r\n";
     out += content.substr(end);
     replace(encoded, out);
+    return {};
 }
 
-void copyWordListWith(const QDir& from, const QDir& to, const NewPair& pair)
+AddResult copyWordListWith(const QDir& from, const QDir& to, const NewPair& pair)
 {
-    if (!to.exists() && !QDir().mkpath(to.path()))
+    for (const files::DataFile& file : files::kDataFiles) {
+        for (const char* name : {file.encoded, file.source}) {
+            if (files::isFile(to.filePath(QString::fromLatin1(name))))
+                return {AddResult::Outcome::Refused,
+                        u"In de map %1 staat al een bestand van een woordenlijst (%2). "
+                        "Tolvenaar begint daar geen nieuwe woordenlijst en laat de map zoals "
+                        "ze is."_s.arg(files::displayName(to.absolutePath()),
+                                       QString::fromLatin1(name))};
+        }
+    }
+    // The folders to be made, deepest first: removed again, if empty, when the copy fails.
+    const QString target = QDir::cleanPath(to.absolutePath());
+    QStringList made;
+    for (QString up = target; !QFileInfo::exists(up); up = QFileInfo(up).path())
+        made << up;
+    if (!QDir().mkpath(target))
         throw Error(u"De map kan niet worden aangemaakt"_s, files::displayName(to.path()));
-    QStringList copied;
+
+    QStringList written;
+    const auto undo = [&] {
+        for (const QString& copy : written)
+            QFile::remove(copy);
+        for (const QString& folder : made)
+            QDir().rmdir(folder);
+    };
     try {
         for (const files::DataFile& file : files::kDataFiles) {
             for (const char* name : {file.encoded, file.source}) {
@@ -224,14 +292,16 @@ void copyWordListWith(const QDir& from, const QDir& to, const NewPair& pair)
                 if (!files::isFile(path))
                     continue;
                 const QString copy = to.filePath(QString::fromLatin1(name));
-                copied << copy;
                 replace(copy, contentOf(path));
+                written << copy;
             }
         }
-        addPair(to, pair);
+        AddResult added = addPair(to, pair);
+        if (added.outcome != AddResult::Outcome::Added)
+            undo();
+        return added;
     } catch (const Error&) {
-        for (const QString& copy : copied)
-            QFile::remove(copy);
+        undo();
         throw;
     }
 }

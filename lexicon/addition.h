@@ -1,5 +1,6 @@
 #pragma once
 
+#include "listlock.h"
 #include "tables.h"
 
 #include <QDir>
@@ -22,26 +23,55 @@ struct NewPair
 // The dictionary line that adds the pair, in the code page.
 std::string dictionaryLine(const NewPair& pair);
 
-// Why the pair cannot be added to a word list whose tables are `lexicon`, as a message for
-// the user; nothing when it can. Refused: an empty side, a side holding '>', ',', ';', ':'
-// or a line break, another control character (a Ctrl+Z ends a plain source), or a French or
-// German remark ("fr. ", "du. ", which the list reads as one), a side longer than a table's field
-// or a line longer than the loading reads, a character the code page lacks, and a pair the
-// dictionary already holds.
-std::optional<QString> refusal(const NewPair& pair, const Lexicon& lexicon);
+// Why the pair (each side trimmed) cannot be added as a dictionary line that the word list
+// reads back as it is meant, as a message for the user; nothing when it can. Refused: an
+// empty side, a side holding '>', ',', ';', ':' or a line break, another control character
+// (a Ctrl+Z ends a plain source), or a French or German remark ("fr. ", "du. ", which the
+// list reads as one), a side longer than a table's field (kWordWidth), and a character the
+// code page lacks. The two sides together have no limit: the loading reads a line whole.
+// Whether the list holds the pair already is for addPair to tell, from its files.
+std::optional<QString> refusal(const NewPair& pair);
 
-// Adds the line of an accepted pair to the dictionary of the word list in `dir`: to its
-// plain source when there is one (in the source's own encoding and line ends; its encoded
-// file is then made from it as at start-up), otherwise to the encoded file as an encoded
-// line. Each file is replaced whole or not at all. Throws Error naming the file when it
-// cannot be read or written; the files are then as they were. (An encoded file that cannot
-// be made from the source once it is written is made when the list is opened again, in
-// memory if need be.)
-void addPair(const QDir& dir, const NewPair& pair);
+// Whether `dictionary` holds the pair (each side trimmed) as an entry of its own.
+bool holdsPair(const WordTable& dictionary, const NewPair& pair);
 
-// Copies the word list's files of `from` (encoded and plain, those present) into the
-// folder `to`, made when needed, and adds the pair to the copy. Throws Error naming the
-// file that could not be read or written; what was copied is removed again.
-void copyWordListWith(const QDir& from, const QDir& to, const NewPair& pair);
+// What an addition came to.
+struct AddResult
+{
+    enum class Outcome
+    {
+        Added,
+        Refused,      // the pair cannot be added: `reason` says why; nothing was written
+        AlreadyThere, // the word list's files hold the pair already (perhaps added by
+                      // another program since the list was opened); nothing was written
+        Busy,         // another program kept adding to the list for all the wait:
+                      // `reason` says so; nothing was written
+    };
+    Outcome outcome = Outcome::Added;
+    QString reason; // for the user, unless added
+};
+
+// Adds the pair (each side trimmed) to the dictionary of the word list in `dir`, unless
+// refusal() refuses it or the dictionary holds it already: to its plain source when there
+// is one (in the source's own encoding and line ends; its encoded file is then made from it
+// as at start-up), otherwise to the encoded file as an encoded line.
+//
+// One addition at a time: each holds the list's lock (kLockFile, listlock.h) while it reads
+// the dictionary as opening the list would read it now, looks for the pair there and
+// writes. It waits up to kLockWait for another addition to end (Busy after that).
+//
+// Each file is replaced whole or not at all. Throws Error naming the file when it cannot
+// be read or written (or, in a folder that cannot be written, the lock file cannot be
+// made); the files are then as they were. (An encoded file that cannot be made from the
+// source once it is written is made when the list is opened again, in memory if need be.)
+[[nodiscard]] AddResult addPair(const QDir& dir, const NewPair& pair);
+
+// Starts a word list in the folder `to` as a copy of the one in `from` (its files,
+// encoded and plain, those present) with the pair added. Writes only into a folder that
+// holds none of the word list's files: made when needed; one that holds any is refused
+// with nothing written. Throws Error naming the file that could not be read or written;
+// anything else that keeps the pair out (as addPair tells) is returned. Either way what the
+// copy wrote is removed again, folders it made included, and nothing else.
+[[nodiscard]] AddResult copyWordListWith(const QDir& from, const QDir& to, const NewPair& pair);
 
 } // namespace lexicon

@@ -3,6 +3,7 @@
 // open one cannot be written.
 
 #include "app_fixture.h"
+#include "cli/cli.h"
 #include "dialogs/addworddialog.h"
 #include "lexicon/files.h"
 
@@ -10,9 +11,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QTextStream>
 #include <QTimer>
 
 #include <functional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -294,6 +297,97 @@ TEST_F(AddWord, WithoutAnOpenWordListNothingIsAdded)
     EXPECT_EQ(dictionary(), damaged);
     EXPECT_EQ(elsewhere.entries(), QStringList());
     EXPECT_FALSE(QDir(dataHome.path(u"tolvenaar"_s)).exists());
+}
+
+TEST_F(AddWord, APairAnotherProgramAddedMeanwhileIsSeenBeforeAndAfterAnAddition)
+{
+    start();
+    const auto cli = [&](const QString& dutch, const QString& brammels) {
+        QString out;
+        QString err;
+        QTextStream outStream(&out);
+        QTextStream errStream(&err);
+        const int status = cli::run(
+            {u"--map"_s, folder.dir().path(), u"voegtoe"_s, dutch, brammels}, outStream, errStream);
+        errStream.flush();
+        return std::pair(status, err);
+    };
+    const auto addInTheWindow = [&](const QString& dutch, const QString& brammels) {
+        QString reason;
+        addWordWith([&](AddWordDialog& dialog) {
+            fill(dialog.dutchField(), dutch);
+            fill(dialog.brammelsField(), brammels);
+            QTest::mouseClick(dialog.addButton(), Qt::LeftButton);
+            if (dialog.isVisible())
+                reason = dialog.reasonLine()->text();
+        });
+        return reason;
+    };
+
+    // Added by the command line after the window opened the list: refused as there, and
+    // shown by the window behind the dialog.
+    lookUp(u"Nederlands"_s, u"kraai"_s);
+    EXPECT_EQ(cli(u"zuurpruim"_s, u"zoerproem"_s).first, cli::kOk);
+    addWordWith([&](AddWordDialog& dialog) {
+        fill(dialog.dutchField(), u"zuurpruim"_s);
+        fill(dialog.brammelsField(), u"zoerproem"_s);
+        QTest::mouseClick(dialog.addButton(), Qt::LeftButton);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.reasonLine()->text(), u"Dit woordpaar staat al in de woordenlijst."_s);
+        EXPECT_EQ(rows(form().searchList()), QStringList{u"zuurpruim"_s});
+        EXPECT_TRUE(rows(form().resultList()).join(u'|').contains(u"zoerproem"_s));
+    });
+    EXPECT_EQ(dictionary(), testsupport::encodedFile({"maan > moa.", "kraai, kraaien > kroa.",
+                                                      "zuurpruim > zoerproem."}));
+
+    // Added by the command line before the window adds another pair: the list opened again
+    // after that addition holds both.
+    EXPECT_EQ(cli(u"kraai"_s, u"kroai"_s).first, cli::kOk);
+    EXPECT_EQ(addInTheWindow(u"maan"_s, u"moan"_s), QString());
+    lookUp(u"Nederlands"_s, u"kraai"_s);
+    form().searchList()->setFocus();
+    QTest::keyClick(form().searchList(), Qt::Key_Home);
+    EXPECT_EQ(rows(form().resultList()).join(u'|'),
+              u"|    kroa\t(Brammels)||    kroai\t(Brammels)"_s);
+
+    // Added by the window: refused to the command line as there.
+    EXPECT_EQ(addInTheWindow(u"kikker"_s, u"kikkert"_s), QString());
+    const auto [status, err] = cli(u"kikker"_s, u"kikkert"_s);
+    EXPECT_EQ(status, cli::kUsage);
+    EXPECT_EQ(err,
+              u"tolvenaar-cli: niet toegevoegd: Dit woordpaar staat al in de woordenlijst.\n"_s);
+    EXPECT_EQ(dictionary(), testsupport::encodedFile({"maan > moa.", "kraai, kraaien > kroa.",
+                                                      "zuurpruim > zoerproem.", "kraai > kroai.",
+                                                      "maan > moan.", "kikker > kikkert."}));
+}
+
+TEST_F(AddWord, TheUsersOwnListReachedThroughALinkIsTheirOwn)
+{
+    // $XDG_DATA_HOME/tolvenaar is a link to the folder the window opened by its own path.
+    ASSERT_TRUE(QFile::link(folder.dir().path(), dataHome.path(u"tolvenaar"_s)));
+    const QString encoded = QString::fromLatin1(lexicon::files::kDictionaryFile);
+    QFile::setPermissions(folder.path(encoded), QFile::ReadOwner | QFile::ReadGroup);
+    const QByteArray before = dictionary();
+    QStringList said;
+    toolkit::setBoxHandlerForTesting([&](const QString&, const QString& text) { said << text; },
+                                     [&] {
+                                         ADD_FAILURE() << "asked";
+                                         return false;
+                                     });
+    start();
+    addWordWith([&](AddWordDialog& dialog) {
+        fill(dialog.dutchField(), u"zuurpruim"_s);
+        fill(dialog.brammelsField(), u"zoerproem"_s);
+        QTest::mouseClick(dialog.addButton(), Qt::LeftButton);
+        EXPECT_TRUE(dialog.isVisible());
+        // Why not, without a word of starting with the own list: it is the one open.
+        const QString reason = dialog.reasonLine()->text();
+        EXPECT_TRUE(reason.startsWith(u"De woordenlijst kan hier niet worden gewijzigd:"_s) &&
+                    reason.contains(u"alleen-lezen"_s) && !reason.contains(u"--eigen"_s))
+            << reason.toStdString();
+    });
+    EXPECT_EQ(said, QStringList());
+    EXPECT_EQ(dictionary(), before);
 }
 
 } // namespace

@@ -1,19 +1,28 @@
 #include "cli/cli.h"
 #include "cli/inputlines.h"
 #include "lexicon/files.h"
+#include "lexicon/listlock.h"
+#include "lexicon/loading.h"
 #include "search/ordercache.h"
 #include "support/fixture.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLockFile>
+#include <QProcess>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
 
 using namespace Qt::StringLiterals;
 using testsupport::cp1252;
@@ -424,6 +433,93 @@ TEST_F(Cli, SaysWhyAPairCannotBeWritten)
     EXPECT_TRUE(r.err.contains(u"alleen-lezen"_s) && r.err.contains(encoded))
         << r.err.toStdString();
     EXPECT_EQ(folder.read(encoded), before);
+}
+
+TEST_F(Cli, AddsALongPairThatALookupFinds)
+{
+    // The two sides together have no limit; each side has 100 characters at most.
+    const QString dutch(70, u'a');
+    const QString brammels(70, u'b');
+    const Result added = run({u"voegtoe"_s, dutch, brammels});
+    EXPECT_EQ(added.status, cli::kOk) << added.err.toStdString();
+    EXPECT_EQ(added.out, u"toegevoegd: "_s + dutch + u" > "_s + brammels + u".\n"_s);
+    EXPECT_EQ(run({u"woord"_s, u"nederlands"_s, u"aaaa"_s}).out, dutch + u'\n');
+    EXPECT_EQ(run({u"vertaal"_s, u"nederlands"_s, dutch, u"--kaal"_s}).out, brammels + u'\n');
+
+    EXPECT_EQ(run({u"voegtoe"_s, QString(100, u'c'), QString(100, u'd')}).status, cli::kOk);
+    EXPECT_EQ(run({u"vertaal"_s, u"brammels"_s, QString(100, u'd'), u"--kaal"_s}).out,
+              QString(100, u'c') + u'\n');
+    const Result tooLong = run({u"voegtoe"_s, QString(100, u'c'), QString(101, u'd')});
+    EXPECT_EQ(tooLong.status, cli::kUsage);
+    EXPECT_EQ(tooLong.err,
+              u"tolvenaar-cli: niet toegevoegd: Een woord mag hooguit 100 tekens lang zijn.\n"_s);
+}
+
+TEST_F(Cli, SaysThatAnotherProgramIsAddingAndAddsNothing)
+{
+    const QString encoded = QString::fromLatin1(lexicon::files::kDictionaryFile);
+    const QByteArray before = folder.read(encoded);
+    QLockFile held(folder.path(QString::fromLatin1(lexicon::kLockFile)));
+    ASSERT_TRUE(held.tryLock());
+    const testsupport::ShortLockWait wait(std::chrono::milliseconds(50));
+    const Result r = run({u"voegtoe"_s, u"zuurpruim"_s, u"zoerproem"_s});
+    EXPECT_EQ(r.status, cli::kDataError);
+    EXPECT_EQ(r.out, QString());
+    EXPECT_TRUE(r.err.startsWith(u"tolvenaar-cli: niet toegevoegd: Een ander programma ("_s) &&
+                r.err.endsWith(u", proces "_s +
+                               QString::number(QCoreApplication::applicationPid()) +
+                               u") voegt op dit moment woorden toe aan deze woordenlijst. Er is "
+                               "niets toegevoegd: probeer het zo nog eens.\n"_s))
+        << r.err.toStdString();
+    EXPECT_EQ(folder.read(encoded), before);
+}
+
+TEST_F(Cli, TwoProgramsAddingAtOnceAddEveryPairOnce)
+{
+    // tolvenaar-cli itself, twice at a time, each adding its own pairs to one plain source
+    // of some size. Each pair is said to be added, once, and all are there afterwards.
+    QByteArray source;
+    for (int i = 0; i < 2000; ++i)
+        source += "woord" + QByteArray::number(i) + " > woerd" + QByteArray::number(i) + ".\n";
+    folder.write(QString::fromLatin1(lexicon::files::kDictionarySource), source);
+    constexpr int kEach = 50;
+    const auto pairOf = [](int program, int i) -> std::pair<QString, QString> {
+        const QString n = QString::number(i);
+        if (program == 0)
+            return {u"eerste"_s + n, u"ierste"_s + n};
+        return {u"tweede"_s + n, u"twidde"_s + n};
+    };
+    for (int i = 0; i < kEach; ++i) {
+        std::array<QProcess, 2> programs;
+        for (int p = 0; p < 2; ++p) {
+            const auto [dutch, brammels] = pairOf(p, i);
+            programs[p].start(QString::fromUtf8(TOLVENAAR_CLI),
+                              {u"--map"_s, folder.dir().path(), u"voegtoe"_s, dutch, brammels});
+        }
+        for (int p = 0; p < 2; ++p) {
+            SCOPED_TRACE("program " + std::to_string(p) + ", pair " + std::to_string(i));
+            const auto [dutch, brammels] = pairOf(p, i);
+            ASSERT_TRUE(programs[p].waitForFinished(120'000));
+            EXPECT_EQ(programs[p].exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(programs[p].exitCode(), cli::kOk);
+            EXPECT_EQ(QString::fromUtf8(programs[p].readAllStandardOutput()),
+                      u"toegevoegd: "_s + dutch + u" > "_s + brammels + u".\n"_s);
+            EXPECT_EQ(QString::fromUtf8(programs[p].readAllStandardError()), QString());
+        }
+    }
+    lexicon::Lexicon lexicon;
+    ASSERT_TRUE(lexicon::openLexicon(lexicon, folder.dir()).missing.isEmpty());
+    const testsupport::Pairs entries = testsupport::entriesOf(lexicon.lijst2);
+    EXPECT_EQ(entries.size(), 2000U + 2 * kEach);
+    for (int p = 0; p < 2; ++p) {
+        for (int i = 0; i < kEach; ++i) {
+            const auto [dutch, brammels] = pairOf(p, i);
+            EXPECT_EQ(std::count(entries.begin(), entries.end(),
+                                 std::pair(dutch.toStdString(), brammels.toStdString())),
+                      1)
+                << dutch.toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "fixture.h"
 
 #include "lexicon/files.h"
+#include "lexicon/listlock.h"
 
 #include <QFile>
 
@@ -104,6 +105,16 @@ FailFileOperation::FailFileOperation(int n)
 FailFileOperation::~FailFileOperation()
 {
     lexicon::files::testing::failOperation(0);
+}
+
+ShortLockWait::ShortLockWait(std::chrono::milliseconds wait)
+{
+    lexicon::testing::setLockWait(wait);
+}
+
+ShortLockWait::~ShortLockWait()
+{
+    lexicon::testing::setLockWait(std::nullopt);
 }
 
 void failEachFileOperationInTurn(const std::function<bool()>& attempt)

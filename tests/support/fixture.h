@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -91,6 +92,16 @@ public:
     ~FailFileOperation();
     FailFileOperation(const FailFileOperation&) = delete;
     FailFileOperation& operator=(const FailFileOperation&) = delete;
+};
+
+// Additions wait this long for the word list's lock, for the lifetime of the object.
+class ShortLockWait
+{
+public:
+    explicit ShortLockWait(std::chrono::milliseconds wait);
+    ~ShortLockWait();
+    ShortLockWait(const ShortLockWait&) = delete;
+    ShortLockWait& operator=(const ShortLockWait&) = delete;
 };
 
 // Runs `attempt` with file operation 1 made to fail, then with operation 2, and so on,
