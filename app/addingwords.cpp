@@ -60,7 +60,7 @@ Addition addPair(const search::OpenWordList& open, const QString& dutch, const Q
     lexicon::AddResult added;
     try {
         added = lexicon::addPair(open.folder(), pair);
-    } catch (const lexicon::Error& e) {
+    } catch (const lexicon::NotWritable& e) {
         // Not here: in the user's own word list, if there is none yet.
         const QString notHere = u"De woordenlijst kan hier niet worden gewijzigd:\n"_s + e.text();
         if (sameFolder(ownFolder, open.folder().path()))
@@ -78,6 +78,9 @@ Addition addPair(const search::OpenWordList& open, const QString& dutch, const Q
                     "Tolvenaar voortaan die lijst."_s,
                 pair,
                 {}};
+    } catch (const lexicon::Error& e) {
+        // The list's files cannot be read as they are now: a copy of them would not do.
+        return refused(e.text());
     }
     return outcomeOf(added, u"Toegevoegd: "_s, pair, open.folder());
 }

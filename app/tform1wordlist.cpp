@@ -13,6 +13,7 @@
 #include "toolkit/keypressedit.h"
 #include "toolkit/messages.h"
 
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QProcessEnvironment>
 
@@ -77,11 +78,20 @@ void TForm1::addWord()
 std::optional<QString> TForm1::addPair(const QString& dutch, const QString& brammels)
 {
     const QString own = ownWordListFolder(QProcessEnvironment::systemEnvironment());
-    Addition addition = ::addPair(wordList_, dutch, brammels, own);
+    // Another program adding to the list at the same moment may keep this one waiting.
+    const auto waiting = [](auto&& add) {
+        struct WaitCursor
+        {
+            WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+            ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+        } shown;
+        return add();
+    };
+    Addition addition = waiting([&] { return ::addPair(wordList_, dutch, brammels, own); });
     if (addition.outcome == Addition::Outcome::OfferOwnList) {
         if (!toolkit::ask(addition.text))
             return u"Niet toegevoegd."_s;
-        addition = addToOwnList(wordList_, addition.pair, own);
+        addition = waiting([&] { return addToOwnList(wordList_, addition.pair, own); });
     }
     if (addition.outcome == Addition::Outcome::AlreadyThere) {
         // Added by another program since the list was opened: the list opened again shows

@@ -1,6 +1,6 @@
 #include "inputlines.h"
 
-#include "standardinput.h"
+#include "standardstreams.h"
 
 #include <QIODevice>
 #include <QStringDecoder>
@@ -29,6 +29,8 @@ InputLines::Status InputLines::next()
         QByteArray line = device_.readLine(longestLine_ + 3);
         if (line.isEmpty())
             return stop(failed(device_) ? Status::ReadError : Status::End);
+        if (!line.endsWith('\n') && failed(device_))
+            return stop(Status::ReadError); // not the last line: the rest could not be read
         ++lineNumber_;
         if (line.endsWith('\n'))
             line.chop(1);

@@ -2,10 +2,9 @@
 // the command line.
 
 #include "cli/cli.h"
-#include "cli/standardinput.h"
+#include "cli/standardstreams.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 #include <csignal>
 #include <fcntl.h>
@@ -28,10 +27,10 @@ int main(int argc, char* argv[])
     // The streams write straight to their files whenever they are flushed, which the
     // program does after each answer: a program that asks and waits gets the answer then,
     // and a write that fails is seen.
-    QFile output;
-    QFile messages;
-    output.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
-    messages.open(STDERR_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    cli::StandardOutput output(STDOUT_FILENO);
+    cli::StandardOutput messages(STDERR_FILENO);
+    output.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    messages.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     QTextStream out(&output);
     QTextStream err(&messages);
     cli::StandardInput in(STDIN_FILENO);

@@ -5,6 +5,7 @@
 #include "conversion.h"
 #include "error.h"
 #include "files.h"
+#include "listlock.h"
 #include "loading.h"
 
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QStringEncoder>
 
 #include <algorithm>
+#include <exception>
 
 using namespace Qt::StringLiterals;
 
@@ -52,12 +54,19 @@ std::string contentOf(const QString& path)
     return content;
 }
 
-// Replaces the file at `path` with `content`, whole or not at all.
+// Replaces the file at `path` with `content`, whole or not at all; throws NotWritable when
+// it cannot.
 void replace(const QString& path, std::string_view content)
 {
-    files::AtomicWriter writer(path);
-    writer.write(content);
-    writer.commit();
+    try {
+        files::AtomicWriter writer(path);
+        writer.write(content);
+        writer.commit();
+    } catch (const NotWritable&) {
+        throw;
+    } catch (const Error& e) {
+        throw NotWritable(e);
+    }
 }
 
 // `line` in the encoding of a plain source that reads as `encoding`.
@@ -168,6 +177,91 @@ bool dictionaryHolds(const std::string& content, bool isSource, const QString& p
     return found;
 }
 
+// The addition of an accepted pair (trimmed) to the word list in `dir`, its lock held or,
+// where no lock can be made, not to be had: then the pair is looked for, and nothing is
+// written.
+AddResult addUnderLock(const QDir& dir, const NewPair& trimmed, const ListLock& lock)
+{
+    // Where no lock can be made nothing can be written either; what is there is still
+    // looked at, so that a pair already there is said to be so.
+    const QString source = dir.filePath(QString::fromLatin1(files::kDictionarySource));
+    const QString encoded = dir.filePath(QString::fromLatin1(files::kDictionaryFile));
+    const bool withSource = files::isFile(source);
+    const std::string content = contentOf(withSource ? source : encoded);
+    if (dictionaryHolds(content, withSource, withSource ? source : encoded, trimmed))
+        return {AddResult::Outcome::AlreadyThere, u"Dit woordpaar staat al in de woordenlijst."_s};
+    if (lock.state() == ListLock::State::CannotMake)
+        lock.throwCannotMake(withSource ? source : encoded);
+
+    if (withSource) {
+        const QString line = codepage::widen(dictionaryLine(trimmed));
+        replace(source, sourceWithLine(content, line));
+        // Made as at start-up. The pair is in once the source is written: where the encoded
+        // file cannot be made now, opening the list again makes it (in memory if need be,
+        // and says so).
+        try {
+            convertSource(source, encoded);
+        } catch (const Error&) {
+        }
+        return {};
+    }
+    // Before a Ctrl+Z, which ends the file for the program.
+    const std::size_t end = endOfText(content, SourceEncoding::Windows1252);
+    std::string out = content.substr(0, end);
+    if (!out.empty() && out.back() != '\n')
+        out += "\r\n";
+    encodeBytes(dictionaryLine(trimmed), out);
+    out += "\r\n";
+    out += content.substr(end);
+    replace(encoded, out);
+    return {};
+}
+
+// Whether `dir` holds a file of a word list; its name if so.
+std::optional<QString> wordListFileIn(const QDir& dir)
+{
+    for (const files::DataFile& file : files::kDataFiles) {
+        for (const char* name : {file.encoded, file.source}) {
+            if (files::isFile(dir.filePath(QString::fromLatin1(name))))
+                return QString::fromLatin1(name);
+        }
+    }
+    return std::nullopt;
+}
+
+AddResult folderHoldsAWordList(const QDir& dir, const QString& name)
+{
+    return {AddResult::Outcome::Refused,
+            u"In de map %1 staat al een bestand van een woordenlijst (%2). Tolvenaar begint daar "
+            "geen nieuwe woordenlijst en laat de map zoals ze is."_s.arg(
+                files::displayName(dir.absolutePath()), name)};
+}
+
+// The copy's files written into `to` (each recorded in `written` once it is) and the pair
+// added, the lock of `to` taken.
+AddResult fillCopy(const QDir& from, const QDir& to, const NewPair& trimmed, const ListLock& lock,
+                   QStringList& written)
+{
+    if (lock.state() == ListLock::State::Busy)
+        return {AddResult::Outcome::Busy, lock.busyText()};
+    if (lock.state() == ListLock::State::CannotMake)
+        lock.throwCannotMake(to.filePath(QString::fromLatin1(files::kDictionaryFile)));
+    // Again under the lock: another program may have begun a list there meanwhile.
+    if (const std::optional<QString> name = wordListFileIn(to))
+        return folderHoldsAWordList(to, *name);
+    for (const files::DataFile& file : files::kDataFiles) {
+        for (const char* name : {file.encoded, file.source}) {
+            const QString path = from.filePath(QString::fromLatin1(name));
+            if (!files::isFile(path))
+                continue;
+            const QString copy = to.filePath(QString::fromLatin1(name));
+            replace(copy, contentOf(path));
+            written << copy;
+        }
+    }
+    return addUnderLock(to, trimmed, lock);
+}
+
 } // namespace
 
 std::string dictionaryLine(const NewPair& pair)
@@ -219,91 +313,53 @@ AddResult addPair(const QDir& dir, const NewPair& pair)
     const NewPair trimmed{pair.dutch.trimmed(), pair.brammels.trimmed()};
     if (std::optional<QString> why = refusal(trimmed))
         return {AddResult::Outcome::Refused, *why};
-
     const ListLock lock(dir);
     if (lock.state() == ListLock::State::Busy)
         return {AddResult::Outcome::Busy, lock.busyText()};
-    // Where no lock can be made nothing can be written either; what is there is still
-    // looked at, so that a pair already there is said to be so.
-    const QString source = dir.filePath(QString::fromLatin1(files::kDictionarySource));
-    const QString encoded = dir.filePath(QString::fromLatin1(files::kDictionaryFile));
-    const bool withSource = files::isFile(source);
-    const std::string content = contentOf(withSource ? source : encoded);
-    if (dictionaryHolds(content, withSource, withSource ? source : encoded, trimmed))
-        return {AddResult::Outcome::AlreadyThere, u"Dit woordpaar staat al in de woordenlijst."_s};
-    if (lock.state() == ListLock::State::CannotMake)
-        lock.throwCannotMake(withSource ? source : encoded);
-
-    if (withSource) {
-        const QString line = codepage::widen(dictionaryLine(trimmed));
-        replace(source, sourceWithLine(content, line));
-        // Made as at start-up. The pair is in once the source is written: where the encoded
-        // file cannot be made now, opening the list again makes it (in memory if need be,
-        // and says so).
-        try {
-            convertSource(source, encoded);
-        } catch (const Error&) {
-        }
-        return {};
-    }
-    // Before a Ctrl+Z, which ends the file for the program.
-    const std::size_t end = endOfText(content, SourceEncoding::Windows1252);
-    std::string out = content.substr(0, end);
-    if (!out.empty() && out.back() != '\n')
-        out += "\r\n";
-    encodeBytes(dictionaryLine(trimmed), out);
-    out += "\r\n";
-    out += content.substr(end);
-    replace(encoded, out);
-    return {};
+    return addUnderLock(dir, trimmed, lock);
 }
 
 AddResult copyWordListWith(const QDir& from, const QDir& to, const NewPair& pair)
 {
-    for (const files::DataFile& file : files::kDataFiles) {
-        for (const char* name : {file.encoded, file.source}) {
-            if (files::isFile(to.filePath(QString::fromLatin1(name))))
-                return {AddResult::Outcome::Refused,
-                        u"In de map %1 staat al een bestand van een woordenlijst (%2). "
-                        "Tolvenaar begint daar geen nieuwe woordenlijst en laat de map zoals "
-                        "ze is."_s.arg(files::displayName(to.absolutePath()),
-                                       QString::fromLatin1(name))};
-        }
-    }
+    const NewPair trimmed{pair.dutch.trimmed(), pair.brammels.trimmed()};
+    if (std::optional<QString> why = refusal(trimmed))
+        return {AddResult::Outcome::Refused, *why};
+    if (const std::optional<QString> name = wordListFileIn(to))
+        return folderHoldsAWordList(to, *name);
     // The folders to be made, deepest first: removed again, if empty, when the copy fails.
     const QString target = QDir::cleanPath(to.absolutePath());
     QStringList made;
     for (QString up = target; !QFileInfo::exists(up); up = QFileInfo(up).path())
         made << up;
-    if (!QDir().mkpath(target))
-        throw Error(u"De map kan niet worden aangemaakt"_s, files::displayName(to.path()));
-
-    QStringList written;
-    const auto undo = [&] {
-        for (const QString& copy : written)
-            QFile::remove(copy);
+    const auto removeMade = [&] {
         for (const QString& folder : made)
             QDir().rmdir(folder);
     };
-    try {
-        for (const files::DataFile& file : files::kDataFiles) {
-            for (const char* name : {file.encoded, file.source}) {
-                const QString path = from.filePath(QString::fromLatin1(name));
-                if (!files::isFile(path))
-                    continue;
-                const QString copy = to.filePath(QString::fromLatin1(name));
-                replace(copy, contentOf(path));
-                written << copy;
-            }
-        }
-        AddResult added = addPair(to, pair);
-        if (added.outcome != AddResult::Outcome::Added)
-            undo();
-        return added;
-    } catch (const Error&) {
-        undo();
-        throw;
+    if (!QDir().mkpath(target)) {
+        removeMade(); // those made before the one that could not be
+        throw NotWritable(u"De map kan niet worden aangemaakt"_s, files::displayName(to.path()));
     }
+
+    QStringList written;
+    AddResult added{AddResult::Outcome::Refused, {}};
+    std::exception_ptr failure;
+    {
+        const ListLock lock(to);
+        try {
+            added = fillCopy(from, to, trimmed, lock, written);
+        } catch (const Error&) {
+            failure = std::current_exception();
+        }
+        if (failure || added.outcome != AddResult::Outcome::Added) {
+            for (const QString& copy : written)
+                QFile::remove(copy);
+        }
+    } // the lock file removed: the folders made can go too
+    if (failure || added.outcome != AddResult::Outcome::Added)
+        removeMade();
+    if (failure)
+        std::rethrow_exception(failure);
+    return added;
 }
 
 } // namespace lexicon

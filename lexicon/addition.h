@@ -1,6 +1,5 @@
 #pragma once
 
-#include "listlock.h"
 #include "tables.h"
 
 #include <QDir>

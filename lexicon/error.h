@@ -27,4 +27,13 @@ private:
     int line_;
 };
 
+// A word list's file that could not be written (a folder or file that may not be written,
+// a full disk): the list cannot be changed where it is, though it can be read.
+class NotWritable : public Error
+{
+public:
+    using Error::Error;
+    explicit NotWritable(const Error& error) : Error(error) {}
+};
+
 } // namespace lexicon

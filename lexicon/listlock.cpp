@@ -39,7 +39,8 @@ void ListLock::throwCannotMake(const QString& path) const
                                ? u"er mag niet in de map worden geschreven"_s
                                : u"het slotbestand "_s + QString::fromLatin1(kLockFile) +
                                      u" kan er niet worden aangemaakt"_s;
-    throw Error(u"Het bestand kan niet worden geschreven: "_s + reason, files::displayName(path));
+    throw NotWritable(u"Het bestand kan niet worden geschreven: "_s + reason,
+                      files::displayName(path));
 }
 
 namespace testing {

@@ -42,7 +42,7 @@ public:
     State state() const { return state_; }
     // For Busy, what to tell the user: who holds the lock, and that nothing was added.
     QString busyText() const;
-    // For CannotMake: throws Error naming `path`, the file the lock was to guard the
+    // For CannotMake: throws NotWritable naming `path`, the file the lock was to guard the
     // writing of.
     [[noreturn]] void throwCannotMake(const QString& path) const;
 

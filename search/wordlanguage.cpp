@@ -43,8 +43,10 @@ bool WordLanguage::isWordOf(const QString& typed, Languages language)
     searcher_.lookUp(language, text, listed);
     for (int i = 0; i < listed.count(); ++i) {
         const QString word = listed.item(i);
+        if (wordText(word) != text)
+            continue; // a longer word it begins (most of what a short text lists)
         const Languages in = of(word, language);
-        if (wordText(word) == text && in.dutch == language.dutch && in.dialect == language.dialect)
+        if (in.dutch == language.dutch && in.dialect == language.dialect)
             return true;
     }
     return false;

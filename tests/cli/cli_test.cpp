@@ -1,5 +1,6 @@
 #include "cli/cli.h"
 #include "cli/inputlines.h"
+#include "cli/standardstreams.h"
 #include "lexicon/files.h"
 #include "lexicon/listlock.h"
 #include "lexicon/loading.h"
@@ -22,7 +23,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 using testsupport::cp1252;
@@ -149,8 +152,6 @@ TEST_F(Cli, SuggestsNearWordsWhenNothingIsFound)
               u"kraai\nkraaien\n"_s);
 }
 
-// rijmop gives what rijm gives for the word's rhyme ending, which it tells on standard
-// error; on the sample word list, both languages and both kinds.
 TEST_F(Cli, SpellingSaysWhetherTheTextItselfIsAWordOfTheList)
 {
     // A word of the language asked, spelled as it is but for letter case and blanks: its
@@ -182,6 +183,8 @@ TEST_F(Cli, SpellingSaysWhetherTheTextItselfIsAWordOfTheList)
     }
 }
 
+// rijmop gives what rijm gives for the word's rhyme ending, which it tells on standard
+// error; on the sample word list, both languages and both kinds.
 TEST(CliRhymesOnAWord, GivesWhatRijmGivesForTheWordsEnding)
 {
     // A copy of the sample word list: the program may make its encoded files anew.
@@ -590,6 +593,47 @@ TEST_F(Cli, StandardInputThatIsEmptyNotUtf8OrOddIsAnsweredOrRefusedWithItsLine)
     EXPECT_EQ(odd.status, cli::kOk);
     EXPECT_TRUE(odd.out.startsWith(u"# ma\u0000an\n"_s)) << odd.out.left(20).toStdString();
     EXPECT_EQ(odd.out.count(u"\n# "_s), 1);
+}
+
+// Standard input that gives `before` and then fails.
+class FailingInput : public cli::StandardInput
+{
+public:
+    explicit FailingInput(QByteArray before) : before_(std::move(before)) {}
+
+protected:
+    ssize_t readSome(char* data, size_t size) override
+    {
+        if (before_.isEmpty()) {
+            errno = EIO;
+            return -1;
+        }
+        const auto n = std::min(size, static_cast<size_t>(before_.size()));
+        std::memcpy(data, before_.constData(), n);
+        before_.remove(0, static_cast<qsizetype>(n));
+        return static_cast<ssize_t>(n);
+    }
+
+private:
+    QByteArray before_;
+};
+
+TEST_F(Cli, AFailureToReadInTheMiddleOfALineEndsTheRunWithoutAnsweringThatPart)
+{
+    FailingInput in("maan\nkraa");
+    in.open(QIODevice::ReadOnly);
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    EXPECT_EQ(cli::run({u"--map"_s, folder.dir().path(), u"woord"_s, u"nederlands"_s, u"-"_s},
+                       outStream, errStream, &in),
+              cli::kDataError);
+    outStream.flush();
+    errStream.flush();
+    EXPECT_EQ(out, u"# maan\nmaan\n"_s);
+    EXPECT_EQ(err, u"tolvenaar-cli: de standaardinvoer kon niet gelezen worden na regel 1: "_s +
+                       QString::fromLocal8Bit(std::strerror(EIO)) + u'\n');
 }
 
 TEST(InputLines, TakeLinesUpToTheLongestAllowedAndReadNoFurther)

@@ -6,11 +6,15 @@
 #include "lexicon/files.h"
 #include "support/fixture.h"
 
+#include <QBuffer>
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QTextStream>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -160,6 +164,46 @@ TEST_F(HelperProcess, AnAnswerThatCannotBeWrittenEndsTheProgramWithAMessageAndAF
     EXPECT_EQ(helper.exitCode(), cli::kDataError);
     EXPECT_EQ(QString::fromUtf8(helper.readAllStandardError()),
               message + QString::fromLocal8Bit(strerror(EPIPE)) + u'\n');
+}
+
+TEST_F(HelperProcess, WaitsForASlowReaderWhereItsStreamsAreNonBlocking)
+{
+    // Standard input and output handed over non-blocking (as a terminal another program
+    // left so), and a reader that takes nothing for a while: every answer still comes,
+    // whole and in order.
+    QByteArray questions;
+    for (int i = 0; i < 12000; ++i)
+        questions += i % 2 ? "kra\n" : "maan\n";
+    QString expected;
+    {
+        QTextStream out(&expected);
+        QString err;
+        QTextStream errStream(&err);
+        QBuffer in(&questions);
+        in.open(QIODevice::ReadOnly);
+        ASSERT_EQ(cli::run(arguments({u"woord"_s, u"nederlands"_s, u"-"_s}), out, errStream, &in),
+                  cli::kOk);
+    }
+    ASSERT_GT(expected.size(), 1 << 17); // more than a pipe holds
+
+    const testsupport::TempFolder read;
+    QProcess reader;
+    reader.setStandardOutputFile(read.path(u"answers"_s));
+    QProcess helper;
+    helper.setStandardOutputProcess(&reader);
+    helper.setChildProcessModifier([] {
+        for (const int descriptor : {STDIN_FILENO, STDOUT_FILENO})
+            fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) | O_NONBLOCK);
+    });
+    reader.start(u"sh"_s, {u"-c"_s, u"sleep 1; cat"_s});
+    ASSERT_TRUE(reader.waitForStarted());
+    start(helper, {u"woord"_s, u"nederlands"_s, u"-"_s});
+    helper.write(questions);
+    helper.closeWriteChannel();
+    ASSERT_TRUE(helper.waitForFinished());
+    EXPECT_EQ(helper.exitCode(), cli::kOk) << helper.readAllStandardError().toStdString();
+    ASSERT_TRUE(reader.waitForFinished());
+    EXPECT_EQ(QString::fromUtf8(read.read(u"answers"_s)), expected);
 }
 
 TEST_F(HelperProcess, AnOverlongLineIsRefusedWithoutWaitingForItsEnd)

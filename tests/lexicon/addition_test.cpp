@@ -3,6 +3,7 @@
 #include "lexicon/addition.h"
 #include "lexicon/error.h"
 #include "lexicon/files.h"
+#include "lexicon/listlock.h"
 #include "lexicon/loading.h"
 #include "support/fixture.h"
 
