@@ -390,4 +390,27 @@ TEST_F(AddWord, TheUsersOwnListReachedThroughALinkIsTheirOwn)
     EXPECT_EQ(dictionary(), before);
 }
 
+TEST_F(AddWord, AListThatCannotBeReadSaysSoAndOffersNoCopy)
+{
+    // The dictionary damaged after the window opened it: a copy would meet the same line,
+    // so the dialog says why, and nothing is asked or written.
+    start();
+    const QByteArray damaged = dictionary() + "6D6X\r\n";
+    folder.write(QString::fromLatin1(lexicon::files::kDictionaryFile), damaged);
+    QStringList questions;
+    toolkit::setBoxHandlerForTesting(
+        [&](const QString&, const QString& text) { questions << text; }, [] { return true; });
+    addWordWith([&](AddWordDialog& dialog) {
+        fill(dialog.dutchField(), u"zuurpruim"_s);
+        fill(dialog.brammelsField(), u"zoerproem"_s);
+        QTest::mouseClick(dialog.addButton(), Qt::LeftButton);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_TRUE(dialog.reasonLine()->text().contains(u"regel"_s))
+            << dialog.reasonLine()->text().toStdString();
+    });
+    EXPECT_EQ(questions, QStringList());
+    EXPECT_EQ(dictionary(), damaged);
+    EXPECT_FALSE(QDir(dataHome.path(u"tolvenaar"_s)).exists());
+}
+
 } // namespace
