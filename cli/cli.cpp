@@ -10,6 +10,7 @@
 #include "lexicon/files.h"
 #include "lexicon/loading.h"
 #include "present/info.h"
+#include "search/cacheuse.h"
 #include "search/ordercache.h"
 
 #include <QDir>
@@ -294,6 +295,7 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err, QIODev
     const QString orderFile = search::ordercache::fileFor(dir);
     std::future<std::optional<search::ordercache::Kept>> keptOrder;
     if (command != u"info"_s && command != u"voegtoe"_s && command != u"vertaal"_s) {
+        search::ordercache::noteUse(dir); // the cache keeps the folders used last
         try {
             keptOrder = std::async(std::launch::async, search::ordercache::readAhead, orderFile);
         } catch (const std::system_error&) {
