@@ -10,6 +10,7 @@
 #include "lexicon/files.h"
 #include "lexicon/loading.h"
 #include "present/info.h"
+#include "search/cacheuse.h"
 #include "search/ordercache.h"
 
 #include <QDir>
@@ -116,11 +117,12 @@ const QString kHelpText =
     "ander programma kan een regel sturen en op het antwoord wachten. Een regel die\n"
     "geen UTF-8 is of langer dan 1 MiB, stopt het lezen met een melding die de regel\n"
     "noemt (afsluitwaarde 2), na de antwoorden ervoor.\n"
-    "De zoekopdrachten gebruiken de volgorde van alle woorden die het venster (of een\n"
-    "eerdere run) voor deze woordenlijst bewaard heeft, in $XDG_CACHE_HOME/tolvenaar\n"
-    "(standaard ~/.cache/tolvenaar; bij een miljoen woorden 28 MB per map). Is er geen,\n"
-    "dan rekenen - met meer dan drie vragen, spelling en woord als het niets vindt haar\n"
-    "uit en bewaren haar.\n"
+    "De zoekopdrachten gebruiken de volgorde van alle woorden en de index van de\n"
+    "bedoelde woorden die het venster (of een eerdere run) voor deze woordenlijst\n"
+    "bewaard heeft, in $XDG_CACHE_HOME/tolvenaar (standaard ~/.cache/tolvenaar; bij een\n"
+    "miljoen woorden 35 MB per map, voor de acht mappen die het laatst gebruikt zijn en\n"
+    "nog bestaan). Is er geen, dan rekenen - met meer dan drie vragen, spelling en\n"
+    "woord als het niets vindt ze uit en bewaren ze.\n"
     "De woorden van een opdracht (woord, nederlands, klank, ...) mogen in\n"
     "hoofdletters of kleine letters.\n"
     "Afsluitwaarde: 0 gelukt (ook als er niets gevonden is; bij controleer: geen\n"
@@ -330,6 +332,7 @@ int answerCommand(QStringList args, QTextStream& out, QTextStream& err, QIODevic
     const QString orderFile = search::ordercache::fileFor(dir);
     std::future<std::optional<search::ordercache::Kept>> keptOrder;
     if (command != u"info"_s && command != u"voegtoe"_s && command != u"vertaal"_s) {
+        search::ordercache::noteUse(dir); // the cache keeps the folders used last
         try {
             keptOrder = std::async(std::launch::async, search::ordercache::readAhead, orderFile);
         } catch (const std::system_error&) {

@@ -135,9 +135,11 @@ Nearness nearnessOf(const std::vector<Letter>& typed, std::string_view word)
         const int whole = costs.whole(rows[j % 3], j);
         beginning = std::min(beginning, whole);
         best = std::min(best, whole + tail(j));
-        // No longer beginning can cost less than the rows so far allow.
+        // No longer beginning can cost less than the rows so far allow: once that is no
+        // less than the best cost, neither the cost nor the beginning's cost can go down
+        // (the best is never less than the beginning's).
         if (std::min(Costs::lowest(rows[j % 3]), Costs::lowest(rows[(j - 1) % 3]) + kVariant) >=
-            std::min(best, beginning))
+            best)
             break;
     }
     return {best, beginning};

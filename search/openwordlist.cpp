@@ -1,10 +1,12 @@
 #include "openwordlist.h"
 
+#include "cacheuse.h"
 #include "lexicon/error.h"
 #include "lexicon/loading.h"
 #include "ordercache.h"
 
 #include <new>
+#include <system_error>
 
 using namespace Qt::StringLiterals;
 
@@ -12,7 +14,11 @@ namespace search {
 
 OpenWordList::OpenWordList() = default;
 
-OpenWordList::~OpenWordList() = default;
+OpenWordList::~OpenWordList()
+{
+    if (noting_.valid())
+        noting_.wait();
+}
 
 OpenWordList::Read OpenWordList::read(const QDir& folder)
 {
@@ -48,11 +54,26 @@ QString OpenWordList::open(Read read, bool keepOrder)
     // The indexes, and the order of all words as kept from an earlier start with this
     // word list, or else worked out in the background and kept for the next.
     searcher_.prepare(keepOrder ? ordercache::fileFor(folder_) : QString());
+    if (keepOrder)
+        noteUse();
     const QString path = folder_.absolutePath();
     if (read.notice.isEmpty() || noticed_.contains(path))
         return {};
     noticed_.insert(path);
     return read.notice;
+}
+
+void OpenWordList::noteUse()
+{
+    // Beside the window's work: the sweep of the cache removes files.
+    if (noting_.valid())
+        noting_.wait();
+    try {
+        noting_ =
+            std::async(std::launch::async, [folder = folder_] { ordercache::noteUse(folder); });
+    } catch (const std::system_error&) {
+        // No thread to be had: noted at the next opening.
+    }
 }
 
 } // namespace search

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <future>
 #include <memory>
 
 namespace search {
@@ -43,7 +44,8 @@ public:
 
     // Makes `read` (read whole) the open word list: the searches forget the old tables and
     // are prepared for the new, with the order of all words kept for this folder
-    // (`keepOrder`) or worked out in the background. Lists that hold the entries of
+    // (`keepOrder`: the folder is then noted as used in the user's cache, cacheuse.h) or
+    // worked out in the background. Lists that hold the entries of
     // earlier searches must be emptied before. Returns the notice of `read` the first time
     // it comes for its folder, and nothing after.
     QString open(Read read, bool keepOrder = true);
@@ -56,12 +58,17 @@ public:
     WordLanguage& languages() { return *languages_; }
 
 private:
+    // Notes in the user's cache that the open list's folder is used, in the background
+    // (cacheuse.h).
+    void noteUse();
+
     QDir folder_;
     bool open_ = false;
     lexicon::Lexicon lexicon_;
     Searcher searcher_{lexicon_};
     std::unique_ptr<WordLanguage> languages_ = std::make_unique<WordLanguage>(searcher_);
     QSet<QString> noticed_; // the folders whose notice was told
+    std::future<void> noting_;
 };
 
 } // namespace search

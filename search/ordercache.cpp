@@ -1,6 +1,6 @@
 #include "ordercache.h"
 
-#include "collation.h"
+#include "cachefiles.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -8,19 +8,12 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
-
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <new>
+#include <span>
 #include <stdexcept>
 #include <vector>
-#include <xxhash.h>
 
 namespace search::ordercache {
 namespace {
@@ -46,36 +39,6 @@ constexpr std::array<char, 8> kMagic = {'T', 'V', 'N', 'O', 'R', 'D', 'E', 'R'};
 constexpr std::uint32_t kVersion = 2; // 1 had no number of dictionary entries
 constexpr std::uint32_t kByteOrder = 0x01020304;
 
-using HashState = std::unique_ptr<XXH3_state_t, decltype(&XXH3_freeState)>;
-
-HashState newHashState()
-{
-    HashState state(XXH3_createState(), &XXH3_freeState);
-    if (!state)
-        throw std::bad_alloc();
-    return state;
-}
-
-// A hash of all the order is made from: the collation and the bytes of both tables.
-std::array<std::uint64_t, 2> madeFrom(const lexicon::Lexicon& lexicon)
-{
-    const HashState state = newHashState();
-    XXH3_128bits_reset(state.get());
-    const auto add = [&](std::string_view bytes) {
-        const std::uint64_t size = bytes.size();
-        XXH3_128bits_update(state.get(), &size, sizeof size);
-        XXH3_128bits_update(state.get(), bytes.data(), bytes.size());
-    };
-    const QByteArray signature = Collation::signature();
-    add(std::string_view(signature.constData(), static_cast<std::size_t>(signature.size())));
-    for (const lexicon::WordTable* table : {&lexicon.lijst2, &lexicon.lijst4}) {
-        for (const std::string_view bytes : table->bytes())
-            add(bytes);
-    }
-    const XXH128_hash_t hash = XXH3_128bits_digest(state.get());
-    return {hash.low64, hash.high64};
-}
-
 // The runs of numbers of an order in the file's sequence.
 template <typename PartsType, typename OnRun>
 void forEachRun(PartsType& parts, OnRun&& onRun)
@@ -95,37 +58,9 @@ std::size_t byteSize(const std::vector<std::uint32_t>& run)
 
 std::uint64_t contentHash(const Parts& parts)
 {
-    const HashState state = newHashState();
-    XXH3_64bits_reset(state.get());
-    forEachRun(parts, [&](const std::vector<std::uint32_t>& run) {
-        XXH3_64bits_update(state.get(), run.data(), byteSize(run));
-    });
-    return XXH3_64bits_digest(state.get());
-}
-
-// Opens `path` for reading when it is a regular file. Anything else at that place (a
-// named pipe, a device) is not opened: opening it could wait without end, or read without
-// end.
-bool openRegularFile(const QString& path, QFile& file)
-{
-    if (path.isEmpty())
-        return false;
-#ifdef Q_OS_UNIX
-    // Opened without waiting (which a named pipe would do), then looked at.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat status = {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
-        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return false;
-    }
-    return true;
-#else
-    file.setFileName(path);
-    return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly);
-#endif
+    std::vector<std::span<const std::uint32_t>> runs;
+    forEachRun(parts, [&](const std::vector<std::uint32_t>& run) { runs.emplace_back(run); });
+    return cachefiles::hashOfRuns(runs);
 }
 
 // The file at `path`, read and checked against damage without the tables: the numbers of
@@ -135,7 +70,7 @@ std::optional<Kept> readKept(const QString& path,
                              const std::optional<std::array<std::uint64_t, 2>>& expected)
 {
     QFile file;
-    if (!openRegularFile(path, file))
+    if (!cachefiles::openRegularFile(path, file))
         return std::nullopt;
     Header header{};
     if (file.read(reinterpret_cast<char*>(&header), sizeof header) != sizeof header ||
@@ -191,7 +126,7 @@ bool writeKept(const QString& path, const lexicon::Lexicon& lexicon, const TextO
     header.magic = kMagic;
     header.version = kVersion;
     header.byteOrder = kByteOrder;
-    header.madeFrom = madeFrom(lexicon);
+    header.madeFrom = cachefiles::madeFrom(lexicon);
     header.textCount = order.textCount();
     header.dictionaryEntries = static_cast<std::uint32_t>(lexicon.lijst2.count());
     header.contentHash = contentHash(order.parts());
@@ -220,12 +155,10 @@ QString fileFor(const QDir& folder)
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     if (cache.isEmpty())
         return {};
-    const QString path = QFileInfo(folder.absolutePath()).canonicalFilePath();
-    const QByteArray id =
-        QCryptographicHash::hash((path.isEmpty() ? folder.absolutePath() : path).toUtf8(),
-                                 QCryptographicHash::Sha256)
-            .toHex()
-            .left(16);
+    const QByteArray id = QCryptographicHash::hash(cachefiles::folderPath(folder).toUtf8(),
+                                                   QCryptographicHash::Sha256)
+                              .toHex()
+                              .left(16);
     return cache + u"/word-order-" + QString::fromLatin1(id) + u".bin";
 }
 
@@ -241,7 +174,7 @@ std::optional<Kept> readAhead(const QString& path)
 std::unique_ptr<TextOrder> orderFor(std::optional<Kept> kept, const lexicon::Lexicon& lexicon)
 {
     try {
-        if (!kept || kept->madeFrom != madeFrom(lexicon))
+        if (!kept || kept->madeFrom != cachefiles::madeFrom(lexicon))
             return nullptr;
         return std::make_unique<TextOrder>(lexicon, std::move(kept->parts));
     } catch (const std::exception&) {
@@ -252,7 +185,7 @@ std::unique_ptr<TextOrder> orderFor(std::optional<Kept> kept, const lexicon::Lex
 std::unique_ptr<TextOrder> read(const QString& path, const lexicon::Lexicon& lexicon)
 {
     try {
-        return orderFor(readKept(path, madeFrom(lexicon)), lexicon);
+        return orderFor(readKept(path, cachefiles::madeFrom(lexicon)), lexicon);
     } catch (const std::exception&) {
         return nullptr; // too little memory
     }

@@ -1,5 +1,6 @@
 #include "orderofallwords.h"
 
+#include "nearwordscache.h"
 #include "ordercache.h"
 
 #ifdef __linux__
@@ -51,18 +52,27 @@ void OrderOfAllWords::prepare(const QString& file, const std::function<void()>& 
     forget();
     file_ = file;
     nearWordsWait_ = false;
-    // The order as an earlier start kept it, read beside `meanwhile` (the indexes of the
-    // word lookup, tens of milliseconds each at full size), so that no lookup waits.
-    auto kept = std::async(file.isEmpty() ? std::launch::deferred : std::launch::async,
-                           [&] { return ordercache::read(file, lexicon_); });
+    // The order as an earlier start kept it, with the near words' index kept beside it, read
+    // beside `meanwhile` (the indexes of the word lookup, tens of milliseconds each at full
+    // size), so that no lookup waits and near words are there from the first search.
+    auto kept = std::async(file.isEmpty() ? std::launch::deferred : std::launch::async, [&] {
+        Made made{ordercache::read(file, lexicon_), nullptr};
+        if (made.order)
+            made.nearWords = keptNearWordsIndex(lexicon_, *made.order, file);
+        return made;
+    });
     meanwhile();
-    if (auto order = kept.get()) {
-        adoptOrder(std::move(order));
-        // What the search for near words needs of it, in the background.
-        working_ = std::async(std::launch::async, [order = order_.get()] {
-            yieldToOtherThreads();
-            return Made{nullptr, nearWordsIndexOf(*order)};
-        });
+    if (Made made = kept.get(); made.order) {
+        const bool indexKept = made.nearWords != nullptr;
+        adopt(std::move(made));
+        if (indexKept)
+            return;
+        // What the search for near words needs of it, in the background, and kept.
+        working_ =
+            std::async(std::launch::async, [&lexicon = lexicon_, order = order_.get(), file] {
+                yieldToOtherThreads();
+                return Made{nullptr, newNearWordsIndex(lexicon, *order, file)};
+            });
         return;
     }
     // None kept: worked out in the background, below the priority of the window's thread,
@@ -79,7 +89,7 @@ void OrderOfAllWords::prepare(const QString& file, const std::function<void()>& 
         // Kept for the next start; when it cannot be, it is worked out again then.
         if (!file.isEmpty())
             ordercache::write(file, lexicon_, *order);
-        std::unique_ptr<NearWordsIndex> nearWords = nearWordsIndexOf(*order);
+        std::unique_ptr<NearWordsIndex> nearWords = nearWordsIndexOf(lexicon_, *order, file);
         return {std::move(order), std::move(nearWords)};
     });
 }
@@ -141,12 +151,10 @@ OrderOfAllWords::ForNearWords OrderOfAllWords::forNearWords()
     wait();
     if (!order_)
         return {}; // too large to order here
-    try {
-        if (!nearWordsIndex_)
-            nearWordsIndex_ = std::make_unique<NearWordsIndex>(*order_);
-    } catch (const std::exception&) {
-        return {};
-    }
+    if (!nearWordsIndex_)
+        nearWordsIndex_ = nearWordsIndexOf(lexicon_, *order_, file_);
+    if (!nearWordsIndex_)
+        return {}; // too little memory
     return {order_.get(), nearWordsIndex_.get()};
 }
 
@@ -156,13 +164,35 @@ std::size_t OrderOfAllWords::memoryUsage() const
            (nearWordsIndex_ ? nearWordsIndex_->memoryUsage() : 0);
 }
 
-std::unique_ptr<NearWordsIndex> OrderOfAllWords::nearWordsIndexOf(const TextOrder& order)
+std::unique_ptr<NearWordsIndex> OrderOfAllWords::keptNearWordsIndex(const lexicon::Lexicon& lexicon,
+                                                                    const TextOrder& order,
+                                                                    const QString& file)
 {
+    return nearwordscache::read(nearwordscache::fileBeside(file), lexicon, order);
+}
+
+std::unique_ptr<NearWordsIndex> OrderOfAllWords::newNearWordsIndex(const lexicon::Lexicon& lexicon,
+                                                                   const TextOrder& order,
+                                                                   const QString& file)
+{
+    std::unique_ptr<NearWordsIndex> index;
     try {
-        return std::make_unique<NearWordsIndex>(order);
+        index = std::make_unique<NearWordsIndex>(lexicon, order);
     } catch (const std::bad_alloc&) {
         return nullptr; // made again when near words are asked for
     }
+    // Kept for the next start; when it cannot be, it is made again then.
+    if (!file.isEmpty())
+        nearwordscache::write(nearwordscache::fileBeside(file), lexicon, *index);
+    return index;
+}
+
+std::unique_ptr<NearWordsIndex> OrderOfAllWords::nearWordsIndexOf(const lexicon::Lexicon& lexicon,
+                                                                  const TextOrder& order,
+                                                                  const QString& file)
+{
+    std::unique_ptr<NearWordsIndex> index = keptNearWordsIndex(lexicon, order, file);
+    return index ? std::move(index) : newNearWordsIndex(lexicon, order, file);
 }
 
 void OrderOfAllWords::adopt(Made made)

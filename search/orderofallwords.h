@@ -15,8 +15,9 @@
 namespace search {
 
 // The order of all words of a lexicon (TextOrder) through its life, and what the near words
-// need of it (NearWordsIndex): read from the file an earlier start kept (ordercache.h), or
-// worked out on a thread of its own at a lower priority and kept for the next start. The
+// need of it (NearWordsIndex): read from the files an earlier start kept (ordercache.h,
+// nearwordscache.h), or worked out on a thread of its own at a lower priority and kept for
+// the next start. The
 // searches ask for it when they run and go without it (sorting what they find) until it
 // is ready.
 class OrderOfAllWords
@@ -32,11 +33,13 @@ public:
 
     // For a window: the order kept in `file` for these texts, read while `meanwhile` runs,
     // or else worked out in the background (held while a search holds pause()) and kept in
-    // `file`, unless that is empty. Near words are none until it is ready.
+    // `file`, unless that is empty; the near words' index likewise, beside it. Near words
+    // are none until both are ready.
     void prepare(const QString& file, const std::function<void()>& meanwhile);
     // For a program that answers questions and ends: `kept` (the order an earlier start
     // kept), or nothing until near words or workInBackground() ask for it; an order worked
-    // out is kept in `file`. Near words wait for it.
+    // out is kept in `file`. Near words wait for it, and read the index kept beside it at
+    // the first question (or make it and keep it there).
     void useKept(const QString& file, std::unique_ptr<TextOrder> kept);
     // Works the order out in the background, unless it is there or being worked out, and
     // keeps it in the file given. Not held by pause(): questions leave no pause for it.
@@ -73,7 +76,16 @@ private:
     };
     void adopt(Made made);
     void adoptOrder(std::unique_ptr<TextOrder> order);
-    static std::unique_ptr<NearWordsIndex> nearWordsIndexOf(const TextOrder& order);
+    // The near words' index of `order`: the one kept beside the order's `file` when it fits
+    // (keptNearWordsIndex), or else made and kept there (newNearWordsIndex); null when memory
+    // runs short.
+    static std::unique_ptr<NearWordsIndex>
+    nearWordsIndexOf(const lexicon::Lexicon& lexicon, const TextOrder& order, const QString& file);
+    static std::unique_ptr<NearWordsIndex> keptNearWordsIndex(const lexicon::Lexicon& lexicon,
+                                                              const TextOrder& order,
+                                                              const QString& file);
+    static std::unique_ptr<NearWordsIndex>
+    newNearWordsIndex(const lexicon::Lexicon& lexicon, const TextOrder& order, const QString& file);
 
     const lexicon::Lexicon& lexicon_;
     std::future<Made> working_;

@@ -13,6 +13,7 @@
 
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -90,6 +91,7 @@ TEST(NearWords, CostLessForAccentsAndCaseThanForVariantsThanForOtherSteps)
         {"kafe", cp1252(u8"café"), 40},   // k for c, and an accent
         {"huij", "huis", 100},            // j for s: a step
         {"huj", "hui", 30},               // uj for ui
+        {"bjet", "biet", 100},            // j for i after a consonant: a step
         {"krooi", "kroaj", 60},           // oo for oa, i for j after a vowel
         {"boot", "bot", 30},              // a letter doubled
         {"wrod", "word", 100},            // two letters swapped
@@ -103,6 +105,45 @@ TEST(NearWords, CostLessForAccentsAndCaseThanForVariantsThanForOtherSteps)
     }
     EXPECT_GT(nearness("xyzzy", "bloem").cost, 200) << "nothing alike: more than two steps";
     EXPECT_EQ(nearness("kro", "kroaien").beginning, 0) << "the beginning alone";
+}
+
+// The costs are those of the rules written out literally, step by step (the oracle), for
+// random texts of the letters the rules speak of, with accents, capitals and characters of a
+// class of their own: exactly where a text is near enough to be shown, and beyond it on
+// both sides.
+TEST(NearWords, CostWhatTheRulesWrittenOutLiterallyCost)
+{
+    std::mt19937 random(20261217);
+    const std::string letters = "aaeiijjoouuyyccghkbdtst" + cp1252(u8"éôÿÏKCæß") + "- ";
+    const auto text = [&](std::size_t longest) {
+        std::string t;
+        const std::size_t length = 1 + random() % longest;
+        for (std::size_t i = 0; i < length; ++i)
+            t += letters[random() % letters.size()];
+        return t;
+    };
+    constexpr int kMost = 200; // what the longest typed texts allow
+    for (int n = 0; n < 20000; ++n) {
+        const std::string typed = lexicon::codepage::lowerCapitals(text(7));
+        // Often the typed text itself with a few changes, so that many are near.
+        std::string word = text(9);
+        if (n % 2 == 0) {
+            word = typed;
+            for (int changes = random() % 3; changes > 0; --changes)
+                word[random() % word.size()] = letters[random() % letters.size()];
+            word += text(3).substr(0, random() % 3);
+        }
+        SCOPED_TRACE(typed + " -> " + word);
+        const Nearness program = nearness(typed, word);
+        const Nearness literal = oracle::nearness(typed, word);
+        for (const auto& [name, a, b] : {std::tuple{"cost", program.cost, literal.cost},
+                                         {"beginning", program.beginning, literal.beginning}}) {
+            if (b <= kMost)
+                EXPECT_EQ(a, b) << name;
+            else
+                EXPECT_GT(a, kMost) << name;
+        }
+    }
 }
 
 // Near words on a list of their own: typed text, the words expected, in order.

@@ -3,6 +3,8 @@
 #include "lexicon/codepage.h"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -45,7 +47,142 @@ bool rijmfilter(const OracleList& list, const QString& w, const QString& e, qsiz
     return !(isVowel(e[0]) && p >= 1 && isVowel(w[p - 1]));
 }
 
+// A character of the code page as the costs of near words see it.
+struct Character
+{
+    unsigned char byte = 0;
+    bool covered = false; // a letter with or without one accent, a digit, - ' . or the blank
+    QChar base;           // the small letter of a covered letter; the byte itself otherwise
+    QChar accent;         // its accent, if any
+    bool capital = false;
+
+    // Of one class: forms of one letter, or the same character.
+    bool alike(const Character& other) const
+    {
+        return covered ? other.covered && base == other.base : byte == other.byte;
+    }
+    // The small letter a to z it is a form of; 0 for anything else.
+    char letter() const
+    {
+        return covered && base >= u'a' && base <= u'z' ? static_cast<char>(base.unicode()) : 0;
+    }
+};
+
+Character character(unsigned char byte)
+{
+    Character c;
+    c.byte = byte;
+    const QChar wide = widen(std::string_view(reinterpret_cast<const char*>(&byte), 1)).front();
+    const QString parts =
+        wide.decompositionTag() == QChar::Canonical ? wide.decomposition() : QString(wide);
+    const QChar first = parts.front();
+    const bool letter = (first >= u'a' && first <= u'z') || (first >= u'A' && first <= u'Z');
+    c.covered = (letter && parts.size() <= 2) ||
+                (parts.size() == 1 && (first.isDigit() || u" -'."_s.contains(first)));
+    c.base = c.covered ? first.toLower() : QChar(byte);
+    c.accent = parts.size() == 2 ? parts[1] : QChar();
+    c.capital = wide.isUpper();
+    return c;
+}
+
+std::vector<Character> charactersOf(std::string_view text)
+{
+    std::vector<Character> characters;
+    for (const char c : text)
+        characters.push_back(character(static_cast<unsigned char>(c)));
+    return characters;
+}
+
+bool isVowelLetter(char c)
+{
+    return c != 0 && std::string_view("aeiouy").find(c) != std::string_view::npos;
+}
+
+// The spelling variants of two letters for two: oa, ao, oo and aa; ij and ei; ou and au.
+int pairOfTwo(char a, char b)
+{
+    const auto is = [&](std::string_view pairs) {
+        for (std::size_t i = 0; i + 1 < pairs.size(); i += 3) {
+            if (a == pairs[i] && b == pairs[i + 1])
+                return true;
+        }
+        return false;
+    };
+    return is("oa ao oo aa") ? 1 : is("ij ei") ? 2 : is("ou au") ? 3 : 0;
+}
+
+// Two letters for one: ij or ei for y, ch for g.
+bool pairForOne(char a, char b, char one)
+{
+    return (one == 'y' && pairOfTwo(a, b) == 2) || (one == 'g' && a == 'c' && b == 'h');
+}
+
+// Changing the typed character t (after `before`, the typed character before it, if any)
+// into the word's w.
+int changeCost(const Character& t, const Character& w, const Character* before)
+{
+    if (t.alike(w)) {
+        if (t.byte == w.byte)
+            return 0;
+        return t.accent != w.accent ? 10 : 5; // an accent, else a capital
+    }
+    const char a = t.letter();
+    const char b = w.letter();
+    if ((a == 'c' && b == 'k') || (a == 'k' && b == 'c'))
+        return 30;
+    if (((a == 'i' && b == 'j') || (a == 'j' && b == 'i')) && before &&
+        isVowelLetter(before->letter()))
+        return 30;
+    return 100;
+}
+
 } // namespace
+
+search::Nearness nearness(std::string_view typedText, std::string_view wordText)
+{
+    const std::vector<Character> t = charactersOf(typedText);
+    const std::vector<Character> w = charactersOf(wordText);
+    const std::size_t n = t.size();
+    const std::size_t m = w.size();
+    constexpr int kNone = 1 << 28;
+    // cost[i][j]: the least cost of making the word's first j characters from the first i
+    // typed.
+    std::vector<std::vector<int>> cost(n + 1, std::vector<int>(m + 1, kNone));
+    cost[0][0] = 0;
+    for (std::size_t i = 0; i <= n; ++i) {
+        for (std::size_t j = 0; j <= m; ++j) {
+            int& c = cost[i][j];
+            if (i >= 1) // a typed character dropped: less for one of a doubled letter
+                c = std::min(c, cost[i - 1][j] + (i >= 2 && t[i - 1].alike(t[i - 2]) ? 30 : 100));
+            if (j >= 1) // a character of the word added: less for a letter doubled
+                c = std::min(c, cost[i][j - 1] + (j >= 2 && w[j - 1].alike(w[j - 2]) ? 30 : 100));
+            if (i >= 1 && j >= 1)
+                c = std::min(c, cost[i - 1][j - 1] +
+                                    changeCost(t[i - 1], w[j - 1], i >= 2 ? &t[i - 2] : nullptr));
+            if (i >= 2 && j >= 2) {
+                // Two neighbours swapped.
+                if (t[i - 2].alike(w[j - 1]) && t[i - 1].alike(w[j - 2]) &&
+                    !t[i - 2].alike(t[i - 1]))
+                    c = std::min(c, cost[i - 2][j - 2] + 100);
+                const int variants = pairOfTwo(t[i - 2].letter(), t[i - 1].letter());
+                if (variants != 0 && variants == pairOfTwo(w[j - 2].letter(), w[j - 1].letter()))
+                    c = std::min(c, cost[i - 2][j - 2] + 30);
+            }
+            if (i >= 2 && j >= 1 &&
+                pairForOne(t[i - 2].letter(), t[i - 1].letter(), w[j - 1].letter()))
+                c = std::min(c, cost[i - 2][j - 1] + 30);
+            if (i >= 1 && j >= 2 &&
+                pairForOne(w[j - 2].letter(), w[j - 1].letter(), t[i - 1].letter()))
+                c = std::min(c, cost[i - 1][j - 2] + 30);
+        }
+    }
+    search::Nearness near{kNone, kNone};
+    for (std::size_t j = 0; j <= m; ++j) {
+        near.beginning = std::min(near.beginning, cost[n][j]);
+        near.cost = std::min(near.cost, cost[n][j] + 10 * static_cast<int>(m - j));
+    }
+    return near;
+}
 
 void OracleList::add(const QString& text)
 {
@@ -213,14 +350,17 @@ std::vector<search::NearWord> nearWords(const search::TextOrder& order, search::
                            (language.dialect && !language.dutch && dutch);
         if (!own && !other)
             continue;
-        const search::Nearness near = search::nearness(typed, text);
+        const search::Nearness near = nearness(typed, text);
         int cost = near.cost;
         if (!own) {
             if (near.beginning >= 100)
                 continue;
             cost += 25;
         }
-        if (cost > search::mostCost(typed.size()))
+        // As many steps as the typed text is long allows: half a step for one character,
+        // one up to four, two beyond.
+        const int allowed = typed.size() <= 1 ? 50 : typed.size() <= 4 ? 100 : 200;
+        if (cost > allowed)
             continue;
         found.push_back({{text, !own, cost}, rank});
     }

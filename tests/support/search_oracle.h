@@ -39,8 +39,14 @@ void lookUp(const lexicon::Lexicon& lx, const QString& language, const QString& 
 void findRhymes(const lexicon::Lexicon& lx, const QString& language, const QString& kind,
                 const QString& t, OracleList& list);
 
-// The near words by trying every text of the order: each costed, the best `most` kept, by
-// the rules of search/nearwords.h, without the walk over the order.
+// What making `word` (in the code page) from `typed` costs, by the rules of
+// search/nearwordcosts.h written out literally: every beginning of the word tried, each with
+// a full table of the least cost of making its first j characters from the first i typed,
+// the characters told apart by their Unicode decomposition.
+search::Nearness nearness(std::string_view typed, std::string_view word);
+
+// The near words by trying every text of the order: each costed with nearness() above, the
+// best `most` kept, by the rules of search/nearwords.h, without the walk over the order.
 std::vector<search::NearWord> nearWords(const search::TextOrder& order, search::Languages language,
                                         std::string_view typed, std::size_t most = 10);
 
