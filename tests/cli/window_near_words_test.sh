@@ -42,15 +42,15 @@ record=${kept%.near}.folder
 
 touch -d '2001-02-03 04:05:06' "$kept" "$record"
 before=$(stat -c %Y "$kept")
-expected=$'bloêm\tBrammels'
+expected=$'bloêm\tBrammels' # after the line that says whether bloem is a word
 out=$("$cli" --map "$work/list" spelling brammels bloem)
-[ "$(head -n 1 <<<"$out")" = "$expected" ] || fail "the command line's near words: $out"
+[ "$(sed -n 2p <<<"$out")" = "$expected" ] || fail "the command line's near words: $out"
 [ "$(stat -c %Y "$kept")" = "$before" ] ||
   fail "the command line did not use the window's index as it was"
 [ "$(stat -c %Y "$record")" -gt "$before" ] || fail "the command line did not note its use"
 
 rm "$kept"
 out=$("$cli" --map "$work/list" spelling brammels bloem)
-[ "$(head -n 1 <<<"$out")" = "$expected" ] || fail "the command line's near words: $out"
+[ "$(sed -n 2p <<<"$out")" = "$expected" ] || fail "the command line's near words: $out"
 [ -f "$kept" ] || fail "the command line kept its index elsewhere: $(find "$XDG_CACHE_HOME" -type f)"
 echo "ok: one near words' index for the window and the command line, $kept"
