@@ -295,8 +295,9 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err, QIODev
     // read beside the loading of the tables, for the commands that search.
     const QString orderFile = search::ordercache::fileFor(dir);
     std::future<std::optional<search::ordercache::Kept>> keptOrder;
+    std::future<void> noting; // the cache keeps the folders used last
     if (command != u"info"_s && command != u"voegtoe"_s && command != u"vertaal"_s) {
-        search::ordercache::noteUse(dir); // the cache keeps the folders used last
+        noting = search::ordercache::noteUseInBackground(dir);
         try {
             keptOrder = std::async(std::launch::async, search::ordercache::readAhead, orderFile);
         } catch (const std::system_error&) {
