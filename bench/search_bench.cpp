@@ -6,6 +6,8 @@
 #include "lexicon/codepage.h"
 #include "present/translation.h"
 #include "search/listmodel.h"
+#include "search/nearwordscache.h"
+#include "search/nearwordsindex.h"
 #include "search/rhymeending.h"
 #include "search/searcher.h"
 #include "support/search_oracle.h"
@@ -14,6 +16,7 @@
 
 #include <array>
 #include <chrono>
+#include <memory>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -278,6 +281,35 @@ void BM_NearWords(benchmark::State& state, bool dialectSide)
 
 BENCHMARK_CAPTURE(BM_NearWords, dutch_1_to_30, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_NearWords, dialect_1_to_30, true)->Unit(benchmark::kMillisecond);
+
+// What the near words need of the order: their index made from the tables
+// (`BM_NearWordsIndex/made`), or read from the file an earlier start kept beside the order
+// (`…/kept`), each time into fresh memory as in a new process.
+void BM_NearWordsIndex(benchmark::State& state, bool kept)
+{
+    const bench::FullWordList& words = bench::FullWordList::instance();
+    const lexicon::Lexicon& lexicon = words.lexicon();
+    const search::TextOrder order(lexicon);
+    const QString file = search::nearwordscache::fileBeside(words.keptOrderFile());
+    if (kept &&
+        !search::nearwordscache::write(file, lexicon, search::NearWordsIndex(lexicon, order)))
+        state.SkipWithError("the index could not be kept");
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const std::unique_ptr<search::NearWordsIndex> index =
+            kept ? search::nearwordscache::read(file, lexicon, order)
+                 : std::make_unique<search::NearWordsIndex>(lexicon, order);
+        if (!index)
+            state.SkipWithError("no index");
+        else
+            bytes = index->memoryUsage();
+    }
+    state.counters["texts"] = order.textCount();
+    state.counters["MB"] = static_cast<double>(bytes) / 1e6;
+}
+
+BENCHMARK_CAPTURE(BM_NearWordsIndex, made, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_NearWordsIndex, kept, true)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

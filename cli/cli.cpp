@@ -331,8 +331,9 @@ int answerCommand(QStringList args, QTextStream& out, QTextStream& err, QIODevic
     // read beside the loading of the tables, for the commands that search.
     const QString orderFile = search::ordercache::fileFor(dir);
     std::future<std::optional<search::ordercache::Kept>> keptOrder;
+    std::future<void> noting; // the cache keeps the folders used last
     if (command != u"info"_s && command != u"voegtoe"_s && command != u"vertaal"_s) {
-        search::ordercache::noteUse(dir); // the cache keeps the folders used last
+        noting = search::ordercache::noteUseInBackground(dir);
         try {
             keptOrder = std::async(std::launch::async, search::ordercache::readAhead, orderFile);
         } catch (const std::system_error&) {

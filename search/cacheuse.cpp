@@ -6,12 +6,13 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <algorithm>
 #include <exception>
 #include <map>
+#include <optional>
+#include <system_error>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -23,6 +24,42 @@ namespace {
 
 // The longest record read: a folder's path.
 constexpr qint64 kLongestRecord = 64 * 1024;
+
+constexpr QLatin1StringView kPrefix("word-order-");
+constexpr qsizetype kIdLength = 16; // hexadecimal digits
+constexpr QLatin1StringView kRecord(".folder");
+
+// The name of a file of the cache: the name the files of one word-list folder share
+// (word-order-<id>), its ending (.bin, .near or .folder), and whether a write's temporary
+// ending follows (one more ending).
+struct Name
+{
+    QString shared;
+    QLatin1StringView ending;
+    bool unfinished = false;
+};
+
+std::optional<Name> nameOf(const QString& name)
+{
+    if (!name.startsWith(kPrefix) || name.size() <= kPrefix.size() + kIdLength)
+        return std::nullopt;
+    const QStringView id = QStringView(name).mid(kPrefix.size(), kIdLength);
+    if (!std::all_of(id.begin(), id.end(),
+                     [](QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f'); }))
+        return std::nullopt;
+    const QStringView rest = QStringView(name).mid(kPrefix.size() + kIdLength);
+    for (const QLatin1StringView ending :
+         {QLatin1StringView(".bin"), QLatin1StringView(".near"), kRecord}) {
+        if (!rest.startsWith(ending))
+            continue;
+        const QStringView more = rest.mid(ending.size());
+        if (more.isEmpty())
+            return Name{name.left(kPrefix.size() + kIdLength), ending, false};
+        if (more.size() > 1 && more.front() == u'.' && !more.mid(1).contains(u'.'))
+            return Name{name.left(kPrefix.size() + kIdLength), ending, true};
+    }
+    return std::nullopt;
+}
 
 // The files of one word-list folder in the cache, by the name they share.
 struct Entry
@@ -81,9 +118,6 @@ void drop(const QDir& cache, const Entry& entry)
 void sweep(const QString& cache, const QString& inUse)
 {
     using namespace cacheuse;
-    static const QRegularExpression kept(u"^(word-order-[0-9a-f]{16})\\.(bin|near|folder)$"_s);
-    static const QRegularExpression unfinished(
-        u"^word-order-[0-9a-f]{16}\\.(bin|near|folder)\\.[^.]+$"_s);
     const QDir dir(cache);
     if (cache.isEmpty() || !dir.exists())
         return;
@@ -93,14 +127,17 @@ void sweep(const QString& cache, const QString& inUse)
     for (const QFileInfo& info :
          dir.entryInfoList({u"word-order-*"_s}, QDir::Files | QDir::NoSymLinks)) {
         const QString name = info.fileName();
+        const std::optional<Name> parts = nameOf(name);
+        if (!parts)
+            continue;
         const QDateTime changed = info.lastModified().toUTC();
-        if (const QRegularExpressionMatch match = kept.match(name); match.hasMatch()) {
-            Entry& entry = entries[match.captured(1)];
+        if (!parts->unfinished) {
+            Entry& entry = entries[parts->shared];
             entry.files << name;
-            if (match.captured(2) == u"folder"_s)
+            if (parts->ending == kRecord)
                 entry.record = name;
             entry.lastUse = std::max(entry.lastUse, changed);
-        } else if (unfinished.match(name).hasMatch() && changed < dayAgo) {
+        } else if (changed < dayAgo) {
             // A write never finished (a program ended in the middle of it): one that is
             // going on changes its file all the time.
             QFile::remove(info.filePath());
@@ -135,13 +172,23 @@ void noteUse(const QDir& folder)
         const QString order = fileFor(folder);
         if (order.isEmpty())
             return;
-        const QString record = cachefiles::beside(order, QLatin1StringView(".folder"));
+        const QString record = cachefiles::beside(order, cacheuse::kRecord);
         const QString path = cachefiles::folderPath(folder);
         if (!(cacheuse::names(record, path) && cacheuse::touch(record)))
             cacheuse::write(record, path);
         sweep(QFileInfo(order).absolutePath(), order);
     } catch (const std::exception&) {
         // Too little memory: the cache is swept another time.
+    }
+}
+
+std::future<void> noteUseInBackground(const QDir& folder)
+{
+    try {
+        return std::async(std::launch::async, [folder] { noteUse(folder); });
+    } catch (const std::system_error&) {
+        noteUse(folder); // no thread to be had
+        return {};
     }
 }
 

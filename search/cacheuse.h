@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QString>
 
+#include <future>
+
 // Which word-list folders the user's cache keeps files for (the order of all words,
 // ordercache.h, and the near words' index beside it): those used most recently, as long
 // as they exist. The files of one folder share their name up to the ending
@@ -15,9 +17,13 @@ inline constexpr int kFoldersKept = 8;
 
 // Notes that the word list in `folder` is used now (its record written, or its time of last
 // change set to now), then sweeps the cache folder, keeping this folder's files. Quick (a
-// look at the few files of the cache folder), but it writes and removes files: not for a
-// window's own thread.
+// look at the few files of the cache folder, a millisecond or two), but it writes and
+// removes files, and a file's first write waits for the disk: not for a window's own
+// thread.
 void noteUse(const QDir& folder);
+// The same on a thread of its own, beside the program's work; the future ends with it.
+// Where no thread can be had, done at once.
+std::future<void> noteUseInBackground(const QDir& folder);
 
 // Removes from the folder `cache` the files of word-list folders that are gone (their record
 // names a folder that is not there) and those of the folders beyond the kFoldersKept used

@@ -6,7 +6,6 @@
 #include "ordercache.h"
 
 #include <new>
-#include <system_error>
 
 using namespace Qt::StringLiterals;
 
@@ -68,12 +67,7 @@ void OpenWordList::noteUse()
     // Beside the window's work: the sweep of the cache removes files.
     if (noting_.valid())
         noting_.wait();
-    try {
-        noting_ =
-            std::async(std::launch::async, [folder = folder_] { ordercache::noteUse(folder); });
-    } catch (const std::system_error&) {
-        // No thread to be had: noted at the next opening.
-    }
+    noting_ = ordercache::noteUseInBackground(folder_);
 }
 
 } // namespace search

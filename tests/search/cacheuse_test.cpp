@@ -131,6 +131,8 @@ TEST_F(CacheUse, LeavesWhatItDoesNotKnowAndWhatIsBeingWritten)
     const QStringList stale = {dropped.file(u".near.Qq9Rr8"_s), folders[0].file(u".bin.Ab3dEf"_s)};
     const QStringList others = {folder.filePath(u"word-order-0123.bin"_s),
                                 folder.filePath(u"word-order-0123456789abcdef.txt"_s),
+                                folder.filePath(u"word-order-0123456789abcdeX.bin"_s),
+                                folder.filePath(u"word-order-0123456789abcdef.bin."_s),
                                 folder.filePath(u"notes.txt"_s)};
     for (const QStringList* names : {&writing, &stale, &others}) {
         for (const QString& name : *names) {
