@@ -164,7 +164,7 @@ TEST(HelpWindow, ShowsTheHelpTextInItsSectionsToReadNotToChange)
     auto* memo = form.helpTextView();
     const QString text = memo->toPlainText();
     const QStringList lines = text.split(u'\n');
-    EXPECT_EQ(lines.size(), 78);
+    EXPECT_EQ(lines.size(), 81);
     QStringList headings;
     for (const QString& line : lines) {
         if (!line.isEmpty() && line == line.toUpper() && line.front().isLetter())
@@ -177,6 +177,7 @@ TEST(HelpWindow, ShowsTheHelpTextInItsSectionsToReadNotToChange)
     EXPECT_TRUE(text.contains(u"Ctrl+R"_s) && text.contains(u"Shift+F10"_s));
     EXPECT_TRUE(text.contains(u"Alt+pijl links"_s) && text.contains(u"Vorige zoekopdracht"_s));
     EXPECT_TRUE(text.contains(u"Ctrl+N"_s) && text.contains(u"Woord toevoegen"_s));
+    EXPECT_TRUE(text.contains(u"ander programma"_s)); // additions one at a time
     EXPECT_TRUE(text.contains(u"Exact rijm"_s) && text.contains(u"Klank rijm"_s));
     EXPECT_TRUE(text.contains(u"Ctrl+C"_s) && text.contains(u"Ctrl+V"_s));
 
