@@ -12,11 +12,27 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+bool isOpen(int descriptor)
+{
+    return fcntl(descriptor, F_GETFD) != -1;
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
-    // Started without a standard input: there are no texts to read (and the descriptor
-    // may soon be another file's).
-    const bool hasInput = fcntl(STDIN_FILENO, F_GETFD) != -1;
+    // Started without a standard stream: its number is held by /dev/null, so that no file
+    // the program opens (a word list's, the kept order being written) takes it and gets
+    // the answers. Without standard input there are no texts to read; without standard
+    // output every answer fails to be written, and says so.
+    const bool hasInput = isOpen(STDIN_FILENO);
+    const bool hasOutput = isOpen(STDOUT_FILENO);
+    for (const int descriptor : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (!isOpen(descriptor))
+            ::open("/dev/null", descriptor == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+    }
     QCoreApplication app(argc, argv);
     // The window's name: the order of all words that a start of the window keeps, in the
     // user's cache folder, serves this program too, and the other way round.
@@ -27,7 +43,7 @@ int main(int argc, char* argv[])
     // The streams write straight to their files whenever they are flushed, which the
     // program does after each answer: a program that asks and waits gets the answer then,
     // and a write that fails is seen.
-    cli::StandardOutput output(STDOUT_FILENO);
+    cli::StandardOutput output(hasOutput ? STDOUT_FILENO : -1);
     cli::StandardOutput messages(STDERR_FILENO);
     output.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     messages.open(QIODevice::WriteOnly | QIODevice::Unbuffered);

@@ -8,6 +8,8 @@
 
 #include <QBuffer>
 #include <QDeadlineTimer>
+#include <QDirIterator>
+#include <QFile>
 #include <QProcess>
 #include <QTextStream>
 
@@ -204,6 +206,36 @@ TEST_F(HelperProcess, WaitsForASlowReaderWhereItsStreamsAreNonBlocking)
     EXPECT_EQ(helper.exitCode(), cli::kOk) << helper.readAllStandardError().toStdString();
     ASSERT_TRUE(reader.waitForFinished());
     EXPECT_EQ(QString::fromUtf8(read.read(u"answers"_s)), expected);
+}
+
+TEST_F(HelperProcess, StartedWithoutAStandardStreamItWritesIntoNoOtherFile)
+{
+    // Without standard output, the answers fail to be written and the run says so; they go
+    // into no file the program opens (the order of all words kept after many questions).
+    QProcess helper;
+    helper.setChildProcessModifier([] { ::close(STDOUT_FILENO); });
+    start(helper, {u"woord"_s, u"nederlands"_s, u"-"_s});
+    helper.write("kraai\nmaan\nkraai\nmaan\nkraai\n");
+    helper.closeWriteChannel();
+    ASSERT_TRUE(helper.waitForFinished());
+    EXPECT_EQ(helper.exitCode(), cli::kDataError);
+    EXPECT_TRUE(helper.readAllStandardError().startsWith(
+        "tolvenaar-cli: het antwoord kon niet geschreven worden: "));
+    QDirIterator kept(cache.dir().path(), QDir::Files, QDirIterator::Subdirectories);
+    while (kept.hasNext()) {
+        QFile file(kept.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(file.readAll().contains("# kraai")) << file.fileName().toStdString();
+    }
+
+    // Without standard input there is nothing to answer.
+    QProcess noInput;
+    noInput.setChildProcessModifier([] { ::close(STDIN_FILENO); });
+    start(noInput, {u"woord"_s, u"nederlands"_s, u"-"_s});
+    ASSERT_TRUE(noInput.waitForFinished());
+    EXPECT_EQ(noInput.exitCode(), cli::kOk);
+    EXPECT_EQ(noInput.readAllStandardOutput(), QByteArray());
+    EXPECT_EQ(noInput.readAllStandardError(), QByteArray());
 }
 
 TEST_F(HelperProcess, AnOverlongLineIsRefusedWithoutWaitingForItsEnd)
