@@ -2,9 +2,10 @@
 
 #include "app/arguments.h"
 #include "lexicon/error.h"
+#include "lexicon/files.h"
 #include "search/openwordlist.h"
 
-#include <QFileInfo>
+#include <QDir>
 
 using namespace Qt::StringLiterals;
 
@@ -24,11 +25,7 @@ Addition refused(const QString& why)
 // user's own folder is that folder).
 bool sameFolder(const QString& a, const QString& b)
 {
-    const auto resolved = [](const QString& path) {
-        const QString canonical = QFileInfo(path).canonicalFilePath();
-        return canonical.isEmpty() ? QDir::cleanPath(QDir(path).absolutePath()) : canonical;
-    };
-    return resolved(a) == resolved(b);
+    return lexicon::files::resolvedPath(QDir(a)) == lexicon::files::resolvedPath(QDir(b));
 }
 
 // What an addition to `folder` came to, for the window; `saying` goes before the pair

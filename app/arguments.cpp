@@ -41,14 +41,7 @@ StartArguments usageError(const QString& problem)
 
 bool holdsAWordList(const QString& folder)
 {
-    const QDir dir(folder);
-    for (const auto& [encoded, source] : lexicon::files::kDataFiles) {
-        for (const char* name : {encoded, source}) {
-            if (lexicon::files::isFile(dir.filePath(QString::fromLatin1(name))))
-                return true;
-        }
-    }
-    return false;
+    return lexicon::files::wordListFileIn(QDir(folder)).has_value();
 }
 
 QString ownWordListFolder(const QProcessEnvironment& environment)

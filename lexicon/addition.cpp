@@ -217,18 +217,6 @@ AddResult addUnderLock(const QDir& dir, const NewPair& trimmed, const ListLock& 
     return {};
 }
 
-// Whether `dir` holds a file of a word list; its name if so.
-std::optional<QString> wordListFileIn(const QDir& dir)
-{
-    for (const files::DataFile& file : files::kDataFiles) {
-        for (const char* name : {file.encoded, file.source}) {
-            if (files::isFile(dir.filePath(QString::fromLatin1(name))))
-                return QString::fromLatin1(name);
-        }
-    }
-    return std::nullopt;
-}
-
 AddResult folderHoldsAWordList(const QDir& dir, const QString& name)
 {
     return {AddResult::Outcome::Refused,
@@ -247,7 +235,7 @@ AddResult fillCopy(const QDir& from, const QDir& to, const NewPair& trimmed, con
     if (lock.state() == ListLock::State::CannotMake)
         lock.throwCannotMake(to.filePath(QString::fromLatin1(files::kDictionaryFile)));
     // Again under the lock: another program may have begun a list there meanwhile.
-    if (const std::optional<QString> name = wordListFileIn(to))
+    if (const std::optional<QString> name = files::wordListFileIn(to))
         return folderHoldsAWordList(to, *name);
     for (const files::DataFile& file : files::kDataFiles) {
         for (const char* name : {file.encoded, file.source}) {
@@ -324,7 +312,7 @@ AddResult copyWordListWith(const QDir& from, const QDir& to, const NewPair& pair
     const NewPair trimmed{pair.dutch.trimmed(), pair.brammels.trimmed()};
     if (std::optional<QString> why = refusal(trimmed))
         return {AddResult::Outcome::Refused, *why};
-    if (const std::optional<QString> name = wordListFileIn(to))
+    if (const std::optional<QString> name = files::wordListFileIn(to))
         return folderHoldsAWordList(to, *name);
     // The folders to be made, deepest first: removed again, if empty, when the copy fails.
     const QString target = QDir::cleanPath(to.absolutePath());

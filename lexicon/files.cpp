@@ -50,6 +50,23 @@ bool isFile(const QString& path)
     return QFileInfo(path).isFile();
 }
 
+std::optional<QString> wordListFileIn(const QDir& dir)
+{
+    for (const DataFile& file : kDataFiles) {
+        for (const char* name : {file.encoded, file.source}) {
+            if (isFile(dir.filePath(QString::fromLatin1(name))))
+                return QString::fromLatin1(name);
+        }
+    }
+    return std::nullopt;
+}
+
+QString resolvedPath(const QDir& folder)
+{
+    const QString path = QFileInfo(folder.absolutePath()).canonicalFilePath();
+    return path.isEmpty() ? folder.absolutePath() : path;
+}
+
 void readPieces(const QString& path, const std::function<bool(std::string_view)>& onPiece)
 {
     QFile file(path);

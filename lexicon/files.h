@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <QString>
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -39,6 +41,13 @@ QString displayName(const QString& path);
 
 // True when `path` names an existing file (following links); a folder does not count.
 bool isFile(const QString& path);
+
+// The name of the first file of a word list (encoded or plain) in `dir`, if it holds any.
+std::optional<QString> wordListFileIn(const QDir& dir);
+
+// The path of a folder without symbolic links, or its absolute path where it cannot be
+// resolved (it is not there).
+QString resolvedPath(const QDir& folder);
 
 // Reads a file from its start, handing its bytes to onPiece in pieces of a fixed size
 // (the last may be shorter; an empty file gives none) until the end or until onPiece

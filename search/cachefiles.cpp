@@ -92,10 +92,4 @@ QString beside(const QString& orderFile, QLatin1StringView ending)
     return (orderFile.endsWith(order) ? orderFile.chopped(order.size()) : orderFile) + ending;
 }
 
-QString folderPath(const QDir& folder)
-{
-    const QString path = QFileInfo(folder.absolutePath()).canonicalFilePath();
-    return path.isEmpty() ? folder.absolutePath() : path;
-}
-
 } // namespace search::cachefiles

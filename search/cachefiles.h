@@ -2,7 +2,6 @@
 
 #include "lexicon/tables.h"
 
-#include <QDir>
 #include <QFile>
 #include <QLatin1StringView>
 #include <QString>
@@ -30,9 +29,5 @@ bool openRegularFile(const QString& path, QFile& file);
 // A file kept beside the order file `orderFile` for the same word list: its name with
 // `ending` (".near", say) for its ".bin".
 QString beside(const QString& orderFile, QLatin1StringView ending);
-
-// The path of a word-list folder as the cache knows it: without symbolic links, or as given
-// where it cannot be resolved.
-QString folderPath(const QDir& folder);
 
 } // namespace search::cachefiles

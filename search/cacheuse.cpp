@@ -1,6 +1,7 @@
 #include "cacheuse.h"
 
 #include "cachefiles.h"
+#include "lexicon/files.h"
 #include "ordercache.h"
 
 #include <QDateTime>
@@ -173,7 +174,7 @@ void noteUse(const QDir& folder)
         if (order.isEmpty())
             return;
         const QString record = cachefiles::beside(order, cacheuse::kRecord);
-        const QString path = cachefiles::folderPath(folder);
+        const QString path = lexicon::files::resolvedPath(folder);
         if (!(cacheuse::names(record, path) && cacheuse::touch(record)))
             cacheuse::write(record, path);
         sweep(QFileInfo(order).absolutePath(), order);

@@ -1,6 +1,7 @@
 #include "ordercache.h"
 
 #include "cachefiles.h"
+#include "lexicon/files.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -155,7 +156,7 @@ QString fileFor(const QDir& folder)
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     if (cache.isEmpty())
         return {};
-    const QByteArray id = QCryptographicHash::hash(cachefiles::folderPath(folder).toUtf8(),
+    const QByteArray id = QCryptographicHash::hash(lexicon::files::resolvedPath(folder).toUtf8(),
                                                    QCryptographicHash::Sha256)
                               .toHex()
                               .left(16);
