@@ -2,7 +2,9 @@
 
 #include "collation.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -90,6 +92,30 @@ QString beside(const QString& orderFile, QLatin1StringView ending)
         return {};
     const QLatin1StringView order(".bin");
     return (orderFile.endsWith(order) ? orderFile.chopped(order.size()) : orderFile) + ending;
+}
+
+bool readRun(QFile& file, std::span<std::uint32_t> run)
+{
+    const auto bytes = static_cast<qint64>(run.size_bytes());
+    return file.read(reinterpret_cast<char*>(run.data()), bytes) == bytes;
+}
+
+bool writeFile(const QString& path, std::span<const std::byte> header,
+               std::span<const std::span<const std::uint32_t>> runs)
+{
+    if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const auto write = [&file](std::span<const std::byte> bytes) {
+        const auto size = static_cast<qint64>(bytes.size());
+        return file.write(reinterpret_cast<const char*>(bytes.data()), size) == size;
+    };
+    bool written = write(header);
+    for (const std::span<const std::uint32_t> run : runs)
+        written = written && write(std::as_bytes(run));
+    return written && file.commit();
 }
 
 } // namespace search::cachefiles

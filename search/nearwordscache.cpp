@@ -2,10 +2,7 @@
 
 #include "cachefiles.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 #include <array>
 #include <cstdint>
@@ -35,17 +32,15 @@ constexpr std::array<char, 8> kMagic = {'T', 'V', 'N', 'N', 'E', 'A', 'R', 'W'};
 constexpr std::uint32_t kVersion = 1;
 constexpr std::uint32_t kByteOrder = 0x01020304;
 
-std::uint64_t contentHash(const Parts& parts)
+// The runs of numbers of an index in the file's sequence.
+std::array<std::span<const std::uint32_t>, 2> runsOf(const Parts& parts)
 {
-    const std::array<std::span<const std::uint32_t>, 2> runs = {
-        std::span<const std::uint32_t>(parts.firstKinds), parts.oddRanks};
-    return cachefiles::hashOfRuns(runs);
+    return {std::span<const std::uint32_t>(parts.firstKinds), parts.oddRanks};
 }
 
-template <typename Run>
-qint64 byteSize(const Run& run)
+std::uint64_t contentHash(const Parts& parts)
 {
-    return static_cast<qint64>(run.size() * sizeof(std::uint32_t));
+    return cachefiles::hashOfRuns(runsOf(parts));
 }
 
 std::unique_ptr<NearWordsIndex> readKept(const QString& path, const lexicon::Lexicon& lexicon,
@@ -66,22 +61,14 @@ std::unique_ptr<NearWordsIndex> readKept(const QString& path, const lexicon::Lex
     Parts parts;
     parts.firstKinds.resize(header.textCount);
     parts.oddRanks.resize(header.oddCount);
-    if (file.read(reinterpret_cast<char*>(parts.firstKinds.data()), byteSize(parts.firstKinds)) !=
-            byteSize(parts.firstKinds) ||
-        file.read(reinterpret_cast<char*>(parts.oddRanks.data()), byteSize(parts.oddRanks)) !=
-            byteSize(parts.oddRanks) ||
-        contentHash(parts) != header.contentHash)
+    if (!cachefiles::readRun(file, parts.firstKinds) ||
+        !cachefiles::readRun(file, parts.oddRanks) || contentHash(parts) != header.contentHash)
         return nullptr;
     return std::make_unique<NearWordsIndex>(order, std::move(parts));
 }
 
 bool writeKept(const QString& path, const lexicon::Lexicon& lexicon, const NearWordsIndex& index)
 {
-    if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     const Parts& parts = index.parts();
     Header header{};
     header.magic = kMagic;
@@ -91,13 +78,7 @@ bool writeKept(const QString& path, const lexicon::Lexicon& lexicon, const NearW
     header.textCount = static_cast<std::uint32_t>(parts.firstKinds.size());
     header.oddCount = static_cast<std::uint32_t>(parts.oddRanks.size());
     header.contentHash = contentHash(parts);
-    return file.write(reinterpret_cast<const char*>(&header), sizeof header) ==
-               static_cast<qint64>(sizeof header) &&
-           file.write(reinterpret_cast<const char*>(parts.firstKinds.data()),
-                      byteSize(parts.firstKinds)) == byteSize(parts.firstKinds) &&
-           file.write(reinterpret_cast<const char*>(parts.oddRanks.data()),
-                      byteSize(parts.oddRanks)) == byteSize(parts.oddRanks) &&
-           file.commit();
+    return cachefiles::writeFile(path, std::as_bytes(std::span(&header, 1)), runsOf(parts));
 }
 
 } // namespace

@@ -5,8 +5,6 @@
 
 #include <QCryptographicHash>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <array>
@@ -52,16 +50,17 @@ void forEachRun(PartsType& parts, OnRun&& onRun)
     onRun(parts.byRhymeRank);
 }
 
-std::size_t byteSize(const std::vector<std::uint32_t>& run)
+// The runs of numbers of an order as views, in the file's sequence.
+std::vector<std::span<const std::uint32_t>> runsOf(const Parts& parts)
 {
-    return run.size() * sizeof(std::uint32_t);
+    std::vector<std::span<const std::uint32_t>> runs;
+    forEachRun(parts, [&](const std::vector<std::uint32_t>& run) { runs.emplace_back(run); });
+    return runs;
 }
 
 std::uint64_t contentHash(const Parts& parts)
 {
-    std::vector<std::span<const std::uint32_t>> runs;
-    forEachRun(parts, [&](const std::vector<std::uint32_t>& run) { runs.emplace_back(run); });
-    return cachefiles::hashOfRuns(runs);
+    return cachefiles::hashOfRuns(runsOf(parts));
 }
 
 // The file at `path`, read and checked against damage without the tables: the numbers of
@@ -108,8 +107,7 @@ std::optional<Kept> readKept(const QString& path,
     kept.parts.byRhymeRank.resize(texts);
     bool whole = true;
     forEachRun(kept.parts, [&](std::vector<std::uint32_t>& run) {
-        const auto bytes = static_cast<qint64>(byteSize(run));
-        whole = whole && file.read(reinterpret_cast<char*>(run.data()), bytes) == bytes;
+        whole = whole && cachefiles::readRun(file, run);
     });
     if (!whole || contentHash(kept.parts) != header.contentHash)
         return std::nullopt;
@@ -118,11 +116,6 @@ std::optional<Kept> readKept(const QString& path,
 
 bool writeKept(const QString& path, const lexicon::Lexicon& lexicon, const TextOrder& order)
 {
-    if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     Header header{};
     header.magic = kMagic;
     header.version = kVersion;
@@ -131,13 +124,7 @@ bool writeKept(const QString& path, const lexicon::Lexicon& lexicon, const TextO
     header.textCount = order.textCount();
     header.dictionaryEntries = static_cast<std::uint32_t>(lexicon.lijst2.count());
     header.contentHash = contentHash(order.parts());
-    bool written = file.write(reinterpret_cast<const char*>(&header), sizeof header) ==
-                   static_cast<qint64>(sizeof header);
-    forEachRun(order.parts(), [&](const std::vector<std::uint32_t>& run) {
-        const auto bytes = static_cast<qint64>(byteSize(run));
-        written = written && file.write(reinterpret_cast<const char*>(run.data()), bytes) == bytes;
-    });
-    return written && file.commit();
+    return cachefiles::writeFile(path, std::as_bytes(std::span(&header, 1)), runsOf(order.parts()));
 }
 
 } // namespace
