@@ -8,6 +8,7 @@
 #include "nearwords.h"
 #include "orderofallwords.h"
 #include "prefixindex.h"
+#include "pronouncer.h"
 #include "textorder.h"
 #include "textsort.h"
 
@@ -15,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -88,6 +90,62 @@ public:
     // that holds `typed`. Words in which a vowel ending follows a vowel are left out. Then
     // ontdubbelen and the rhyme order: sorted mode ends off.
     void findRhymes(Languages language, RhymeKind kind, const QString& typed, ListModel& list);
+
+    // The rhyme search with the kinds by sound and a narrowing: as above for Exact and
+    // Sound; Full and Vowel in Dutch compare the pronunciations' keys (pronunciation.h) of
+    // the Dutch words and place names with those of `typed` (its own when it is a Dutch
+    // word of the list, else those most of the words share whose spelled ending from their
+    // stressed vowel is `typed`, else the engine's for `typed`); in Brammels Full takes the
+    // rhyme group that holds `typed` (else the exact ending) and Vowel the words whose last
+    // runs of vowels are those of `typed` (pronunciation::spelledVowels). Then the
+    // narrowing: only words of that many syllables (syllablesOf()), no place names. The
+    // list is in the rhyme order, sorted mode off.
+    struct RhymeCounts
+    {
+        int shown = 0; // in the list
+        int found = 0; // before the narrowing
+        // A kind by sound in Dutch ran before the pronunciations were all there: the list
+        // holds the words whose pronunciation was (soundProgress()).
+        bool partial = false;
+    };
+    RhymeCounts findRhymes(Languages language, RhymeKind kind, const QString& typed,
+                           const RhymeNarrowing& narrowing, ListModel& list);
+
+    // The pronunciations of the Dutch words (soundsofwords.h): from now on worked out by
+    // `pronouncer` and kept in `file` (unless that is empty). A window calls it after
+    // prepare(): they are read or worked out in the background at the lowest priority,
+    // a word missing from the file (one added) alone. A program that answers questions
+    // and ends calls it after useKeptOrder(): nothing is worked out until
+    // waitForSounds() or a question that needs one word. Without it (or with a null
+    // pronouncer), the kinds by sound have no pronunciations and the syllables of Dutch
+    // words are those of their spelling.
+    void useSounds(std::shared_ptr<Pronouncer> pronouncer, const QString& file);
+    struct SoundProgress
+    {
+        std::size_t done = 0;  // Dutch words whose pronunciation is there
+        std::size_t total = 0; // Dutch words of the list
+        bool ready = false;    // all there, and the searches use them
+        bool available = false; // a pronouncer is in use
+    };
+    SoundProgress soundProgress() const;
+    // Works out (or reads) every Dutch word's pronunciation now, keeps them in the file,
+    // and uses them; `progress` is called now and then with what is done.
+    void waitForSounds(const std::function<void(const SoundProgress&)>& progress = {});
+
+    // The ending a word rhymes on, for a rhyme search on the word itself (Ctrl+R,
+    // rijmop): in Dutch the part of the spelling from its stressed vowel (the vowel runs
+    // counted from the end as its pronunciation counts vowels from the stress); in
+    // Brammels the longest ending of the rhyme groups it ends on, else the part from the
+    // vowel that the Dutch rules stress in it. Where no pronunciation can be had, the last
+    // run of vowels and what follows (rhymeending.h).
+    QString rhymeEndingOf(Languages language, const QString& word);
+    // The syllables of a word, or of a line of words summed: Dutch by their pronunciations
+    // (by their spelling where none can be had), Brammels by the runs of vowels of the
+    // spelling. Works a Dutch word out alone when its pronunciation is not there yet.
+    int syllablesOf(Languages language, const QString& text);
+    // The same, for a word listed: only what is there, never worked out (for painting a
+    // list).
+    int listedSyllablesOf(Languages language, const QString& word) const;
 
     // The near words of `typed` (nearwords.h), at most `most`, best first: what the user
     // may have meant when the word lookup finds nothing. They need the order of all words:
