@@ -25,7 +25,32 @@ QString languageName(Languages language)
 
 QString rhymeKindName(RhymeKind kind)
 {
-    return kind == RhymeKind::Exact ? u"exact"_s : u"klank"_s;
+    switch (kind) {
+    case RhymeKind::Exact:
+        return u"exact"_s;
+    case RhymeKind::Sound:
+        return u"klank"_s;
+    case RhymeKind::Full:
+        return u"vol"_s;
+    case RhymeKind::Vowel:
+        return u"klinker"_s;
+    }
+    return {};
+}
+
+std::optional<RhymeKind> rhymeKindNamed(const QString& name)
+{
+    for (const RhymeKind kind :
+         {RhymeKind::Exact, RhymeKind::Sound, RhymeKind::Full, RhymeKind::Vowel}) {
+        if (name == rhymeKindName(kind))
+            return kind;
+    }
+    return std::nullopt;
+}
+
+bool isSyllablesChoice(int syllables)
+{
+    return syllables >= RhymeNarrowing::kAny && syllables <= RhymeNarrowing::kSixOrMore;
 }
 
 // One kept search, or nothing when a part of it cannot be read.
@@ -47,12 +72,17 @@ std::optional<Search> readSearch(const QSettings& settings)
         s.language = kDialect;
     else
         return std::nullopt;
-    if (rhymeKind == rhymeKindName(RhymeKind::Exact))
-        s.rhymeKind = RhymeKind::Exact;
-    else if (rhymeKind == rhymeKindName(RhymeKind::Sound))
-        s.rhymeKind = RhymeKind::Sound;
+    if (const std::optional<RhymeKind> named = rhymeKindNamed(rhymeKind))
+        s.rhymeKind = *named;
     else
         return std::nullopt;
+    // Kept by an earlier version without it: any number. A lookup has none.
+    if (s.kind == Search::Kind::Rhyme && settings.contains(u"syllables"_s)) {
+        bool read = false;
+        s.syllables = settings.value(u"syllables"_s).toInt(&read);
+        if (!read || !isSyllablesChoice(s.syllables))
+            return std::nullopt;
+    }
     const QVariant text = settings.value(u"text"_s);
     if (text.typeId() != QMetaType::QString || text.toString().size() > SearchHistory::kLongestText)
         return std::nullopt;
@@ -75,7 +105,9 @@ bool Search::asks(const Search& other) const
 {
     return kind == other.kind && language.dutch == other.language.dutch &&
            language.dialect == other.language.dialect &&
-           (kind == Kind::LookUp || rhymeKind == other.rhymeKind) && text == other.text;
+           (kind == Kind::LookUp ||
+            (rhymeKind == other.rhymeKind && syllables == other.syllables)) &&
+           text == other.text;
 }
 
 void SearchHistory::record(const Search& search)
@@ -156,6 +188,8 @@ void SearchHistory::save(QSettings& settings) const
         settings.setValue(u"kind"_s, kindName(s.kind));
         settings.setValue(u"language"_s, languageName(s.language));
         settings.setValue(u"rhymeKind"_s, rhymeKindName(s.rhymeKind));
+        if (s.kind == Search::Kind::Rhyme)
+            settings.setValue(u"syllables"_s, s.syllables);
         settings.setValue(u"text"_s, s.text);
         settings.setValue(u"selectedRow"_s, s.selectedRow);
         settings.setValue(u"selectedWord"_s, s.selectedWord);

@@ -25,11 +25,15 @@ struct Search
     Kind kind = Kind::LookUp;
     Languages language = kDutch; // Dutch or Brammels, never both
     RhymeKind rhymeKind = RhymeKind::Exact;
+    // A rhyme search's list narrowed to words of this many syllables (RhymeNarrowing's
+    // syllables: 1 to 5, kSixOrMore, or kAny).
+    int syllables = RhymeNarrowing::kAny;
     QString text;
     int selectedRow = -1; // none
     QString selectedWord; // the row's text, to check the row against
 
-    // The same question, whatever was chosen in its answer.
+    // The same question (for a rhyme search with the same syllables), whatever was chosen
+    // in its answer.
     bool asks(const Search& other) const;
 };
 
@@ -65,7 +69,8 @@ public:
 
     // Kept in and read back from the user's settings. What cannot be read (an unknown
     // language or kind, a text too long, a number out of range, a damaged file) is left out;
-    // the rest is used. Read back, nothing is on screen, and the last search made is the
+    // the rest is used. A rhyme search kept without its syllables (by an earlier version)
+    // reads as one of any number. Read back, nothing is on screen, and the last search made is the
     // one to step back to.
     void save(QSettings& settings) const;
     static SearchHistory load(QSettings& settings);

@@ -21,12 +21,14 @@ Search lookUp(const QString& text, Languages language = kDutch)
     return s;
 }
 
-Search rhyme(const QString& text, RhymeKind kind = RhymeKind::Exact)
+Search rhyme(const QString& text, RhymeKind kind = RhymeKind::Exact,
+             int syllables = RhymeNarrowing::kAny)
 {
     Search s;
     s.kind = Search::Kind::Rhyme;
     s.language = kDialect;
     s.rhymeKind = kind;
+    s.syllables = syllables;
     s.text = text;
     return s;
 }
@@ -64,16 +66,22 @@ TEST(SearchHistory, TheSameQuestionAgainIsNoNewStep)
     history.record(rhyme(u"oa"_s));
     history.record(rhyme(u"oa"_s));
     EXPECT_EQ(history.searches().size(), 1U);
-    // Another kind of rhyme, another language or another kind of search is a new question.
+    // Another kind of rhyme, another number of syllables, another language or another kind
+    // of search is a new question.
     history.record(rhyme(u"oa"_s, RhymeKind::Sound));
+    history.record(rhyme(u"oa"_s, RhymeKind::Sound, 2));
     history.record(lookUp(u"oa"_s, kDialect));
     history.record(lookUp(u"oa"_s, kDutch));
-    EXPECT_EQ(history.searches().size(), 4U);
+    EXPECT_EQ(history.searches().size(), 5U);
     // Nor after the list on screen was emptied.
     history.leave();
     history.record(lookUp(u"oa"_s, kDutch));
-    EXPECT_EQ(history.searches().size(), 4U);
+    EXPECT_EQ(history.searches().size(), 5U);
     EXPECT_TRUE(history.showing());
+    // Stepping back brings the syllables of each search.
+    EXPECT_EQ(history.back()->language.dialect, true);
+    EXPECT_EQ(history.back()->syllables, 2);
+    EXPECT_EQ(history.back()->syllables, RhymeNarrowing::kAny);
 }
 
 TEST(SearchHistory, KeepsTheChosenEntryOfTheSearchOnScreen)
@@ -182,6 +190,78 @@ TEST_F(KeptHistory, ComesBackWithItsChosenEntriesAndTheLastSearchMadeToStepBackT
     read.forward();
     read.record(lookUp(u"baan"_s));
     EXPECT_EQ(read.searches().size(), 4U);
+}
+
+TEST_F(KeptHistory, KeepsEveryKindOfRhymeWithItsSyllables)
+{
+    struct Case
+    {
+        RhymeKind kind;
+        int syllables;
+        const char* kept; // the kind's word in the file
+    };
+    const Case cases[] = {
+        {RhymeKind::Exact, RhymeNarrowing::kAny, "exact"},
+        {RhymeKind::Sound, 1, "klank"},
+        {RhymeKind::Full, 2, "vol"},
+        {RhymeKind::Vowel, RhymeNarrowing::kSixOrMore, "klinker"},
+    };
+    SearchHistory history;
+    for (const Case& c : cases)
+        history.record(rhyme(u"oa"_s, c.kind, c.syllables));
+    {
+        QSettings out = settings();
+        history.save(out);
+    }
+    const QByteArray file = folder.read(u"tolvenaar.conf"_s);
+    QSettings in = settings();
+    const SearchHistory read = SearchHistory::load(in);
+    ASSERT_EQ(read.searches().size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].kept);
+        EXPECT_EQ(read.searches()[i].rhymeKind, cases[i].kind);
+        EXPECT_EQ(read.searches()[i].syllables, cases[i].syllables);
+        EXPECT_TRUE(file.contains(QByteArray("rhymeKind=").append(cases[i].kept)));
+    }
+}
+
+TEST_F(KeptHistory, AnEntryKeptWithoutSyllablesReadsAsAnyNumberAndDamagedOnesAreLeftOut)
+{
+    // As an earlier version kept them: no syllables. Then entries whose syllables cannot be
+    // read.
+    folder.write(u"tolvenaar.conf"_s, R"(history/1/kind=rijm
+history/1/language=nederlands
+history/1/rhymeKind=klank
+history/1/text=aai
+history/2/kind=rijm
+history/2/language=nederlands
+history/2/rhymeKind=vol
+history/2/text=inder
+history/2/syllables=7
+history/3/kind=rijm
+history/3/language=nederlands
+history/3/rhymeKind=vol
+history/3/text=elder
+history/3/syllables=veel
+history/4/kind=rijm
+history/4/language=nederlands
+history/4/rhymeKind=klinker
+history/4/text=ie
+history/4/syllables=-1
+history/5/kind=rijm
+history/5/language=brammels
+history/5/rhymeKind=klinker
+history/5/text=oa
+history/5/syllables=6
+history/size=5
+)");
+    QSettings in = settings();
+    const SearchHistory read = SearchHistory::load(in);
+    ASSERT_EQ(textsOf(read), (QStringList{u"aai"_s, u"oa"_s}));
+    EXPECT_EQ(read.searches()[0].rhymeKind, RhymeKind::Sound);
+    EXPECT_EQ(read.searches()[0].syllables, RhymeNarrowing::kAny);
+    EXPECT_EQ(read.searches()[1].rhymeKind, RhymeKind::Vowel);
+    EXPECT_EQ(read.searches()[1].syllables, RhymeNarrowing::kSixOrMore);
 }
 
 TEST_F(KeptHistory, LeavesOutWhatCannotBeReadAndUsesTheRest)
