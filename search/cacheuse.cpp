@@ -31,7 +31,7 @@ constexpr qsizetype kIdLength = 16; // hexadecimal digits
 constexpr QLatin1StringView kRecord(".folder");
 
 // The name of a file of the cache: the name the files of one word-list folder share
-// (word-order-<id>), its ending (.bin, .near or .folder), and whether a write's temporary
+// (word-order-<id>), its ending (.bin, .near, .sound or .folder), and whether a write's temporary
 // ending follows (one more ending).
 struct Name
 {
@@ -50,7 +50,8 @@ std::optional<Name> nameOf(const QString& name)
         return std::nullopt;
     const QStringView rest = QStringView(name).mid(kPrefix.size() + kIdLength);
     for (const QLatin1StringView ending :
-         {QLatin1StringView(".bin"), QLatin1StringView(".near"), kRecord}) {
+         {QLatin1StringView(".bin"), QLatin1StringView(".near"), QLatin1StringView(".sound"),
+          kRecord}) {
         if (!rest.startsWith(ending))
             continue;
         const QStringView more = rest.mid(ending.size());

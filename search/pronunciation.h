@@ -32,8 +32,8 @@ struct Keys
 Keys keysOf(std::string_view kept);
 
 // Whether `kept` is a pronunciation as it is kept: names of printable ASCII characters
-// other than the space, separated by single spaces, a mark only at the front. An empty
-// text is one (a word the engine gave nothing for).
+// other than the space, separated by single spaces. An empty text is one (a word the
+// engine gave nothing for).
 bool isWellFormed(std::string_view kept);
 
 // The runs of vowels of a spelling: the 25 vowels of the rhyme filter and y, capitals as

@@ -55,6 +55,11 @@ QString longestGroupEnding(const lexicon::RhymeGroups& groups, const QString& wo
 
 } // namespace
 
+QString groupEndingOf(const lexicon::RhymeGroups& groups, const QString& word)
+{
+    return longestGroupEnding(groups, lowerAToZ(word));
+}
+
 QString rhymeEnding(const lexicon::RhymeGroups& groups, Languages language, const QString& word)
 {
     const QString lowered = lowerAToZ(word);

@@ -17,4 +17,8 @@ namespace search {
 // Characters the code page lacks are no vowels, and no group ending holds them.
 QString rhymeEnding(const lexicon::RhymeGroups& groups, Languages language, const QString& word);
 
+// The first rule alone: the longest ending of the rhyme groups that `word` (with A to Z made
+// small) ends with and keeps the vowel rule with; empty when there is none.
+QString groupEndingOf(const lexicon::RhymeGroups& groups, const QString& word);
+
 } // namespace search

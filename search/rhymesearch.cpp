@@ -12,6 +12,13 @@ using lexicon::Column;
 
 void Searcher::findRhymes(Languages language, RhymeKind kind, const QString& typed, ListModel& list)
 {
+    findRhymes(language, kind, typed, RhymeNarrowing{}, list);
+}
+
+Searcher::RhymeCounts Searcher::findRhymes(Languages language, RhymeKind kind,
+                                           const QString& typed,
+                                           const RhymeNarrowing& narrowing, ListModel& list)
+{
     const Pause::Hold holdTheWorkInTheBackground(order_.pause());
     // What adding the words, ontdubbelen and the rhyme order leave: each word once, in the
     // order of its spelling read backwards, sorted mode off.
@@ -19,32 +26,63 @@ void Searcher::findRhymes(Languages language, RhymeKind kind, const QString& typ
     list.setSorted(false);
     const std::optional<std::string> t = toCodePage(typed);
     if (!t || t->empty())
-        return;
-    const std::size_t extra = kind == RhymeKind::Exact ? 0 : 2;
-
+        return {};
+    const bool places = !narrowing.withoutPlaces;
+    const Narrowing narrow{*this, language, narrowing};
+    RhymeCounts counts;
     const TextOrder* order = readyOrder();
-    if (order && extra == 0 && Collation::knowsEveryLetterOf(*t) &&
-        exactRhymesInOrder(*order, language, *t, keptWords_)) {
+    if (order && kind == RhymeKind::Exact && Collation::knowsEveryLetterOf(*t) &&
+        exactRhymesInOrder(*order, language, *t, places, keptWords_)) {
+        counts.found = static_cast<int>(keptWords_.size());
+        if (narrow.bySyllables())
+            std::erase_if(keptWords_, [&](std::string_view w) { return !narrow.keeps(w); });
+        counts.shown = static_cast<int>(keptWords_.size());
         list.addAllInOrder(keptWords_, viewsAlive_);
-        return;
+        return counts;
     }
     FoundWords found(order, marks_, Collation::Reading::Backward, sorter_);
-    if (language.dialect) {
-        const int group = groupHolding(*t);
-        if (group != 0 && extra != 0)
+    if (language.dialect)
+        findDialectRhymes(kind, *t, found);
+    if (language.dutch) {
+        if (kind == RhymeKind::Full || kind == RhymeKind::Vowel) {
+            counts.partial = !findDutchSoundRhymes(kind, typed, places, found);
+        } else {
+            const std::size_t extra = kind == RhymeKind::Exact ? 0 : 2;
+            findEndRhymes(Column::DictionaryDutch, *t, extra, found);
+            if (places)
+                findEndRhymes(Column::PlacesDutch, *t, extra, found);
+        }
+    }
+    const auto [shown, all] = addInOrder(found, Collation::Reading::Backward, list, narrow);
+    counts.shown = shown;
+    counts.found = all;
+    return counts;
+}
+
+void Searcher::findDialectRhymes(RhymeKind kind, std::string_view t, FoundWords& found) const
+{
+    constexpr Column column = Column::DictionaryDialect;
+    switch (kind) {
+    case RhymeKind::Exact:
+        findEndRhymes(column, t, 0, found);
+        return;
+    case RhymeKind::Sound:
+    case RhymeKind::Full:
+        // The group that holds the ending; a full rhyme without one is the exact ending,
+        // a sound rhyme takes up to two more letters.
+        if (const int group = groupHolding(t); group != 0)
             findGroupRhymes(group, found);
         else
-            findEndRhymes(Column::DictionaryDialect, *t, extra, found);
+            findEndRhymes(column, t, kind == RhymeKind::Sound ? 2 : 0, found);
+        return;
+    case RhymeKind::Vowel:
+        findSpelledVowelRhymes(column, t, found);
+        return;
     }
-    if (language.dutch) {
-        findEndRhymes(Column::DictionaryDutch, *t, extra, found);
-        findEndRhymes(Column::PlacesDutch, *t, extra, found);
-    }
-    addInOrder(found, Collation::Reading::Backward, list);
 }
 
 bool Searcher::exactRhymesInOrder(const TextOrder& order, Languages language,
-                                  std::string_view ending,
+                                  std::string_view ending, bool places,
                                   std::vector<std::string_view>& words) const
 {
     using Reading = Collation::Reading;
@@ -80,7 +118,7 @@ bool Searcher::exactRhymesInOrder(const TextOrder& order, Languages language,
         const bool inLanguage =
             (language.dialect && order.rhymeRankIn(rank, Column::DictionaryDialect)) ||
             (language.dutch && (order.rhymeRankIn(rank, Column::DictionaryDutch) ||
-                                order.rhymeRankIn(rank, Column::PlacesDutch)));
+                                (places && order.rhymeRankIn(rank, Column::PlacesDutch))));
         if (inLanguage && endMatches(word, ending, 0) && !vowelRuleRejects(word, ending, 0))
             words.push_back(word);
     }

@@ -11,6 +11,7 @@ Searcher::~Searcher() = default;
 void Searcher::reset()
 {
     // The work in the background reads the lexicon: it ends before the lexicon changes.
+    sounds_.forget();
     order_.forget();
     for (auto& index : indexes_)
         index.reset();
@@ -20,6 +21,8 @@ void Searcher::reset()
 void Searcher::prepare(const QString& orderFile)
 {
     forgetViews();
+    sounds_.forget();
+    answering_ = false;
     // The indexes of the word lookup are made while the kept order is read.
     order_.prepare(orderFile, [this] {
         for (const Column column : lexicon::kColumns)
@@ -35,6 +38,8 @@ void Searcher::waitUntilPrepared()
 void Searcher::useKeptOrder(const QString& orderFile, std::unique_ptr<TextOrder> kept)
 {
     forgetViews();
+    sounds_.forget();
+    answering_ = true;
     order_.useKept(orderFile, std::move(kept));
 }
 
@@ -50,6 +55,8 @@ std::size_t Searcher::memoryUsage() const
                         ranks_.capacity() * sizeof(std::uint32_t);
     for (const auto& index : indexes_)
         bytes += index ? index->memoryUsage() : 0;
+    if (const std::shared_ptr<const SoundIndex> sounds = sounds_.index())
+        bytes += sounds->memoryUsage();
     return bytes;
 }
 

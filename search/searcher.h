@@ -9,6 +9,7 @@
 #include "orderofallwords.h"
 #include "prefixindex.h"
 #include "pronouncer.h"
+#include "soundsofwords.h"
 #include "textorder.h"
 #include "textsort.h"
 
@@ -19,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -176,12 +178,43 @@ private:
     // Adds the words found to the list, each once, in the order of the word lists or in
     // the rhyme order.
     void addInOrder(FoundWords& found, Collation::Reading reading, ListModel& list);
+    // What a rhyme list is narrowed to, for the words of a language.
+    class Narrowing
+    {
+    public:
+        Narrowing(const Searcher& searcher, Languages language, const RhymeNarrowing& narrowing)
+            : searcher_(searcher), language_(language), narrowing_(narrowing)
+        {}
+        bool bySyllables() const { return narrowing_.syllables != RhymeNarrowing::kAny; }
+        // Whether a word found (a code-page text) stays in the list.
+        bool keeps(std::string_view word) const;
+
+    private:
+        const Searcher& searcher_;
+        Languages language_;
+        RhymeNarrowing narrowing_;
+    };
+    // The same, leaving out what the narrowing does not keep: the words in the list, and
+    // those found.
+    std::pair<int, int> addInOrder(FoundWords& found, Collation::Reading reading, ListModel& list,
+                                   const Narrowing& narrowing);
 
     // The rhyme search's three ways of finding words. With the order: the words ending
     // exactly on `ending` where they stand together in the rhyme order, in that order, in
     // `words`; false when too many texts end on its letters for this to be the quicker way.
     bool exactRhymesInOrder(const TextOrder& order, Languages language, std::string_view ending,
-                            std::vector<std::string_view>& words) const;
+                            bool places, std::vector<std::string_view>& words) const;
+    // The rhymes of a kind on the dialect side.
+    void findDialectRhymes(RhymeKind kind, std::string_view ending, FoundWords& found) const;
+    // Every word of `column` whose last runs of vowels are those of `ending`.
+    void findSpelledVowelRhymes(Column column, std::string_view ending, FoundWords& found) const;
+    // The Dutch words (and place names, with `places`) that share the full or vowel key of
+    // `typed`; false when not every word's pronunciation was there for it.
+    bool findDutchSoundRhymes(RhymeKind kind, const QString& typed, bool places,
+                              FoundWords& found);
+    // The syllables of a Dutch word of the list, or of any text (worked out where
+    // `workOut`), with the index there is.
+    int dutchSyllables(const SoundIndex* index, const QString& word, bool workOut) const;
     // Every dialect word that ends on one of the endings of rhyme group `group` and passes
     // the vowel rule for it.
     void findGroupRhymes(int group, FoundWords& found) const;
@@ -202,6 +235,8 @@ private:
     Collation collation_;
     std::array<std::unique_ptr<PrefixIndex>, lexicon::kColumns.size()> indexes_;
     OrderOfAllWords order_;
+    SoundsOfWords sounds_{lexicon_, order_.pause()};
+    bool answering_ = false; // useKeptOrder(): a program that answers questions and ends
     std::uint64_t orderSeen_ = 0; // the generation of the order the working memory fits
     bool hadOrder_ = false;       // that order was there
     Marks marks_;
