@@ -1,8 +1,13 @@
 #include "itemdelegate.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QPainter>
 #include <QStyle>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
 
 namespace toolkit {
 
@@ -16,6 +21,13 @@ QSize ItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelInd
 {
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
+    if (side_) {
+        // Room for a side text of up to two digits after a blank.
+        const QFontMetrics metrics(opt.font);
+        const int column = metrics.horizontalAdvance(u' ') +
+                           QFontMetrics(sideFont(opt.font)).horizontalAdvance(u"00"_s);
+        return {2 * textMargin(opt.widget) + metrics.horizontalAdvance(opt.text) + column, height_};
+    }
     if (!expandsTabs(opt))
         return {QStyledItemDelegate::sizeHint(option, index).width(), height_};
     return {2 * textMargin(opt.widget) + layOut(opt, nullptr, 0), height_};
@@ -30,6 +42,10 @@ void ItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
         opt.state &= ~QStyle::State_Active;
     const QStyleOptionViewItem plain = opt;
     initStyleOption(&opt, index);
+    if (const QString side = side_ ? side_(index) : QString(); !side.isEmpty()) {
+        paintWithSideText(painter, opt, side);
+        return;
+    }
     if (!expandsTabs(opt)) {
         QStyledItemDelegate::paint(painter, plain, index);
         return;
@@ -49,6 +65,53 @@ void ItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     painter->setPen(opt.palette.color(
         group, opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
     layOut(opt, painter, opt.rect.left() + textMargin(widget));
+    painter->restore();
+}
+
+QFont ItemDelegate::sideFont(const QFont& font)
+{
+    // Four fifths of the items' size: small beside them, still read at a glance.
+    QFont small = font;
+    if (font.pixelSize() > 0)
+        small.setPixelSize(std::max(1, (font.pixelSize() * 4 + 2) / 5));
+    else
+        small.setPointSizeF(font.pointSizeF() * 0.8);
+    return small;
+}
+
+void ItemDelegate::paintWithSideText(QPainter* painter, QStyleOptionViewItem& opt,
+                                     const QString& side) const
+{
+    const QWidget* widget = opt.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    const int margin = textMargin(widget);
+    const QFont small = sideFont(opt.font);
+    const QFontMetrics metrics(opt.font);
+    const int sideWidth = QFontMetrics(small).horizontalAdvance(side);
+    // At the right of what the list shows, also of an item wider than that (scrolled to
+    // its end, the text stops before the column too).
+    int right = opt.rect.right();
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(widget))
+        right = std::min(right, view->viewport()->width() - 1);
+    const int sideRight = right - margin;
+    // The item as the style draws it, its text elided a blank before the side text's
+    // column: where it fits, exactly as without a side text.
+    const int textRoom =
+        sideRight - sideWidth - metrics.horizontalAdvance(u' ') - (opt.rect.left() + margin);
+    opt.text = metrics.elidedText(opt.text, opt.textElideMode, std::max(0, textRoom));
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+
+    QPalette::ColorGroup group = QPalette::Disabled;
+    if (opt.state & QStyle::State_Enabled)
+        group = opt.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
+    // On the text's baseline, the text standing centred in the item.
+    const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget);
+    const int baseline = text.top() + (text.height() - metrics.height()) / 2 + metrics.ascent();
+    painter->save();
+    painter->setPen(opt.palette.color(
+        group, opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->setFont(small);
+    painter->drawText(QPoint(sideRight + 1 - sideWidth, baseline), side);
     painter->restore();
 }
 

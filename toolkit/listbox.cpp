@@ -49,6 +49,12 @@ int ListBox::tabStop() const
     return delegateOf(*this).tabStop();
 }
 
+void ListBox::setSideText(std::function<QString(const QModelIndex&)> side)
+{
+    delegateOf(*this).setSideText(std::move(side));
+    viewport()->update();
+}
+
 void ListBox::placeTabStop()
 {
     if (columnTexts_.isEmpty())

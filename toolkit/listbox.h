@@ -3,6 +3,8 @@
 #include <QListView>
 #include <QStringList>
 
+#include <functional>
+
 namespace toolkit {
 
 // A list control over a model: single selection, every item of the same fixed height. It
@@ -30,6 +32,10 @@ public:
     void setTabColumn(const QStringList& columnTexts, int leadingCharacters);
     // The distance between tab stops in pixels, or 0 without tab stops.
     int tabStop() const;
+    // A short text of an item's own at its right end, small, right-aligned in a column of
+    // its own (a count beside a word); none where `side` gives an empty text. Asked only for
+    // the items painted.
+    void setSideText(std::function<QString(const QModelIndex&)> side);
 
     // The selected row, or -1.
     int selectedRow() const;

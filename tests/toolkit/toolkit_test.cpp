@@ -295,6 +295,69 @@ TEST(ListBoxTabColumn, LabelsStandInOneColumnWithinTheWidth)
     EXPECT_TRUE(list.horizontalScrollBar()->isVisible());
 }
 
+TEST(ListBoxSideText, StandsSmallAndRightAlignedBesideTheTextWhichItLeavesWhereItWas)
+{
+    // Two lists as wide as the search list: one with a side text on every row but the
+    // first, one without. The words are digits, so that their ink compares with the side
+    // text's.
+    const QStringList words = {u"22"_s, u"22"_s, u"2"_s, QString(80, u'w')};
+    search::ListModel model;
+    model.addAll(words);
+    toolkit::ListBox plain(15);
+    toolkit::ListBox sided(15);
+    for (toolkit::ListBox* list : {&plain, &sided}) {
+        toolkit::whiteWithGreyText(list);
+        list->resize(336, 197);
+        list->setModel(&model);
+    }
+    sided.setSideText([](const QModelIndex& item) {
+        return item.row() == 0 ? QString() : QString::number(item.row() + 1);
+    });
+    for (toolkit::ListBox* list : {&plain, &sided}) {
+        list->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
+    }
+    QCoreApplication::processEvents();
+    const QImage withSide = testsupport::picture(sided.viewport());
+    const QImage without = testsupport::picture(plain.viewport());
+    const int half = withSide.width() / 2;
+
+    std::optional<int> right;
+    for (int row = 0; row < 3; ++row) {
+        SCOPED_TRACE(row);
+        const QRect item = sided.visualRect(model.index(row));
+        // The word is drawn exactly as without a side text.
+        const QRect wordArea(item.left(), item.top(), half, item.height());
+        EXPECT_EQ(withSide.copy(wordArea), without.copy(wordArea));
+        const auto word = testsupport::inkBounds(withSide, wordArea, 160);
+        ASSERT_TRUE(word);
+        const auto side = testsupport::inkBounds(
+            withSide, QRect(half, item.top(), withSide.width() - half, item.height()), 160);
+        if (row == 0) {
+            EXPECT_FALSE(side) << "an empty side text shows nothing";
+            continue;
+        }
+        ASSERT_TRUE(side);
+        // Small: a digit beside the digits of the word, lower than theirs, on their line.
+        EXPECT_LT(side->height(), word->height());
+        EXPECT_NEAR(side->bottom(), word->bottom(), 1);
+        // Right-aligned near the edge, in one column.
+        right = right.value_or(side->right());
+        EXPECT_NEAR(side->right(), *right, 1);
+        EXPECT_GT(side->right(), withSide.width() - 8);
+        EXPECT_LT(side->right(), withSide.width());
+    }
+    // A long text ends, elided, before the side text's column.
+    const QRect item = sided.visualRect(model.index(3));
+    const auto side = testsupport::inkBounds(
+        withSide, QRect(withSide.width() - 12, item.top(), 12, item.height()), 160);
+    ASSERT_TRUE(side);
+    const auto word =
+        testsupport::inkBounds(withSide, QRect(0, item.top(), side->left(), item.height()), 160);
+    ASSERT_TRUE(word);
+    EXPECT_LT(word->right(), side->left() - 2);
+}
+
 TEST(KeyPressEdit, TheHandlerReplacesOrDropsEachTypedCharacter)
 {
     toolkit::KeyPressEdit field;
