@@ -158,17 +158,22 @@ void tellValueChanges(QComboBox* selector, Announcer* announcer)
     // and a screen reader looks for the new item through a selection interface that Qt's
     // bridge (6.4) lacks. So the new value is told as a change of the selector's text, and
     // said through the announcer while the selector has the focus.
-    QObject::connect(
-        selector, &QComboBox::currentTextChanged, selector,
-        [selector, announcer, previous = selector->currentText()](const QString& now) mutable {
-            if (QAccessible::isActive()) {
-                QAccessibleTextUpdateEvent event(selector, 0, previous, now);
-                QAccessible::updateAccessibility(&event);
-                if (selector->hasFocus() && !now.isEmpty())
-                    announcer->announce(now);
-            }
-            previous = now;
-        });
+    QObject::connect(selector, &QComboBox::currentTextChanged, selector,
+                     [selector, announcer, previous = selector->currentText(),
+                      previousItem = selector->currentIndex()](const QString& now) mutable {
+                         // The chosen item's own text changed (a note beside it, such
+                         // as the progress of some work): read when asked, not told each
+                         // time.
+                         const bool newItem = selector->currentIndex() != previousItem;
+                         if (QAccessible::isActive() && newItem) {
+                             QAccessibleTextUpdateEvent event(selector, 0, previous, now);
+                             QAccessible::updateAccessibility(&event);
+                             if (selector->hasFocus() && !now.isEmpty())
+                                 announcer->announce(now);
+                         }
+                         previous = now;
+                         previousItem = selector->currentIndex();
+                     });
 }
 
 void makeGroup(QWidget* panel, const QString& name)

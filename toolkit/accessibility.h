@@ -19,7 +19,8 @@ void installAccessibility();
 class Announcer;
 
 // Tells a screen reader each new value of `selector` as it changes (the arrow keys change
-// it without opening its list), through `announcer`.
+// it without opening its list), through `announcer`. A new text of the item chosen (a
+// program's note beside it) is not told: it is read when the selector is asked.
 void tellValueChanges(QComboBox* selector, Announcer* announcer);
 
 // `panel` is read as a group of controls called `name`, or, without a name, as a plain
