@@ -1,0 +1,47 @@
+#pragma once
+
+#include "search/choices.h"
+#include "search/searcher.h"
+
+#include <QString>
+
+// What is shown and said of a rhyme search: the kinds' names (with the progress of the
+// pronunciations where it matters), the counter and the count of a narrowed list, and a
+// list that was made before the pronunciations were all there.
+namespace present {
+
+// "Exact rijm", "Klank rijm", "Volrijm", "Klinkerrijm".
+QString rhymeKindName(search::RhymeKind kind);
+
+// The share of the Dutch words whose pronunciation is there, in whole percents: 0 to 99
+// while they are being worked out, 100 when they are ready.
+int soundPercent(const search::Searcher::SoundProgress& progress);
+// Whether the pronunciations are still being worked out (and the kinds by sound find only
+// the words done so far).
+bool soundsOnTheWay(const search::Searcher::SoundProgress& progress);
+
+// The rhyme kind selector's item of `kind`: its name, and for the kinds by sound, while the
+// pronunciations are on their way, the part done: "Volrijm (37 %)".
+QString rhymeKindItem(search::RhymeKind kind, const search::Searcher::SoundProgress& progress);
+// What the selector tells beside its items (its tooltip and description) while the
+// pronunciations are on their way: "Uitspraak van de woorden: 37 % klaar. …"; empty
+// otherwise.
+QString soundProgressNote(const search::Searcher::SoundProgress& progress);
+// Said once when the pronunciations are all there.
+QString soundsReadyMessage();
+
+// The counter of a rhyme search: "[40]", or when the list is narrowed "[12 van 40]" (the
+// words shown of those found).
+QString rhymeCounterText(const search::Searcher::RhymeCounts& counts,
+                         const search::RhymeNarrowing& narrowing);
+// What a rhyme search found, in words: as foundMessage() does, or for a narrowed list "12 van
+// 40 woorden gevonden, met 2 lettergrepen, zonder plaatsnamen".
+QString rhymesFoundMessage(const search::Searcher::RhymeCounts& counts,
+                           const search::RhymeNarrowing& narrowing);
+// What narrows a list, in words: "met 2 lettergrepen, zonder plaatsnamen"; empty for none.
+QString narrowingText(const search::RhymeNarrowing& narrowing);
+// The line that tells of a list made before the pronunciations were all there: "Uitspraak
+// nog niet klaar (37 %): alleen de woorden die al klaar zijn".
+QString partialRhymesNote(const search::Searcher::SoundProgress& progress);
+
+} // namespace present
