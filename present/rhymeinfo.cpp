@@ -67,7 +67,7 @@ QString soundsReadyMessage()
 QString rhymeCounterText(const search::Searcher::RhymeCounts& counts,
                          const search::RhymeNarrowing& narrowing)
 {
-    if (!narrowing.narrows())
+    if (narrowing.syllables == search::RhymeNarrowing::kAny)
         return u"["_s + QString::number(counts.shown) + u"]"_s;
     return u"["_s + QString::number(counts.shown) + u" van "_s + QString::number(counts.found) +
            u"]"_s;
@@ -78,6 +78,8 @@ QString rhymesFoundMessage(const search::Searcher::RhymeCounts& counts,
 {
     if (!narrowing.narrows() || counts.found <= 0)
         return foundMessage(counts.shown);
+    if (narrowing.syllables == search::RhymeNarrowing::kAny)
+        return foundMessage(counts.shown) + u", "_s + narrowingText(narrowing);
     return QString::number(counts.shown) + u" van "_s + QString::number(counts.found) +
            (counts.found == 1 ? u" woord gevonden, "_s : u" woorden gevonden, "_s) +
            narrowingText(narrowing);

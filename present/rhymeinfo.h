@@ -30,12 +30,14 @@ QString soundProgressNote(const search::Searcher::SoundProgress& progress);
 // Said once when the pronunciations are all there.
 QString soundsReadyMessage();
 
-// The counter of a rhyme search: "[40]", or when the list is narrowed "[12 van 40]" (the
-// words shown of those found).
+// The counter of a rhyme search: "[40]", or when it is narrowed to a number of syllables
+// "[12 van 40]" (the words shown of those found). The place names left out are a lasting
+// choice, not counted apart.
 QString rhymeCounterText(const search::Searcher::RhymeCounts& counts,
                          const search::RhymeNarrowing& narrowing);
-// What a rhyme search found, in words: as foundMessage() does, or for a narrowed list "12 van
-// 40 woorden gevonden, met 2 lettergrepen, zonder plaatsnamen".
+// What a rhyme search found, in words: as foundMessage() does, followed by what narrowed
+// it: "12 van 40 woorden gevonden, met 2 lettergrepen, zonder plaatsnamen", "3 woorden
+// gevonden, zonder plaatsnamen".
 QString rhymesFoundMessage(const search::Searcher::RhymeCounts& counts,
                            const search::RhymeNarrowing& narrowing);
 // What narrows a list, in words: "met 2 lettergrepen, zonder plaatsnamen"; empty for none.

@@ -59,7 +59,7 @@ namespace {
 using Counts = search::Searcher::RhymeCounts;
 using Progress = search::Searcher::SoundProgress;
 
-TEST(RhymeMessages, ANarrowedListIsCountedAsShownOfFoundAndSaysWhatNarrowsIt)
+TEST(RhymeMessages, AListNarrowedBySyllablesIsCountedAsShownOfFoundAndEachSaysWhatNarrowsIt)
 {
     const search::RhymeNarrowing none;
     const search::RhymeNarrowing two{.syllables = 2};
@@ -87,10 +87,7 @@ TEST(RhymeMessages, ANarrowedListIsCountedAsShownOfFoundAndSaysWhatNarrowsIt)
          many,
          u"[0 van 3]"_s,
          u"0 van 3 woorden gevonden, met 6 of meer lettergrepen"_s},
-        {{5, 7, false},
-         noPlaces,
-         u"[5 van 7]"_s,
-         u"5 van 7 woorden gevonden, zonder plaatsnamen"_s},
+        {{5, 5, false}, noPlaces, u"[5]"_s, u"5 woorden gevonden, zonder plaatsnamen"_s},
         {{0, 0, false}, two, u"[0 van 0]"_s, u"Niets gevonden"_s},
     };
     for (const auto& c : cases) {
