@@ -13,9 +13,10 @@ class QTimer;
 class QWidget;
 
 // What the main window keeps between runs, in the user's settings (usersettings.h): the
-// searches made (the history) and the window's size. A search is kept a moment after it is
-// made (a timer restarted by each, so that no search waits for the file and an end without
-// closing the window loses little), everything when the window closes.
+// searches made (the history), the window's size and whether the rhyme lists leave the
+// place names out. A search is kept a moment after it is made (a timer restarted by each, so
+// that no search waits for the file and an end without closing the window loses little),
+// a choice of the user's at once, everything when the window closes.
 class KeptState : public QObject
 {
 public:
@@ -28,6 +29,10 @@ public:
     // A search made, now on screen: in the history, kept a moment later.
     void record(const search::Search& search);
 
+    // "Zonder plaatsnamen": the rhyme lists leave the place names out.
+    bool withoutPlaces() const { return withoutPlaces_; }
+    void setWithoutPlaces(bool without);
+
     // The window's size as kept, within the screen's `room` and never below `smallest`.
     toolkit::WindowSize windowSize(QSize smallest, QSize room) const;
 
@@ -38,5 +43,6 @@ private:
     QWidget& window_;
     std::unique_ptr<QSettings> settings_;
     search::SearchHistory history_;
+    bool withoutPlaces_ = false;
     QTimer* timer_;
 };

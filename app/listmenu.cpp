@@ -1,11 +1,34 @@
 #include "listmenu.h"
 
+#include "present/syllables.h"
+#include "search/choices.h"
 #include "toolkit/messages.h"
 
+#include <QActionGroup>
 #include <QMenu>
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// How a menu shows a shortcut after its item's text.
+QString shownShortcut(const QKeySequence& shortcut)
+{
+    return shortcut.toString(QKeySequence::PortableText);
+}
+
+} // namespace
+
+QKeySequence syllablesShortcut(int choice)
+{
+    return QKeySequence(Qt::CTRL | (Qt::Key_0 + choice));
+}
+
+QKeySequence withoutPlacesShortcut()
+{
+    return QKeySequence(Qt::CTRL | Qt::Key_P);
+}
 
 void popUpListMenu(QWidget* window, QPoint globalPos, const ListMenuState& state,
                    const ListMenuCommands& commands)
@@ -14,19 +37,42 @@ void popUpListMenu(QWidget* window, QPoint globalPos, const ListMenuState& state
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setFont(window->font()); // a popup takes no font from its parent
     menu->setObjectName(u"listMenu"_s);
-    const auto add = [menu](const QString& text, bool enabled,
-                            const std::function<void()>& command) {
-        QAction* item = menu->addAction(text);
+    const auto add = [](QMenu* in, const QString& text, bool enabled,
+                        const std::function<void()>& command) {
+        QAction* item = in->addAction(text);
         item->setEnabled(enabled);
-        QObject::connect(item, &QAction::triggered, menu, toolkit::guarded(command));
+        QObject::connect(item, &QAction::triggered, in, toolkit::guarded(command));
+        return item;
     };
-    add(u"&Kopiëren\tCtrl+C"_s, state.onEntry, commands.copy);
-    add(u"&Rijmwoorden\tCtrl+R"_s, state.onEntry, commands.rhymes);
+    add(menu, u"&Kopiëren\tCtrl+C"_s, state.onEntry, commands.copy);
+    add(menu, u"&Rijmwoorden\tCtrl+R"_s, state.onEntry, commands.rhymes);
     if (state.offersLookUp)
-        add(u"&Opzoeken\tEnter"_s, state.canLookUp, commands.lookUp);
-    add(u"Woord &toevoegen…\tCtrl+N"_s, true, commands.addWord);
+        add(menu, u"&Opzoeken\tEnter"_s, state.canLookUp, commands.lookUp);
+    add(menu, u"Woord &toevoegen…\tCtrl+N"_s, true, commands.addWord);
     menu->addSeparator();
-    add(u"&Vorige zoekopdracht\tAlt+Links"_s, state.canGoBack, commands.back);
-    add(u"Vo&lgende zoekopdracht\tAlt+Rechts"_s, state.canGoForward, commands.forward);
+
+    // The rhyme lists narrowed: one choice of syllables, checked, and the place names.
+    QMenu* syllables = menu->addMenu(u"Letter&grepen"_s);
+    syllables->setFont(window->font());
+    syllables->setObjectName(u"syllablesMenu"_s);
+    auto* choices = new QActionGroup(syllables);
+    for (int choice = search::RhymeNarrowing::kAny; choice <= search::RhymeNarrowing::kSixOrMore;
+         ++choice) {
+        QAction* item = add(syllables,
+                            u"&"_s + present::syllablesChoiceItem(choice) + u"\t"_s +
+                                shownShortcut(syllablesShortcut(choice)),
+                            true, [command = commands.syllables, choice] { command(choice); });
+        item->setCheckable(true);
+        item->setChecked(choice == state.syllables);
+        choices->addAction(item);
+    }
+    QAction* places = add(menu, u"&Zonder plaatsnamen\t"_s + shownShortcut(withoutPlacesShortcut()),
+                          true, commands.withoutPlaces);
+    places->setCheckable(true);
+    places->setChecked(state.withoutPlaces);
+    menu->addSeparator();
+
+    add(menu, u"&Vorige zoekopdracht\tAlt+Links"_s, state.canGoBack, commands.back);
+    add(menu, u"Vo&lgende zoekopdracht\tAlt+Rechts"_s, state.canGoForward, commands.forward);
     menu->popup(globalPos);
 }

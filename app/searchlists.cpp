@@ -2,6 +2,7 @@
 
 #include "present/copy.h"
 #include "present/info.h"
+#include "present/rhymeinfo.h"
 #include "present/translation.h"
 #include "search/searcher.h"
 #include "search/upkeep.h"
@@ -10,8 +11,11 @@
 
 #include <algorithm>
 
-SearchLists::SearchLists(toolkit::ListBox* searchList, toolkit::ListBox* resultList)
-    : searchList_(searchList), resultList_(resultList)
+using namespace Qt::StringLiterals;
+
+SearchLists::SearchLists(toolkit::ListBox* searchList, toolkit::ListBox* resultList,
+                         search::OpenWordList& wordList)
+    : searchList_(searchList), resultList_(resultList), syllables_(*searchList, words_, wordList)
 {
     searchList_->showModel(&words_);
     resultList_->showModel(&lines_);
@@ -24,6 +28,7 @@ SearchLists::Shown SearchLists::showLookUp(search::Searcher& searcher, search::L
 {
     lines_.clear();
     showWordsFound();
+    syllables_.follow(language);
     searcher.lookUp(language, text, words_);
     // Nothing found: what the user may have meant, set apart from words found.
     if (words_.count() == 0 && !text.isEmpty()) {
@@ -34,23 +39,31 @@ SearchLists::Shown SearchLists::showLookUp(search::Searcher& searcher, search::L
     const QString said = showingNearWords() ? present::nothingFoundMessage(nearWords_)
                                             : present::foundMessage(words_.count());
     describe(said);
-    return {search::counterText(words_), said};
+    return {search::counterText(words_), said, {}};
 }
 
 SearchLists::Shown SearchLists::showRhymes(search::Searcher& searcher, search::Languages language,
-                                           search::RhymeKind kind, const QString& ending)
+                                           search::RhymeKind kind, const QString& ending,
+                                           const search::RhymeNarrowing& narrowing)
 {
     lines_.clear();
     showWordsFound();
-    searcher.findRhymes(language, kind, ending, words_);
-    const QString said = present::foundMessage(words_.count());
+    syllables_.follow(language);
+    const search::Searcher::RhymeCounts counts =
+        searcher.findRhymes(language, kind, ending, narrowing, words_);
+    const QString note =
+        counts.partial ? present::partialRhymesNote(searcher.soundProgress()) : QString();
+    QString said = present::rhymesFoundMessage(counts, narrowing);
+    if (!note.isEmpty())
+        said += u". "_s + note;
     describe(said);
-    return {search::counterText(words_), said};
+    return {present::rhymeCounterText(counts, narrowing), said, note};
 }
 
 void SearchLists::clear()
 {
     showWordsFound();
+    syllables_.follow(std::nullopt);
     words_.clear();
     lines_.clear();
     searchList_->setAccessibleDescription({});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/syllablecolumn.h"
 #include "present/nearwordlines.h"
 #include "search/choices.h"
 #include "search/listmodel.h"
@@ -11,6 +12,7 @@
 #include <vector>
 
 namespace search {
+class OpenWordList;
 class Searcher;
 class WordLanguage;
 } // namespace search
@@ -19,27 +21,33 @@ namespace toolkit {
 class ListBox;
 }
 
-// What the main window's two lists show: in the search list the words a search found, or,
-// when a lookup finds none, the near words under their caption; in the result list the
-// translations of the word chosen in the search list. Each list's description tells a
-// screen reader what it holds.
+// What the main window's two lists show: in the search list the words a search found, each
+// with its syllables (SyllableColumn), or, when a lookup finds none, the near words under
+// their caption; in the result list the translations of the word chosen in the search list.
+// Each list's description tells a screen reader what it holds.
 class SearchLists
 {
 public:
-    SearchLists(toolkit::ListBox* searchList, toolkit::ListBox* resultList);
+    // The words are counted in syllables from `wordList`'s searches.
+    SearchLists(toolkit::ListBox* searchList, toolkit::ListBox* resultList,
+                search::OpenWordList& wordList);
 
     // What a search put in the search list.
     struct Shown
     {
-        QString counter; // the counter's text, "[N]"
+        QString counter; // the counter's text, "[N]", "[12 van 40]"
         QString said;    // "2 woorden gevonden", "Niets gevonden. Bedoelde u: bloêm?"
+        // A line beside the count: that a rhyme list by sound was made before the
+        // pronunciations were all there; empty otherwise.
+        QString note;
     };
     // The word lookup of `text` (as the lookup takes the word field's text), or its near
     // words when nothing begins with it.
     Shown showLookUp(search::Searcher& searcher, search::Languages language, const QString& text);
-    // The rhyme search on `ending` (as the rhyme search takes the field's text).
+    // The rhyme search on `ending` (as the rhyme search takes the field's text), its list
+    // narrowed by `narrowing`.
     Shown showRhymes(search::Searcher& searcher, search::Languages language, search::RhymeKind kind,
-                     const QString& ending);
+                     const QString& ending, const search::RhymeNarrowing& narrowing);
     // Both lists emptied, the near words gone: a change of language, another word list.
     void clear();
 
@@ -73,6 +81,8 @@ public:
     QString chosenText() const;
     // The words found, for the hidden "sort2", which puts them in rhyme order.
     search::ListModel& words() { return words_; }
+    // The syllables beside the words painted anew (more pronunciations are there).
+    void refreshSyllables() { syllables_.refresh(); }
 
 private:
     void showWordsFound();
@@ -83,6 +93,7 @@ private:
     toolkit::ListBox* resultList_;
     search::ListModel words_; // the search list's words found
     search::ListModel lines_; // the result list's lines
+    SyllableColumn syllables_;
     // What the search list shows instead when a lookup finds nothing.
     std::vector<present::NearWordLine> nearWords_;
     toolkit::CaptionedList nearWordItems_;

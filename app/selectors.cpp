@@ -1,5 +1,7 @@
 #include "selectors.h"
 
+#include "present/rhymeinfo.h"
+
 #include <QComboBox>
 
 using namespace Qt::StringLiterals;
@@ -18,11 +20,20 @@ void refill(QComboBox* selector, const QString& first, const QString& second)
     selector->setCurrentIndex(0);
 }
 
+constexpr search::RhymeKind kRhymeKinds[] = {search::RhymeKind::Exact, search::RhymeKind::Sound,
+                                             search::RhymeKind::Full, search::RhymeKind::Vowel};
+
 } // namespace
 
 Selectors::Selectors(QComboBox* source, QComboBox* target, QComboBox* rhymeKind)
     : source_(source), target_(target), rhymeKind_(rhymeKind)
-{}
+{
+    // The design's two kinds first, as they were; the kinds by sound after them.
+    rhymeKind_->clear();
+    for (const search::RhymeKind kind : kRhymeKinds)
+        rhymeKind_->addItem(present::rhymeKindName(kind), static_cast<int>(kind));
+    rhymeKind_->setCurrentIndex(0);
+}
 
 void Selectors::fill()
 {
@@ -52,7 +63,20 @@ bool Selectors::switchSourceTo(search::Languages language)
 
 void Selectors::setRhymeKind(search::RhymeKind kind)
 {
-    rhymeKind_->setCurrentIndex(kind == search::RhymeKind::Exact ? 0 : 1);
+    rhymeKind_->setCurrentIndex(rhymeKind_->findData(static_cast<int>(kind)));
+}
+
+void Selectors::showSoundProgress(const search::Searcher::SoundProgress& progress)
+{
+    for (int i = 0; i < rhymeKind_->count(); ++i) {
+        const auto kind = static_cast<search::RhymeKind>(rhymeKind_->itemData(i).toInt());
+        const QString item = present::rhymeKindItem(kind, progress);
+        if (rhymeKind_->itemText(i) != item)
+            rhymeKind_->setItemText(i, item);
+    }
+    const QString note = present::soundProgressNote(progress);
+    rhymeKind_->setToolTip(note);
+    rhymeKind_->setAccessibleDescription(note);
 }
 
 search::Languages Selectors::source() const
@@ -63,6 +87,5 @@ search::Languages Selectors::source() const
 
 search::RhymeKind Selectors::rhymeKind() const
 {
-    return rhymeKind_->currentText().contains(u"Exact"_s) ? search::RhymeKind::Exact
-                                                          : search::RhymeKind::Sound;
+    return static_cast<search::RhymeKind>(rhymeKind_->currentData().toInt());
 }

@@ -11,12 +11,13 @@
 
 using namespace Qt::StringLiterals;
 
-Windows createWindows(const QDir& folder)
+Windows createWindows(const QDir& folder, std::shared_ptr<search::Pronouncer> pronouncer)
 {
     toolkit::setApplicationTitle(u" Tolvenaar"_s);
     toolkit::installAccessibility();
     Windows windows;
     windows.form1 = std::make_unique<TForm1>(folder);
+    windows.form1->setPronouncer(std::move(pronouncer));
     windows.form2 = new TForm2(windows.form1.get());
     windows.form4 = new TForm4(windows.form1.get());
     windows.form1->setSecondaryWindows(windows.form2, windows.form4);
@@ -37,6 +38,8 @@ bool showMainWindow(TForm1& form)
 
 int runTolvenaar(QApplication& app, const QDir& folder)
 {
+    // TODO(merge): the speech engine's pronouncer, once tolvenaar_speech is there:
+    // createWindows(folder, std::make_shared<speech::EspeakPronouncer>()).
     const Windows windows = createWindows(folder);
     if (!showMainWindow(*windows.form1))
         return 1;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "search/pronouncer.h"
+
 #include <QDir>
 
 #include <memory>
@@ -19,8 +21,9 @@ struct Windows
 };
 
 // Sets the application title and creates the windows, the main one on the word list in
-// `folder`.
-Windows createWindows(const QDir& folder = QDir::current());
+// `folder`, its Dutch words' pronunciations worked out by `pronouncer` (none without one).
+Windows createWindows(const QDir& folder = QDir::current(),
+                      std::shared_ptr<search::Pronouncer> pronouncer = nullptr);
 
 // Shows the main window as start-up does: runs its show handler first (conversion and
 // loading of its word list), then centres the window on the screen and
@@ -29,6 +32,7 @@ Windows createWindows(const QDir& folder = QDir::current());
 bool showMainWindow(TForm1& form);
 
 // Runs the program in `app`: creates the windows, shows the main window (which converts
-// and loads the word list of `folder`) and runs the message loop until the main window
-// closes. Returns the exit status: 0, or 1 when a data file was missing.
+// and loads the word list of `folder`, and has the pronunciations of its Dutch words worked
+// out by the speech engine) and runs the message loop until the main window closes.
+// Returns the exit status: 0, or 1 when a data file was missing.
 int runTolvenaar(QApplication& app, const QDir& folder = QDir::current());

@@ -6,8 +6,8 @@
 #include "dialogs/tform2.h"
 #include "dialogs/tform4.h"
 #include "present/info.h"
+#include "present/rhymeinfo.h"
 #include "search/keys.h"
-#include "search/rhymeending.h"
 #include "search/upkeep.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/controls.h"
@@ -124,15 +124,6 @@ void TForm1::ComboBox2Change()
     kept_->history().leave();
 }
 
-void TForm1::ComboBox3Change()
-{
-    // Only the rhyme search on screen, and only while its field still asks it.
-    if (shown_ && shown_->kind == search::Search::Kind::Rhyme &&
-        search::endingText(Edit4->text()) == shown_->text &&
-        shown_->rhymeKind != selectors_->rhymeKind())
-        searchAsAsked(search::Search::Kind::Rhyme);
-}
-
 void TForm1::showOtherLanguage(const QComboBox* picked)
 {
     emptyTheLists();
@@ -193,9 +184,9 @@ void TForm1::Button2Click()
     searchAsAsked(search::Search::Kind::Rhyme);
 }
 
-void TForm1::searchAsAsked(search::Search::Kind kind)
+void TForm1::searchAsAsked(search::Search::Kind kind, const QString& before)
 {
-    showSearch(searchAsked(kind));
+    showSearch(searchAsked(kind), before);
     kept_->record(*shown_);
 }
 
@@ -205,11 +196,13 @@ search::Search TForm1::searchAsked(search::Search::Kind kind) const
     asked.kind = kind;
     asked.language = selectors_->source();
     asked.rhymeKind = selectors_->rhymeKind();
+    if (kind == search::Search::Kind::Rhyme)
+        asked.syllables = narrowing_.syllables;
     asked.text = kind == search::Search::Kind::LookUp ? Edit3->text() : Edit4->text();
     return asked;
 }
 
-void TForm1::showSearch(const search::Search& search)
+void TForm1::showSearch(const search::Search& search, const QString& before)
 {
     const bool lookUp = search.kind == search::Search::Kind::LookUp;
     toolkit::KeyPressEdit* field = lookUp ? Edit3 : Edit4;
@@ -220,14 +213,17 @@ void TForm1::showSearch(const search::Search& search)
     search::Searcher& searcher = wordList_.searcher();
     const SearchLists::Shown shown =
         lookUp ? lists_->showLookUp(searcher, search.language, field->text())
-               : lists_->showRhymes(searcher, search.language, search.rhymeKind, field->text());
+               : lists_->showRhymes(searcher, search.language, search.rhymeKind, field->text(),
+                                    {search.syllables, narrowing_.withoutPlaces});
     Edit6->setText(shown.counter);
+    Edit6->setToolTip(shown.note);
+    Edit6->setAccessibleDescription(shown.note);
     shown_ = search;
     shown_->text = field->text();
     shown_->selectedRow = -1;
     shown_->selectedWord.clear();
     // The counter is not where the focus is: the count is said, and read with the list.
-    announcer_->announce(shown.said);
+    announcer_->announce(before.isEmpty() ? shown.said : before + u". "_s + shown.said);
 }
 
 void TForm1::ListBox1Click()
@@ -290,39 +286,6 @@ void TForm1::goToWord(const SearchLists::Chosen& chosen)
     ListBox1->setFocus();
 }
 
-void TForm1::rhymeOnChosenWord()
-{
-    // Not from the info or help window, which may pass this window's shortcuts on.
-    if (QApplication::activeWindow() != this)
-        return;
-    // The focused list's word; else the search list's, else the result list's.
-    std::optional<SearchLists::Chosen> chosen;
-    if (ListBox2->hasFocus())
-        chosen = chosenIn(ListBox2);
-    if (!chosen && !ListBox2->hasFocus())
-        chosen = chosenIn(ListBox1);
-    if (!chosen && !ListBox1->hasFocus())
-        chosen = chosenIn(ListBox2);
-    if (chosen)
-        rhymeOn(*chosen);
-    else
-        announcer_->announce(u"Kies eerst een woord in een van de lijsten"_s);
-}
-
-void TForm1::rhymeOn(const SearchLists::Chosen& chosen)
-{
-    const bool switched = switchSourceLanguageTo(chosen.language);
-    // The rhyme field keeps the ending, to be shortened or changed and searched again.
-    search::Search rhymes = searchAsked(search::Search::Kind::Rhyme);
-    rhymes.text =
-        search::rhymeEnding(wordList_.lexicon().rijmgroepen, chosen.language, chosen.word);
-    showSearch(rhymes);
-    kept_->record(*shown_);
-    if (switched)
-        tellSourceLanguageWithTheCount();
-    ListBox1->setFocus();
-}
-
 void TForm1::tellSourceLanguageWithTheCount()
 {
     // The switch is said with the count, as a new choice in the selector is.
@@ -338,6 +301,8 @@ void TForm1::showListMenu(toolkit::ListBox* list, QPoint globalPos, bool onEntry
         .onEntry = chosen.has_value(),
         .offersLookUp = list == ListBox2 || lists_->showingNearWords(),
         .canLookUp = chosen.has_value() && chosen->takenWithEnter,
+        .syllables = narrowing_.syllables,
+        .withoutPlaces = narrowing_.withoutPlaces,
         .canGoBack = history.canGoBack(),
         .canGoForward = history.canGoForward(),
     };
@@ -350,6 +315,8 @@ void TForm1::showListMenu(toolkit::ListBox* list, QPoint globalPos, bool onEntry
                    .rhymes = [this, chosen] { rhymeOn(*chosen); },
                    .lookUp = [this, chosen] { goToWord(*chosen); },
                    .addWord = [this] { addWord(); },
+                   .syllables = [this](int choice) { chooseSyllables(choice); },
+                   .withoutPlaces = [this] { toggleWithoutPlaces(); },
                    .back = [this] { goBack(); },
                    .forward = [this] { goForward(); }});
 }
@@ -374,13 +341,19 @@ void TForm1::restore(const search::Search& search, const QString& how)
 {
     switchSourceLanguageTo(search.language);
     selectors_->setRhymeKind(search.rhymeKind);
+    // A rhyme search comes back with the syllables it was narrowed to, which are the
+    // window's choice again.
+    if (search.kind == search::Search::Kind::Rhyme)
+        narrowing_.syllables = search.syllables;
     showSearch(search);
     // The entry chosen then, at its row when it is still there, or else looked for. Not
     // found (the words not yet ordered for the near words, a changed word list), the
     // history keeps the entry it had.
     const int row = chooseInSearchList(search.selectedWord, search.selectedRow);
     announcer_->announce(present::searchBroughtBackMessage(
-        how, search.kind == search::Search::Kind::Rhyme ? ComboBox3->currentText() : QString(),
+        how,
+        search.kind == search::Search::Kind::Rhyme ? present::rhymeKindName(search.rhymeKind)
+                                                   : QString(),
         search.text, ComboBox1->currentText(), ListBox1->accessibleDescription(),
         row >= 0 ? search.selectedWord : QString()));
 }

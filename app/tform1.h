@@ -3,11 +3,13 @@
 #include "app/searchlists.h"
 #include "search/history.h"
 #include "search/openwordlist.h"
+#include "search/pronouncer.h"
 
 #include <QDir>
 #include <QSize>
 #include <QWidget>
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -19,6 +21,7 @@ class QLineEdit;
 class QPushButton;
 class KeptState;
 class Selectors;
+class SoundProgressWatch;
 struct Addition;
 class TForm2;
 class TForm4;
@@ -38,9 +41,11 @@ class MenuShortcuts;
 // - the open word list (its folder, tables and searches): search::OpenWordList, opened
 //   and opened again after a word was added in tform1wordlist.cpp;
 // - the selectors' choices: Selectors;
-// - what the two lists show: SearchLists;
-// - what is kept between runs (the history, the size): KeptState;
-// - the lists' menu: listmenu.h; adding a word: addingwords.h.
+// - what the two lists show: SearchLists (with the syllables: SyllableColumn);
+// - what is kept between runs (the history, the size, "Zonder plaatsnamen"): KeptState;
+// - the lists' menu: listmenu.h; adding a word: addingwords.h;
+// - the rhymes: the kind, Ctrl+R and what narrows a rhyme list in tform1rhymes.cpp, how
+//   far the pronunciations are: SoundProgressWatch.
 class TForm1 : public QWidget
 {
     Q_OBJECT
@@ -52,6 +57,12 @@ public:
 
     // The windows "Info" and "?" show; they are created after this one.
     void setSecondaryWindows(TForm2* info, TForm4* help);
+    // What works out the pronunciations of the Dutch words of each word list opened from
+    // now on (for the rhymes by sound and the syllables); without one, there are none.
+    void setPronouncer(std::shared_ptr<search::Pronouncer> pronouncer)
+    {
+        pronouncer_ = std::move(pronouncer);
+    }
 
     const lexicon::Lexicon& lexicon() const { return wordList_.lexicon(); }
     // The folder of the word list open in the window.
@@ -59,6 +70,9 @@ public:
     // Waits for the work after loading (the order of all words, in the background), which
     // the near words of a lookup need: for tests and tools that drive the window.
     void waitUntilPrepared() { wordList_.searcher().waitUntilPrepared(); }
+    // Waits until every Dutch word's pronunciation is there, and shows it: for tests and
+    // tools.
+    void waitForSounds();
 
     // The handlers.
     void FormCreate(); // fills the language selectors, lines the search buttons up
@@ -88,8 +102,15 @@ public:
     void takeNearWord(int row);
     // A translation line taken (Enter, a double-click): its word looked up in its language.
     void takeTranslation(int row);
-    // Ctrl+R: the rhymes on the word chosen in the focused list (or else the search list).
+    // Ctrl+R: the rhymes on the word chosen in the focused list (or else the search list),
+    // on its ending from its stressed vowel, in the kind chosen.
     void rhymeOnChosenWord();
+    // Ctrl+0 to Ctrl+6, the lists' menu: the rhyme lists narrowed to words of that many
+    // syllables (RhymeNarrowing's choices), said, and the rhyme search on screen made again.
+    void chooseSyllables(int choice);
+    // Ctrl+P, the lists' menu: "Zonder plaatsnamen" on or off, kept between runs, said, and
+    // the rhyme search on screen made again.
+    void toggleWithoutPlaces();
     // Alt+Left, Alt+Right, the mouse's back and forward buttons: the search before or after
     // the one on screen, brought back as it was.
     void goBack();
@@ -127,6 +148,13 @@ public:
     QAction* backCommand() const { return backCommand_; }
     QAction* forwardCommand() const { return forwardCommand_; }
     QAction* addWordCommand() const { return addWordCommand_; }
+    QAction* syllablesCommand(int choice) const
+    {
+        return syllablesCommands_.at(static_cast<std::size_t>(choice));
+    }
+    QAction* withoutPlacesCommand() const { return withoutPlacesCommand_; }
+    // What narrows the rhyme lists now: the syllables chosen, the place names left out.
+    search::RhymeNarrowing narrowing() const { return narrowing_; }
     QFrame* topLine() const { return Panel2; }
     QFrame* searchPanel() const { return Panel4; }
     QFrame* resultPanel() const { return Panel1; }
@@ -152,6 +180,7 @@ private:
     void createResultPanel();     // the target language and the translations
     void createCommands();        // "?", "Info", "Einde", the hidden "sort2", Ctrl+C and F1
     void createHistoryCommands(); // Alt+Left, Alt+Right and the mouse's buttons; Ctrl+N
+    void createNarrowingCommands(); // Ctrl+0 to Ctrl+6, Ctrl+P
     void followTheWindowsSize();
     void chainTabOrder();
     void connectHandlers();
@@ -165,14 +194,20 @@ private:
     // selectors' handlers; true when it was not.
     bool switchSourceLanguageTo(search::Languages language);
 
-    // The search a field asks, with the selectors' language and kind: its text as typed.
+    // The search a field asks, with the selectors' language and kind (and for a rhyme search
+    // the syllables chosen): its text as typed.
     search::Search searchAsked(search::Search::Kind kind) const;
     // Makes `search` and shows it: its field holds its text (as the search takes it), the
-    // other field is emptied, the list and the counter show what it found, which is said.
-    void showSearch(const search::Search& search);
+    // other field is emptied, the list and the counter show what it found, which is said
+    // (after `before`, when given).
+    void showSearch(const search::Search& search, const QString& before = {});
     // The search the word field or the ending field asks, made, shown and recorded in the
     // history.
-    void searchAsAsked(search::Search::Kind kind);
+    void searchAsAsked(search::Search::Kind kind, const QString& before = {});
+    // tform1rhymes.cpp: the rhyme search on screen made again, as its field still asks it,
+    // with the window's choices; `said` is said before what it found (alone when there is
+    // no rhyme search on screen).
+    void rhymeAgain(const QString& said);
     // Chooses `word` in the search list (at `row` when it is there) with its translations,
     // as the user's choice is noted in the history; the row, or -1.
     int chooseInSearchList(const QString& word, int row = -1);
@@ -196,7 +231,8 @@ private:
     void showListMenu(toolkit::ListBox* list, QPoint globalPos, bool onEntry);
 
     // tform1wordlist.cpp: opens a word list read whole in place of the open one: the lists emptied,
-    // the info window's counts anew. Returns the notice to tell (once for each folder).
+    // the info window's counts anew, its pronunciations asked for. Returns the notice to tell
+    // (once for each folder).
     QString openWordList(search::OpenWordList::Read read);
     // After a pair was added: its word list opened again, the new word looked up, chosen
     // and said; a list that cannot be opened again is said in the error box, and the one
@@ -210,42 +246,47 @@ private:
     QDir folderAsked_;              // the folder to open when the window is first shown
     int aantalwoorden_ = 0;         // counted afresh by "Info"
 
-    QFrame* Panel2 = nullptr;                    // the line along the top
-    QLabel* Label2 = nullptr;                    // the title, "Brammels Tolvenaar"
-    QPushButton* Button11 = nullptr;             // "?": the help
-    QFrame* Panel4 = nullptr;                    // the search panel
-    QLabel* Label6 = nullptr;                    // its caption, "Zoekscherm"
-    QLineEdit* Edit6 = nullptr;                  // the counter of words found, "[N]"
-    QComboBox* ComboBox1 = nullptr;              // the source language
-    toolkit::ListBox* ListBox1 = nullptr;        // the search list: the words found
-    QLabel* Label1 = nullptr;                    // the word field's caption
-    toolkit::KeyPressEdit* Edit3 = nullptr;      // the word field: what to look up
-    QPushButton* Button9 = nullptr;              // "Zoek": the word lookup
-    QLabel* Label8 = nullptr;                    // the ending field's caption
-    toolkit::KeyPressEdit* Edit4 = nullptr;      // the ending field: what to rhyme on
-    QPushButton* Button2 = nullptr;              // "Zoek": the rhyme search
-    QLabel* Label11 = nullptr;                   // the rhyme kind's caption, "Soort rijm"
-    QComboBox* ComboBox3 = nullptr;              // the rhyme kind: exact or by sound
-    QFrame* Panel1 = nullptr;                    // the result panel
-    QLabel* Label10 = nullptr;                   // its caption, "Resultaten"
-    QComboBox* ComboBox2 = nullptr;              // the target language
-    toolkit::ListBox* ListBox2 = nullptr;        // the result list: the translations
-    QPushButton* Button4 = nullptr;              // "Info"
-    QPushButton* Button3 = nullptr;              // "Einde"
-    QPushButton* Button10 = nullptr;             // "sort2", hidden: the rhyme order
-    QAction* Rechts1 = nullptr;                  // the copy command, Ctrl+C
-    QAction* rhymeCommand_ = nullptr;            // the rhymes on a chosen word, Ctrl+R
-    toolkit::MenuShortcuts* MainMenu1 = nullptr; // makes Ctrl+C pre-empt a focused field
-    toolkit::Announcer* announcer_ = nullptr;    // says what a search found
-    QAction* backCommand_ = nullptr;             // Alt+Left: the search before
-    QAction* forwardCommand_ = nullptr;          // Alt+Right: the search after
-    QAction* addWordCommand_ = nullptr;          // Ctrl+N: a word added
+    QFrame* Panel2 = nullptr;                     // the line along the top
+    QLabel* Label2 = nullptr;                     // the title, "Brammels Tolvenaar"
+    QPushButton* Button11 = nullptr;              // "?": the help
+    QFrame* Panel4 = nullptr;                     // the search panel
+    QLabel* Label6 = nullptr;                     // its caption, "Zoekscherm"
+    QLineEdit* Edit6 = nullptr;                   // the counter of words found, "[N]"
+    QComboBox* ComboBox1 = nullptr;               // the source language
+    toolkit::ListBox* ListBox1 = nullptr;         // the search list: the words found
+    QLabel* Label1 = nullptr;                     // the word field's caption
+    toolkit::KeyPressEdit* Edit3 = nullptr;       // the word field: what to look up
+    QPushButton* Button9 = nullptr;               // "Zoek": the word lookup
+    QLabel* Label8 = nullptr;                     // the ending field's caption
+    toolkit::KeyPressEdit* Edit4 = nullptr;       // the ending field: what to rhyme on
+    QPushButton* Button2 = nullptr;               // "Zoek": the rhyme search
+    QLabel* Label11 = nullptr;                    // the rhyme kind's caption, "Soort rijm"
+    QComboBox* ComboBox3 = nullptr;               // the rhyme kind: exact or by sound
+    QFrame* Panel1 = nullptr;                     // the result panel
+    QLabel* Label10 = nullptr;                    // its caption, "Resultaten"
+    QComboBox* ComboBox2 = nullptr;               // the target language
+    toolkit::ListBox* ListBox2 = nullptr;         // the result list: the translations
+    QPushButton* Button4 = nullptr;               // "Info"
+    QPushButton* Button3 = nullptr;               // "Einde"
+    QPushButton* Button10 = nullptr;              // "sort2", hidden: the rhyme order
+    QAction* Rechts1 = nullptr;                   // the copy command, Ctrl+C
+    QAction* rhymeCommand_ = nullptr;             // the rhymes on a chosen word, Ctrl+R
+    toolkit::MenuShortcuts* MainMenu1 = nullptr;  // makes Ctrl+C pre-empt a focused field
+    toolkit::Announcer* announcer_ = nullptr;     // says what a search found
+    QAction* backCommand_ = nullptr;              // Alt+Left: the search before
+    QAction* forwardCommand_ = nullptr;           // Alt+Right: the search after
+    QAction* addWordCommand_ = nullptr;           // Ctrl+N: a word added
+    std::array<QAction*, 7> syllablesCommands_{}; // Ctrl+0 to Ctrl+6: the syllables
+    QAction* withoutPlacesCommand_ = nullptr;     // Ctrl+P: "Zonder plaatsnamen"
 
-    std::unique_ptr<Selectors> selectors_;    // the languages and the rhyme kind chosen
-    std::unique_ptr<SearchLists> lists_;      // what the two lists show
-    KeptState* kept_ = nullptr;               // the history and the size, between runs
-    std::optional<search::Search> shown_;     // the search the list shows, if any
-    std::unique_ptr<toolkit::Growth> growth_; // the controls' places as the window grows
+    std::unique_ptr<Selectors> selectors_;           // the languages and the rhyme kind chosen
+    std::unique_ptr<SearchLists> lists_;             // what the two lists show
+    KeptState* kept_ = nullptr;                      // the history and the size, between runs
+    std::optional<search::Search> shown_;            // the search the list shows, if any
+    search::RhymeNarrowing narrowing_;               // what narrows the rhyme lists now
+    std::shared_ptr<search::Pronouncer> pronouncer_; // for each word list opened
+    SoundProgressWatch* soundWatch_ = nullptr;       // how far the pronunciations are
+    std::unique_ptr<toolkit::Growth> growth_;        // the controls' places as the window grows
     QString notice_; // to tell once the window shows: the word list kept in memory only
 
     TForm2* form2_ = nullptr;

@@ -3,6 +3,7 @@
 // wired to their handlers, and following the window as it grows.
 
 #include "app/selectors.h"
+#include "app/soundprogress.h"
 #include "present/translation.h"
 #include "tform1.h"
 #include "toolkit/accessibility.h"
@@ -39,9 +40,12 @@ void TForm1::createControls()
     createSearchPanel();
     createResultPanel();
     selectors_ = std::make_unique<Selectors>(ComboBox1, ComboBox2, ComboBox3);
-    lists_ = std::make_unique<SearchLists>(ListBox1, ListBox2);
+    lists_ = std::make_unique<SearchLists>(ListBox1, ListBox2, wordList_);
+    soundWatch_ = new SoundProgressWatch(this, wordList_.searcher(), *selectors_, *announcer_,
+                                         [this] { lists_->refreshSyllables(); });
     createCommands();
     createHistoryCommands();
+    createNarrowingCommands();
 }
 
 void TForm1::createSearchPanel()
@@ -69,22 +73,23 @@ void TForm1::createSearchPanel()
                                   {269, 338, 75, 23});
     Label11 =
         toolkit::makeLabel(Panel4, u"Label11"_s, u"Soort rijm"_s, {54, 369}, toolkit::segoeUi(12));
+    // Its items, the kinds of rhyme, are the selectors' (Selectors).
     ComboBox3 = toolkit::makeSelector(Panel4, u"ComboBox3"_s, u"Soort rijm"_s, {120, 367, 143, 23});
-    ComboBox3->addItems({u"Exact rijm"_s, u"Klank rijm"_s});
-    ComboBox3->setCurrentIndex(0);
     toolkit::alignWithTextOf(Label11, ComboBox3);
 
     // The counter, the source language and the search list belong to the window, drawn
     // above the panel.
     Edit6 = make<QLineEdit>(this, u"Edit6"_s, u"Aantal gevonden woorden"_s, {312, 60, 42, 21});
+    // Its tooltip and description tell of a rhyme list made before the pronunciations were
+    // all there.
     Edit6->setFrame(false);
     Edit6->setReadOnly(true);
     Edit6->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Edit6->setFont(toolkit::segoeUi(12));
     {
-        // Wide enough for every count up to seven digits; it grows to the left, where the
-        // panel's caption leaves room, and keeps its right edge.
-        const int needed = Edit6->fontMetrics().horizontalAdvance(u"[9999999]"_s) + 8;
+        // Wide enough for every count up to seven digits, also of a narrowed rhyme list; it
+        // grows to the left, where the panel's caption leaves room, and keeps its right edge.
+        const int needed = Edit6->fontMetrics().horizontalAdvance(u"[9999999 van 9999999]"_s) + 8;
         if (needed > Edit6->width())
             Edit6->setGeometry(Edit6->geometry().adjusted(Edit6->width() - needed, 0, 0, 0));
     }

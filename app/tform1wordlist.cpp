@@ -5,9 +5,11 @@
 #include "app/arguments.h"
 #include "app/keptstate.h"
 #include "app/selectors.h"
+#include "app/soundprogress.h"
 #include "dialogs/addworddialog.h"
 #include "dialogs/tform2.h"
 #include "lexicon/loading.h"
+#include "search/soundcache.h"
 #include "tform1.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/keypressedit.h"
@@ -44,9 +46,18 @@ QString TForm1::openWordList(search::OpenWordList::Read read)
     shown_.reset();
     kept_->history().leave();
     const QString notice = wordList_.open(std::move(read));
+    // The pronunciations of its Dutch words: read as kept, or worked out in the background.
+    wordList_.searcher().useSounds(pronouncer_, search::soundcache::fileFor(wordList_.folder()));
+    soundWatch_->start();
     if (form2_ && form2_->isVisible())
         form2_->showCounts(wordList_.lexicon().aantalwoorden(), wordList_.lexicon().index4());
     return notice;
+}
+
+void TForm1::waitForSounds()
+{
+    wordList_.searcher().waitForSounds();
+    soundWatch_->lookNow();
 }
 
 void TForm1::Button4Click()

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -59,10 +60,11 @@ protected:
         folder.write(QString::fromLatin1(name), testsupport::encodedFile(lines));
     }
 
-    // Creates the windows and shows the main window, as start-up does.
+    // Creates the windows and shows the main window, as start-up does (with `pronouncer`
+    // for the pronunciations of the Dutch words, when the test gives one).
     TForm1& start()
     {
-        windows = createWindows();
+        windows = createWindows(QDir::current(), pronouncer);
         showMainWindow(*windows.form1);
         windows.form1->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(windows.form1.get()));
@@ -105,6 +107,7 @@ protected:
     testsupport::TempFolder config;
     testsupport::ScopedEnvironment configApart{"XDG_CONFIG_HOME", config.dir().path()};
     std::vector<Box> boxes;
+    std::shared_ptr<search::Pronouncer> pronouncer;
     Windows windows;
 
 private:

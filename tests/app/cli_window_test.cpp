@@ -44,7 +44,9 @@ protected:
         for (auto [selector, row] : {std::pair{form().sourceLanguageSelector(), languageRow},
                                      {form().rhymeKindSelector(), kindRow}}) {
             selector->setFocus();
-            QTest::keyClick(selector, row == 0 ? Qt::Key_Home : Qt::Key_End);
+            QTest::keyClick(selector, Qt::Key_Home);
+            for (int down = 0; down < row; ++down)
+                QTest::keyClick(selector, Qt::Key_Down);
         }
         field->setFocus();
         field->clear();
