@@ -3,6 +3,7 @@
 #include "app/tform1.h"
 #include "dialogs/tform2.h"
 #include "dialogs/tform4.h"
+#include "speech/espeakpronouncer.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/controls.h"
 #include "toolkit/messages.h"
@@ -36,11 +37,19 @@ bool showMainWindow(TForm1& form)
     return true;
 }
 
+std::shared_ptr<search::Pronouncer> dutchPronouncer()
+{
+    // Without the engine's Dutch voice (its data not installed), no pronunciations: the
+    // kinds by sound find nothing in Dutch, the syllables are those of the spelling.
+    auto espeak = std::make_shared<speech::EspeakPronouncer>();
+    if (!espeak->available())
+        return nullptr;
+    return espeak;
+}
+
 int runTolvenaar(QApplication& app, const QDir& folder)
 {
-    // TODO(merge): the speech engine's pronouncer, once tolvenaar_speech is there:
-    // createWindows(folder, std::make_shared<speech::EspeakPronouncer>()).
-    const Windows windows = createWindows(folder);
+    const Windows windows = createWindows(folder, dutchPronouncer());
     if (!showMainWindow(*windows.form1))
         return 1;
     return app.exec();

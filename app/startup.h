@@ -31,6 +31,10 @@ Windows createWindows(const QDir& folder = QDir::current(),
 // is not shown: returns false.
 bool showMainWindow(TForm1& form);
 
+// The pronouncer of the program's Dutch words: espeak-ng's Dutch voice, or none where it
+// cannot start.
+std::shared_ptr<search::Pronouncer> dutchPronouncer();
+
 // Runs the program in `app`: creates the windows, shows the main window (which converts
 // and loads the word list of `folder`, and has the pronunciations of its Dutch words worked
 // out by the speech engine) and runs the message loop until the main window closes.
