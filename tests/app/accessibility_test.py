@@ -5,281 +5,152 @@ accessibility_test.py PROGRAM FOLDER DISPLAY. Prints a line per check and exits 
 fails.
 """
 
-import os
-import signal
-import subprocess
 import sys
-import tempfile
-import time
 
 import pyatspi
-from gi.repository import GLib
 
-program, folder, display = sys.argv[1], sys.argv[2], sys.argv[3]
-if not display.startswith(":"):
-    sys.exit(f"FAILED: no display to run on ({display!r})")
-# The display of this test's own Xvfb, for libatspi here (it reads the accessibility bus's
-# address from the root window) and for every program started.
-os.environ["DISPLAY"] = display
-on_display = dict(os.environ, DISPLAY=display)
-failures = []
+from atspi_session import (announced, check, click, descendants, events, find, finish, heard,
+                           key, pump, start, text_of, type_text)
 
+app, window = start(*sys.argv[1:4])
 
-def check(what, condition, detail=""):
-    print(("ok: " if condition else "FAILED: ") + what + ("" if condition else f" ({detail})"),
-          flush=True)
-    if not condition:
-        failures.append(what)
+# No unnamed frame inside a window; the panels are named groups.
+windows = [app.getChildAtIndex(i) for i in range(app.childCount)]
+unnamed = [n for w in windows for n in descendants(w)
+           if n.getRoleName() == "frame" and not n.name]
+check("no unnamed frame inside a window", not unnamed, unnamed)
+panels = {n.name for w in windows for n in descendants(w) if n.getRoleName() == "panel"}
+check("the panels are groups called Zoekscherm and Resultaten",
+      {"Zoekscherm", "Resultaten"} <= panels, panels)
 
+# The selectors are named by their role; their text is what they show.
+selectors = {n.name: text_of(n) for w in windows for n in descendants(w)
+             if n.getRoleName() == "combo box"}
+check("the selectors' names and values",
+      selectors == {"Zoektaal": "Nederlands", "Doeltaal": "Brammels Dialect",
+                    "Soort rijm": "Exact rijm"}, selectors)
 
-events = []
+# At start the word field has the focus: what is typed goes there.
+word_field = find(app, "text", "Woord om op te zoeken")
+check("the word field has the focus at start",
+      word_field is not None and word_field.getState().contains(pyatspi.STATE_FOCUSED))
 
+# A lookup: the count is announced, and the search list says so in its description.
+click(window, 116, 349)
+pump(0.5)
+check("the word field is announced when it gets the focus",
+      heard("object:state-changed:focused", "text", "Woord om op te zoeken"))
+events.clear()
+type_text("kraai")
+key("Return")
+check("the count of a search is announced",
+      heard("object:state-changed:showing", "notification", "2 woorden gevonden"), events)
+check("the search list tells that it changed",
+      heard("object:property-change:accessible-description", "list", "Gevonden woorden"))
+found = find(app, "list", "Gevonden woorden")
+check("the search list's description is the count",
+      found is not None and found.description == "2 woorden gevonden")
 
-def on_event(event):
-    try:
-        events.append((event.type, event.source.getRoleName(), event.source.name, event.any_data))
-    except Exception:  # an object gone meanwhile
-        pass
+# On to the search list: Down selects and speaks the first word; its translations are
+# read as word and kind.
+events.clear()
+key("Tab", "Tab", "Down")
+check("Down in the search list speaks its first word with its syllables",
+      heard("object:state-changed:focused", "list item", "kraai, 1 lettergreep"), events)
+results = find(app, "list", "Vertalingen")
+lines = [results.getChildAtIndex(i).name for i in range(results.childCount)]
+check("the translation lines are read as word and kind",
+      lines == ["", "kroai, Brammels", "", "kroaj, Brammels"], lines)
+check("the result list tells that it changed",
+      heard("object:property-change:accessible-description", "list", "Vertalingen"))
 
+# A selector changed with the arrow keys keeps its name and tells its new value.
+events.clear()
+key("Tab", "Tab", "Tab", "Tab", "Tab")  # the result list, "Einde", "Info", counter, Zoektaal
+key("Down")
+source = find(app, "combo box", "Zoektaal")
+check("a selector changed by the arrow keys keeps its name",
+      source is not None and text_of(source) == "Brammels Dialect")
+check("a selector's new value is told as its text",
+      heard("object:text-changed:insert", "combo box", "Zoektaal"), events)
+check("a selector's new value is announced",
+      heard("object:state-changed:showing", "notification", "Brammels Dialect"), events)
 
-def pump(seconds):
-    """Lets the events of the next `seconds` arrive."""
-    end = time.time() + seconds
-    context = GLib.MainContext.default()
-    while time.time() < end:
-        while context.iteration(False):
-            pass
-        time.sleep(0.02)
+# A dialect lookup that finds nothing: the near words are announced, and Down in the
+# search list speaks the first of them, past the caption line.
+events.clear()
+click(window, 116, 349)
+key("ctrl+a")
+type_text("bloem")
+key("Return")
+said = announced()
+check("the near words of a lookup that finds nothing are announced",
+      "Niets gevonden. Bedoelde u: bloêm, bloem – Nederlands of buom?" in said, said)
+events.clear()
+key("Tab", "Tab", "Down")
+check("Down in the near words speaks the first of them",
+      heard("object:state-changed:focused", "list item", "bloêm"), events)
 
+# The list's context menu from the keyboard: its items are read with their shortcuts.
+events.clear()
+key("Menu")
+key("Down")
+items = [e[2] for e in events if e[1] == "menu item"]
+check("the context menu's items are read", any(i.startswith("Kopiëren") for i in items),
+      events)
+key("Escape")
+# Ctrl+R: the rhymes on the chosen word, their count said as after any search.
+events.clear()
+key("ctrl+r")
+said = announced()
+check("the count after Ctrl+R is announced",
+      any(s.endswith("gevonden") for s in said), said)
+# Alt+Left: the search before comes back, and says which it is and what it found.
+events.clear()
+key("alt+Left")
+said = announced()
+check("a step back through the history is announced",
+      any(s.startswith("Vorige zoekopdracht: bloem, Brammels Dialect. Niets gevonden.")
+          for s in said), said)
 
-def key(*names):
-    subprocess.run(["xdotool", "key", "--delay", "80", *names], env=on_display, check=True)
-    pump(0.6)
+# The help text takes the focus and is read, not edited; the info window's counts are
+# its description.
+key("F1")
+key("Tab")
+memo = next((n for w in app for n in descendants(w)
+             if n.getRoleName() == "text" and n.name == "Toelichting"), None)
+states = memo.getState() if memo else None
+check("the help text has the focus, to be read line by line",
+      memo is not None and states.contains(pyatspi.STATE_FOCUSED)
+      and not states.contains(pyatspi.STATE_EDITABLE)
+      and text_of(memo).startswith("ALGEMEEN"))
+key("Escape")
+click(window, 718, 427)
+pump(1)
+info = [w for w in app if w is not None and w.name == ":: Info"]
+check("the info window's counts are its description",
+      bool(info) and "304 Brammelse woorden" in info[0].description
+      and "59 Brammelse namen" in info[0].description,
+      [w.description for w in info])
 
+# "Woord toevoegen": its fields are named, and a refused pair is said.
+click(window, 116, 349)
+pump(0.5)
+events.clear()
+key("ctrl+n")
+pump(1)
+fields = [n.name for w in app for n in descendants(w)
+          if w is not None and w.name == "Woord toevoegen" and n.getRoleName() == "text"]
+check("the dialog's fields are named by their language",
+      fields == ["Nederlands woord", "Brammels woord"], fields)
+key("ctrl+a")
+type_text("x,y")
+key("Tab")
+type_text("z")
+key("Return")
+said = announced()
+check("a refused pair is announced",
+      any(s.startswith("Een woord mag geen >, komma") for s in said), said)
+key("Escape")
 
-def type_text(text):
-    subprocess.run(["xdotool", "type", "--delay", "40", text], env=on_display, check=True)
-
-
-def announced():
-    """What the program announced since the events were last cleared."""
-    return [e[2] for e in events
-            if e[0].startswith("object:state-changed:showing") and e[1] == "notification"]
-
-
-def descendants(node):
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is None:
-            continue
-        yield child
-        # The items of a long list are not walked.
-        if child.getRoleName() != "list":
-            yield from descendants(child)
-
-
-def find(root, role, name=None):
-    for node in descendants(root):
-        if node.getRoleName() == role and (name is None or node.name == name):
-            return node
-    return None
-
-
-def text_of(node):
-    try:
-        text = node.queryText()
-    except NotImplementedError:
-        return None
-    return text.getText(0, text.characterCount)
-
-
-def heard(kind, role, name=None):
-    return any(e[0].startswith(kind) and e[1] == role and (name is None or e[2] == name)
-               for e in events)
-
-
-def give_up(*_):
-    print("FAILED: the checks did not end within two and a half minutes", flush=True)
-    sys.exit(1)
-
-
-signal.signal(signal.SIGALRM, give_up)
-signal.alarm(150)
-# The accessibility bus and its registry start on demand (D-Bus activation), when the
-# program asks for them. What the program writes is shown only if it does not come up.
-app_output = tempfile.TemporaryFile(mode="w+")
-app_process = subprocess.Popen([program], cwd=folder, env=on_display, stdout=app_output,
-                               stderr=subprocess.STDOUT, text=True)
-try:
-    app = None
-    for _ in range(600):
-        desktop = pyatspi.Registry.getDesktop(0)
-        app = next((a for a in desktop if a is not None and a.name == "tolvenaar"), None)
-        if app is not None and find(app, "list", "Vertalingen") is not None:
-            break
-        time.sleep(0.1)
-    if app is None:
-        desktop = pyatspi.Registry.getDesktop(0)
-        print("FAILED: the program is not on the AT-SPI bus; there are",
-              [a.name for a in desktop if a is not None], flush=True)
-        if app_process.poll() is not None:
-            app_output.seek(0)
-            print("the program ended:", app_process.returncode, app_output.read())
-        sys.exit(1)
-    for kind in ["object:state-changed", "object:text-changed", "object:property-change"]:
-        pyatspi.Registry.registerEventListener(on_event, kind)
-    pump(0.5)
-
-    # No unnamed frame inside a window; the panels are named groups.
-    windows = [app.getChildAtIndex(i) for i in range(app.childCount)]
-    unnamed = [n for w in windows for n in descendants(w)
-               if n.getRoleName() == "frame" and not n.name]
-    check("no unnamed frame inside a window", not unnamed, unnamed)
-    panels = {n.name for w in windows for n in descendants(w) if n.getRoleName() == "panel"}
-    check("the panels are groups called Zoekscherm and Resultaten",
-          {"Zoekscherm", "Resultaten"} <= panels, panels)
-
-    # The selectors are named by their role; their text is what they show.
-    selectors = {n.name: text_of(n) for w in windows for n in descendants(w)
-                 if n.getRoleName() == "combo box"}
-    check("the selectors' names and values",
-          selectors == {"Zoektaal": "Nederlands", "Doeltaal": "Brammels Dialect",
-                        "Soort rijm": "Exact rijm"}, selectors)
-
-    # At start the word field has the focus: what is typed goes there (the window given the
-    # keyboard as a window manager would; Xvfb has none).
-    window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "Brammels Tolvenaar"],
-                            env=on_display, capture_output=True, text=True,
-                            check=True).stdout.split()[0]
-    subprocess.run(["xdotool", "windowfocus", "--sync", window], env=on_display, check=True)
-    pump(0.5)
-    word_field = find(app, "text", "Woord om op te zoeken")
-    check("the word field has the focus at start",
-          word_field is not None and word_field.getState().contains(pyatspi.STATE_FOCUSED))
-
-    # A lookup: the count is announced, and the search list says so in its description.
-    subprocess.run(["xdotool", "mousemove", "--window", window, "116", "349", "click", "1"],
-                   env=on_display, check=True)
-    pump(0.5)
-    check("the word field is announced when it gets the focus",
-          heard("object:state-changed:focused", "text", "Woord om op te zoeken"))
-    events.clear()
-    type_text("kraai")
-    key("Return")
-    check("the count of a search is announced",
-          heard("object:state-changed:showing", "notification", "2 woorden gevonden"), events)
-    check("the search list tells that it changed",
-          heard("object:property-change:accessible-description", "list", "Gevonden woorden"))
-    found = find(app, "list", "Gevonden woorden")
-    check("the search list's description is the count",
-          found is not None and found.description == "2 woorden gevonden")
-
-    # On to the search list: Down selects and speaks the first word; its translations are
-    # read as word and kind.
-    events.clear()
-    key("Tab", "Tab", "Down")
-    check("Down in the search list speaks its first word",
-          heard("object:state-changed:focused", "list item", "kraai"), events)
-    results = find(app, "list", "Vertalingen")
-    lines = [results.getChildAtIndex(i).name for i in range(results.childCount)]
-    check("the translation lines are read as word and kind",
-          lines == ["", "kroai, Brammels", "", "kroaj, Brammels"], lines)
-    check("the result list tells that it changed",
-          heard("object:property-change:accessible-description", "list", "Vertalingen"))
-
-    # A selector changed with the arrow keys keeps its name and tells its new value.
-    events.clear()
-    key("Tab", "Tab", "Tab", "Tab", "Tab")  # the result list, "Einde", "Info", counter, Zoektaal
-    key("Down")
-    source = find(app, "combo box", "Zoektaal")
-    check("a selector changed by the arrow keys keeps its name",
-          source is not None and text_of(source) == "Brammels Dialect")
-    check("a selector's new value is told as its text",
-          heard("object:text-changed:insert", "combo box", "Zoektaal"), events)
-    check("a selector's new value is announced",
-          heard("object:state-changed:showing", "notification", "Brammels Dialect"), events)
-
-    # A dialect lookup that finds nothing: the near words are announced, and Down in the
-    # search list speaks the first of them, past the caption line.
-    events.clear()
-    subprocess.run(["xdotool", "mousemove", "--window", window, "116", "349", "click", "1"],
-                   env=on_display, check=True)
-    key("ctrl+a")
-    type_text("bloem")
-    key("Return")
-    said = announced()
-    check("the near words of a lookup that finds nothing are announced",
-          "Niets gevonden. Bedoelde u: bloêm, bloem – Nederlands of buom?" in said, said)
-    events.clear()
-    key("Tab", "Tab", "Down")
-    check("Down in the near words speaks the first of them",
-          heard("object:state-changed:focused", "list item", "bloêm"), events)
-
-    # The list's context menu from the keyboard: its items are read with their shortcuts.
-    events.clear()
-    key("Menu")
-    key("Down")
-    items = [e[2] for e in events if e[1] == "menu item"]
-    check("the context menu's items are read", any(i.startswith("Kopiëren") for i in items),
-          events)
-    key("Escape")
-    # Ctrl+R: the rhymes on the chosen word, their count said as after any search.
-    events.clear()
-    key("ctrl+r")
-    said = announced()
-    check("the count after Ctrl+R is announced",
-          any(s.endswith("gevonden") for s in said), said)
-    # Alt+Left: the search before comes back, and says which it is and what it found.
-    events.clear()
-    key("alt+Left")
-    said = announced()
-    check("a step back through the history is announced",
-          any(s.startswith("Vorige zoekopdracht: bloem, Brammels Dialect. Niets gevonden.")
-              for s in said), said)
-
-    # The help text takes the focus and is read, not edited; the info window's counts are
-    # its description.
-    key("F1")
-    key("Tab")
-    memo = next((n for w in app for n in descendants(w)
-                 if n.getRoleName() == "text" and n.name == "Toelichting"), None)
-    states = memo.getState() if memo else None
-    check("the help text has the focus, to be read line by line",
-          memo is not None and states.contains(pyatspi.STATE_FOCUSED)
-          and not states.contains(pyatspi.STATE_EDITABLE)
-          and text_of(memo).startswith("ALGEMEEN"))
-    key("Escape")
-    subprocess.run(["xdotool", "mousemove", "--window", window, "718", "427", "click", "1"],
-                   env=on_display, check=True)
-    pump(1)
-    info = [w for w in app if w is not None and w.name == ":: Info"]
-    check("the info window's counts are its description",
-          bool(info) and "304 Brammelse woorden" in info[0].description
-          and "59 Brammelse namen" in info[0].description,
-          [w.description for w in info])
-
-    # "Woord toevoegen": its fields are named, and a refused pair is said.
-    subprocess.run(["xdotool", "mousemove", "--window", window, "116", "349", "click", "1"],
-                   env=on_display, check=True)
-    pump(0.5)
-    events.clear()
-    key("ctrl+n")
-    pump(1)
-    fields = [n.name for w in app for n in descendants(w)
-              if w is not None and w.name == "Woord toevoegen" and n.getRoleName() == "text"]
-    check("the dialog's fields are named by their language",
-          fields == ["Nederlands woord", "Brammels woord"], fields)
-    key("ctrl+a")
-    type_text("x,y")
-    key("Tab")
-    type_text("z")
-    key("Return")
-    said = announced()
-    check("a refused pair is announced",
-          any(s.startswith("Een woord mag geen >, komma") for s in said), said)
-    key("Escape")
-finally:
-    app_process.kill()
-
-print(f"{len(failures)} checks failed" if failures else "all checks passed")
-sys.exit(1 if failures else 0)
+finish()
