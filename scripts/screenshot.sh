@@ -14,6 +14,11 @@
 #   screenshot-large-1200x800.png  the main window on that list grown to 1200 × 800
 #   screenshot-grown-scale2.png    the main window on the sample word list grown to
 #                           1000 × 640 at QT_SCALE_FACTOR=2
+#   screenshot-rhymes.png, screenshot-rhymes-scale2.png
+#                           Klinkerrijm chosen, Ctrl+R on "dragen", the list narrowed to
+#                           two syllables (Ctrl+2), at scale 1 and 2
+#   screenshot-progress.png the kinds of rhyme opened while the pronunciations of the
+#                           generated word list are worked out
 # Usage: scripts/screenshot.sh [FOLDER]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -75,6 +80,30 @@ near() {
   click 600 430
   sleep 0.5
 }
+# rhymes_on WORD: Klinkerrijm chosen with the keyboard (from the rhyme field back to "Soort
+# rijm"), WORD looked up and its first entry chosen, Ctrl+R, Ctrl+2.
+rhymes_on() {
+  click 143 400
+  on_xvfb xdotool key shift+Tab shift+Tab Home Down Down Down
+  look_up "$1"
+  click 60 119
+  on_xvfb xdotool key ctrl+r
+  sleep 0.3
+  on_xvfb xdotool key ctrl+2
+  click 600 430
+  sleep 0.5
+}
+# capture_with_popup FILE: the screen where the main window stands and a little below it,
+# with what pops up over it.
+capture_with_popup() {
+  local geometry
+  sleep 0.7
+  geometry=$(on_xvfb xdotool getwindowgeometry --shell "$window" | awk -F= '
+    /^X=/ { x = $2 } /^Y=/ { y = $2 } /^WIDTH=/ { w = $2 } /^HEIGHT=/ { h = $2 }
+    END { printf "%dx%d+%d+%d", w, h + 100, x, y }')
+  on_xvfb import -window root -crop "$geometry" +repage "$out/$1"
+  echo "screenshot: $out/$1"
+}
 # capture TITLE FILE: the visible window of that title.
 capture() {
   local id
@@ -105,6 +134,18 @@ near kroan
 capture "Brammels Tolvenaar" screenshot-nearwords-scale2.png
 stop
 
+start 1 data
+sleep 1 # the pronunciations of the sample's Dutch words
+rhymes_on dragen
+capture "Brammels Tolvenaar" screenshot-rhymes.png
+stop
+
+start 2 data
+sleep 1
+rhymes_on dragen
+capture "Brammels Tolvenaar" screenshot-rhymes-scale2.png
+stop
+
 # A generated word list with seven-digit counts: made-up words "a…" and place names.
 awk 'BEGIN {
   letters = "abcdefghijklmnoprstuvwz"
@@ -117,6 +158,10 @@ awk 'BEGIN {
 }'
 cp data/rijmwoorden.txt "$work/"
 start 1 "$work"
+# Its 1,234,567 Dutch words' pronunciations take a while: the kinds by sound show how far.
+click 199 427
+capture_with_popup screenshot-progress.png
+on_xvfb xdotool key Escape
 look_up a 8
 capture "Brammels Tolvenaar" screenshot-large.png
 click 718 427
