@@ -11,7 +11,9 @@
 #include "search/searcher.h"
 #include "search/soundcache.h"
 #include "search/soundindex.h"
+#include "speech/espeakpronouncer.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -172,8 +174,43 @@ void BM_ReadKeptSounds(benchmark::State& state)
     state.counters["words"] = static_cast<double>(read);
 }
 
+// A first start on a word list of the real list's size (65,000 Dutch words of the generated
+// one): every pronunciation worked out by espeak-ng, kept, and indexed; then a start that
+// reads them back.
+void BM_PronounceRealSize(benchmark::State& state, bool kept)
+{
+    const lexicon::Lexicon& full = bench::FullWordList::instance().lexicon();
+    lexicon::Lexicon real;
+    for (int i = 1; i <= full.lijst2.count() && real.lijst2.count() < 65'000; ++i)
+        real.lijst2.append(full.lijst2[i].nederlands, full.lijst2[i].dialect);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(u"kept.sound"_s);
+    auto pronouncer = std::make_shared<speech::EspeakPronouncer>();
+    if (kept) {
+        search::Searcher searcher(real);
+        searcher.useKeptOrder({}, nullptr);
+        searcher.useSounds(pronouncer, file);
+        searcher.waitForSounds();
+    }
+    std::size_t words = 0;
+    for (auto _ : state) {
+        if (!kept)
+            QFile::remove(file);
+        search::Searcher searcher(real);
+        searcher.useKeptOrder({}, nullptr);
+        searcher.useSounds(pronouncer, file);
+        searcher.waitForSounds();
+        words = searcher.soundProgress().total;
+    }
+    state.counters["words"] = static_cast<double>(words);
+}
+
 } // namespace
 
+BENCHMARK_CAPTURE(BM_PronounceRealSize, first_start, false)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_PronounceRealSize, kept, true)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SoundIndex)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadKeptSounds)->Arg(65'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SoundRhymes, full_typical, kDutch, RhymeKind::Full, 0, RhymeNarrowing{})
