@@ -51,8 +51,11 @@ int main(int argc, char* argv[])
     QTextStream err(&messages);
     cli::StandardInput in(STDIN_FILENO);
     in.open(QIODevice::ReadOnly);
+    cli::Options options;
+    // TODO(speech): the pronouncer of espeak-ng's Dutch voice (speech::EspeakPronouncer).
+    options.errIsTerminal = isatty(STDERR_FILENO) == 1;
     const int status =
-        cli::run(QCoreApplication::arguments().mid(1), out, err, hasInput ? &in : nullptr);
+        cli::run(QCoreApplication::arguments().mid(1), out, err, hasInput ? &in : nullptr, options);
     err.flush();
     return status;
 }
