@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer)
 # and runs one of them for a given time, starting from its seed corpus.
-# Usage: scripts/fuzz.sh decode|convert|load|search|order|nearindex|history|addition|input SECONDS
+# Usage: scripts/fuzz.sh decode|convert|load|search|order|nearindex|sound|history|addition|input SECONDS
 # New inputs go to build-fuzz/corpus/TARGET; a failing input is written to
 # fuzz/crashes/TARGET/, where the tests replay it once it is fixed.
 set -euo pipefail

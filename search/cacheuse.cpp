@@ -49,9 +49,8 @@ std::optional<Name> nameOf(const QString& name)
                      [](QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f'); }))
         return std::nullopt;
     const QStringView rest = QStringView(name).mid(kPrefix.size() + kIdLength);
-    for (const QLatin1StringView ending :
-         {QLatin1StringView(".bin"), QLatin1StringView(".near"), QLatin1StringView(".sound"),
-          kRecord}) {
+    for (const QLatin1StringView ending : {QLatin1StringView(".bin"), QLatin1StringView(".near"),
+                                           QLatin1StringView(".sound"), kRecord}) {
         if (!rest.startsWith(ending))
             continue;
         const QStringView more = rest.mid(ending.size());

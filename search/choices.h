@@ -32,7 +32,7 @@ struct RhymeNarrowing
 {
     static constexpr int kAny = 0;
     static constexpr int kSixOrMore = 6;
-    int syllables = kAny; // 1 to 5, kSixOrMore, or kAny
+    int syllables = kAny;       // 1 to 5, kSixOrMore, or kAny
     bool withoutPlaces = false; // place names left out
 
     bool narrows() const { return syllables != kAny || withoutPlaces; }

@@ -15,8 +15,7 @@ void Searcher::findRhymes(Languages language, RhymeKind kind, const QString& typ
     findRhymes(language, kind, typed, RhymeNarrowing{}, list);
 }
 
-Searcher::RhymeCounts Searcher::findRhymes(Languages language, RhymeKind kind,
-                                           const QString& typed,
+Searcher::RhymeCounts Searcher::findRhymes(Languages language, RhymeKind kind, const QString& typed,
                                            const RhymeNarrowing& narrowing, ListModel& list)
 {
     const Pause::Hold holdTheWorkInTheBackground(order_.pause());

@@ -20,9 +20,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <utility>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace search {
@@ -124,9 +124,9 @@ public:
     void useSounds(std::shared_ptr<Pronouncer> pronouncer, const QString& file);
     struct SoundProgress
     {
-        std::size_t done = 0;  // Dutch words whose pronunciation is there
-        std::size_t total = 0; // Dutch words of the list
-        bool ready = false;    // all there, and the searches use them
+        std::size_t done = 0;   // Dutch words whose pronunciation is there
+        std::size_t total = 0;  // Dutch words of the list
+        bool ready = false;     // all there, and the searches use them
         bool available = false; // a pronouncer is in use
     };
     SoundProgress soundProgress() const;
@@ -210,8 +210,7 @@ private:
     void findSpelledVowelRhymes(Column column, std::string_view ending, FoundWords& found) const;
     // The Dutch words (and place names, with `places`) that share the full or vowel key of
     // `typed`; false when not every word's pronunciation was there for it.
-    bool findDutchSoundRhymes(RhymeKind kind, const QString& typed, bool places,
-                              FoundWords& found);
+    bool findDutchSoundRhymes(RhymeKind kind, const QString& typed, bool places, FoundWords& found);
     // The syllables of a Dutch word of the list, or of any text (worked out where
     // `workOut`), with the index there is.
     int dutchSyllables(const SoundIndex* index, const QString& word, bool workOut) const;
@@ -236,7 +235,7 @@ private:
     std::array<std::unique_ptr<PrefixIndex>, lexicon::kColumns.size()> indexes_;
     OrderOfAllWords order_;
     SoundsOfWords sounds_{lexicon_, order_.pause()};
-    bool answering_ = false; // useKeptOrder(): a program that answers questions and ends
+    bool answering_ = false;      // useKeptOrder(): a program that answers questions and ends
     std::uint64_t orderSeen_ = 0; // the generation of the order the working memory fits
     bool hadOrder_ = false;       // that order was there
     Marks marks_;

@@ -7,13 +7,12 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include <xxhash.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <exception>
+#include <xxhash.h>
 
 namespace search::soundcache {
 namespace {
@@ -50,8 +49,9 @@ public:
             return std::nullopt;
         std::uint64_t value = 0;
         for (int i = 0; i < count; ++i)
-            value |= std::uint64_t{static_cast<unsigned char>(bytes_[at_ + static_cast<std::size_t>(i)])}
-                     << (8 * i);
+            value |=
+                std::uint64_t{static_cast<unsigned char>(bytes_[at_ + static_cast<std::size_t>(i)])}
+                << (8 * i);
         at_ += static_cast<std::size_t>(count);
         return value;
     }
@@ -132,8 +132,9 @@ Sounds::Sounds(std::vector<Record> records) : records_(std::move(records))
 
 const std::string* Sounds::find(std::string_view word) const
 {
-    const auto at = std::lower_bound(records_.begin(), records_.end(), word,
-                                     [](const Record& r, std::string_view w) { return r.first < w; });
+    const auto at =
+        std::lower_bound(records_.begin(), records_.end(), word,
+                         [](const Record& r, std::string_view w) { return r.first < w; });
     return at != records_.end() && at->first == word ? &at->second : nullptr;
 }
 
@@ -186,7 +187,8 @@ bool write(const QString& path, std::string_view signature, const Sounds& sounds
     header += signature;
     std::uint64_t count = 0;
     for (const auto& [word, kept] : sounds.records())
-        count += !word.empty() && word.size() <= kLongestWord && kept.size() <= kLongestPronunciation;
+        count +=
+            !word.empty() && word.size() <= kLongestWord && kept.size() <= kLongestPronunciation;
     putNumber(header, count, 4);
     putNumber(header, XXH3_64bits(records.data(), records.size()), 8);
 

@@ -88,7 +88,8 @@ SoundIndex::SoundIndex(const lexicon::Lexicon& lexicon, const soundcache::Sounds
         const std::string_view text = textOf(static_cast<std::uint32_t>(n));
         while (record != records.end() && std::string_view(record->first) < text)
             ++record;
-        const bool hasOne = record != records.end() && record->first == text && !record->second.empty();
+        const bool hasOne =
+            record != records.end() && record->first == text && !record->second.empty();
         const pronunciation::Keys keys =
             hasOne ? pronunciation::keysOf(record->second) : pronunciation::Keys{};
         if (!hasOne || keys.full.empty()) {
@@ -144,10 +145,10 @@ std::uint32_t SoundIndex::keyOf(std::unordered_map<std::string, std::uint32_t>& 
 
 std::optional<std::uint32_t> SoundIndex::numberOf(std::string_view word) const
 {
-    const auto at = std::lower_bound(
-        references_.begin(), references_.end(), word, [&](std::uint32_t r, std::string_view w) {
-            return lexicon_.text(columnOf(r), positionOf(r)) < w;
-        });
+    const auto at = std::lower_bound(references_.begin(), references_.end(), word,
+                                     [&](std::uint32_t r, std::string_view w) {
+                                         return lexicon_.text(columnOf(r), positionOf(r)) < w;
+                                     });
     if (at == references_.end() || lexicon_.text(columnOf(*at), positionOf(*at)) != word)
         return std::nullopt;
     return static_cast<std::uint32_t>(at - references_.begin());

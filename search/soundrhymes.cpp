@@ -217,16 +217,15 @@ std::pair<int, int> Searcher::addInOrder(FoundWords& found, Collation::Reading r
     }
     TextSorter& sorter = found.sorter();
     sorter.sort();
-    const auto forEachKept = [&](auto&& keep) {
-        sorter.forEachInOrder([&](std::string_view text, std::uint32_t, bool repeats) {
-            if (repeats)
-                return;
-            ++all;
-            if (narrowing.keeps(text))
-                keep(text);
-        });
-    };
-    list.addAllInOrder(forEachKept, viewsAlive_);
+    keptWords_.clear();
+    sorter.forEachInOrder([&](std::string_view text, std::uint32_t, bool repeats) {
+        if (repeats)
+            return;
+        ++all;
+        if (narrowing.keeps(text))
+            keptWords_.push_back(text);
+    });
+    list.addAllInOrder(keptWords_, viewsAlive_);
     return {list.count(), all};
 }
 

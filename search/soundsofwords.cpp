@@ -131,8 +131,7 @@ void SoundsOfWords::work(bool background, const std::function<void(const Progres
 {
     const Pause* pause = background ? &pause_ : nullptr;
     const std::string signature = pronouncer_->signature();
-    soundcache::Sounds sounds =
-        soundcache::read(file_, signature).value_or(soundcache::Sounds());
+    soundcache::Sounds sounds = soundcache::read(file_, signature).value_or(soundcache::Sounds());
     const std::vector<std::string_view> texts = SoundIndex::dutchTexts(lexicon_, pause);
     const std::size_t kept = sounds.size();
     sounds.keepOnly(texts);
@@ -176,8 +175,8 @@ void SoundsOfWords::work(bool background, const std::function<void(const Progres
             lastTold = now;
         }
         // Kept and indexed every ten seconds, or less often where indexing takes long.
-        if (background && now - lastKept > std::max<Clock::duration>(std::chrono::seconds(10),
-                                                                     10 * indexing)) {
+        if (background &&
+            now - lastKept > std::max<Clock::duration>(std::chrono::seconds(10), 10 * indexing)) {
             sounds.add(std::move(added));
             added.clear();
             changed = true;

@@ -75,6 +75,7 @@ inline std::map<QString, std::string> dutchSounds()
         {QStringLiteral("bioscoop"), "b ,i .O s k 'o: p"},
         {QStringLiteral("zwolle"), "z v# 'O l .@"},
         {QStringLiteral("bolle"), "b 'O l .@"},
+        {QStringLiteral("koeien"), "k 'u j .@ n"},
     };
 }
 
