@@ -134,15 +134,18 @@ void Answers::rhymes(const QString& text, const QString& ending, QJsonObject obj
     search::ListModel list;
     const search::Searcher::RhymeCounts counts = searcher_.findRhymes(
         question_.language, question_.kind, search::endingText(ending), question_.narrowing, list);
+    // Narrowed to a number of syllables: how many of the words found are listed (the place
+    // names left out are not found).
+    const bool bySyllables = question_.narrowing.syllables != search::RhymeNarrowing::kAny;
     if (question_.asJson) {
-        if (question_.narrowing.narrows())
+        if (bySyllables)
             object.insert(u"gevonden"_s, counts.found);
         if (counts.partial)
             object.insert(u"onvolledig"_s, true);
     } else {
         QString lines;
-        // As the window's counter says it: what is listed of what was found.
-        if (question_.narrowing.narrows())
+        // As the window's counter says it.
+        if (bySyllables)
             lines += u"aantal: %1 van %2\n"_s.arg(counts.shown).arg(counts.found);
         if (counts.partial)
             lines += u"tolvenaar-cli: niet van elk woord is de uitspraak bekend: de lijst is "

@@ -130,7 +130,9 @@ TEST_F(Cli, AnswersEveryCommandAsTheWindowDoes)
 
 TEST_F(Cli, NarrowsARhymeListAndSaysHowManyOfTheWordsFoundItShows)
 {
-    // Without a pronouncer, the syllables of the spelling: Zulmaar 2, the others 1.
+    // Without a pronouncer, the syllables of the spelling: Zulmaar 2, the others 1. The count
+    // of the words found (the place names left out are not) stands beside a list narrowed
+    // to a number of syllables.
     struct Case
     {
         QStringList arguments;
@@ -140,10 +142,10 @@ TEST_F(Cli, NarrowsARhymeListAndSaysHowManyOfTheWordsFoundItShows)
     const Case cases[] = {
         {{u"rijm"_s, u"nederlands"_s, u"klank"_s, u"aa"_s, u"--zonder-plaatsnamen"_s},
          u"kraai\nmaan\n"_s,
-         u"aantal: 2 van 3\n"_s},
+         QString()},
         {{u"--zonder-plaatsnamen"_s, u"rijm"_s, u"nederlands"_s, u"klank"_s, u"aa"_s},
          u"kraai\nmaan\n"_s,
-         u"aantal: 2 van 3\n"_s},
+         QString()},
         {{u"rijm"_s, u"nederlands"_s, u"klank"_s, u"aa"_s, u"--lettergrepen"_s, u"2"_s},
          u"Zulmaar\n"_s,
          u"aantal: 1 van 3\n"_s},
@@ -153,7 +155,7 @@ TEST_F(Cli, NarrowsARhymeListAndSaysHowManyOfTheWordsFoundItShows)
         {{u"rijm"_s, u"nederlands"_s, u"klank"_s, u"aa"_s, u"--lettergrepen"_s, u"2"_s,
           u"--zonder-plaatsnamen"_s},
          QString(),
-         u"aantal: 0 van 3\n"_s},
+         u"aantal: 0 van 2\n"_s},
         {{u"rijmop"_s, u"brammels"_s, u"kroa"_s, u"--lettergrepen"_s, u"1"_s},
          u"moa\nkroa\nkroai\n"_s,
          u"uitgang: oa\naantal: 3 van 3\n"_s},
