@@ -1,5 +1,7 @@
 #include "soundprogress.h"
 
+#include <algorithm>
+
 namespace cli {
 
 void SoundProgressLine::show(const search::Searcher::SoundProgress& progress)
