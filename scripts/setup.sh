@@ -10,6 +10,7 @@ packages=(
   qt6-base-dev
   pkg-config libxxhash-dev # the hash that recognises a word list again
   libicu-dev # the version of the collator the order of the words rests on
+  libespeak-ng-dev espeak-ng-data # how Dutch words sound: the rhymes by sound, syllables
   libgtest-dev
   libgmock-dev
   libbenchmark-dev

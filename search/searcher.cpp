@@ -80,6 +80,8 @@ const TextOrder* Searcher::readyOrder()
 void Searcher::forgetViews()
 {
     viewsAlive_ = std::make_shared<int>();
+    syllablesIndex_.reset();
+    syllablesOrder_ = nullptr;
 }
 
 const PrefixIndex& Searcher::indexOf(Column column)

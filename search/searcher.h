@@ -183,16 +183,22 @@ private:
     {
     public:
         Narrowing(const Searcher& searcher, Languages language, const RhymeNarrowing& narrowing)
-            : searcher_(searcher), language_(language), narrowing_(narrowing)
+            : language_(language), narrowing_(narrowing),
+              index_(narrowing.syllables != RhymeNarrowing::kAny ? searcher.sounds_.index()
+                                                                 : nullptr)
         {}
         bool bySyllables() const { return narrowing_.syllables != RhymeNarrowing::kAny; }
+        // The pronunciations it reads the syllables of Dutch words from; null for Brammels,
+        // or when there are none.
+        const SoundIndex* dutchIndex() const { return language_.dutch ? index_.get() : nullptr; }
+        bool keepsSyllables(int count) const { return narrowing_.keepsSyllables(count); }
         // Whether a word found (a code-page text) stays in the list.
         bool keeps(std::string_view word) const;
 
     private:
-        const Searcher& searcher_;
         Languages language_;
         RhymeNarrowing narrowing_;
+        std::shared_ptr<const SoundIndex> index_; // the pronunciations there are
     };
     // The same, leaving out what the narrowing does not keep: the words in the list, and
     // those found.
@@ -244,6 +250,11 @@ private:
     TextSorter sorter_{collation_};
     std::vector<std::string_view> keptWords_;
     std::vector<std::uint32_t> ranks_;
+    // The syllables of the Dutch texts by their rank in the rhyme order (0 for the others),
+    // for the index and the order they were read from.
+    std::vector<std::uint8_t> syllablesByRhymeRank_;
+    std::shared_ptr<const SoundIndex> syllablesIndex_;
+    const TextOrder* syllablesOrder_ = nullptr;
     // Lives as long as the tables and the order that list entries point into.
     std::shared_ptr<const void> viewsAlive_ = std::make_shared<int>();
 };

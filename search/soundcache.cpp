@@ -173,10 +173,18 @@ bool write(const QString& path, std::string_view signature, const Sounds& sounds
 {
     if (path.isEmpty() || signature.size() > kLongestSignature)
         return false;
+    // What could not be read back is not kept: it is worked out again next time.
+    const auto keeps = [](const Sounds::Record& r) {
+        return !r.first.empty() && r.first.size() <= kLongestWord &&
+               r.second.size() <= kLongestPronunciation && pronunciation::isWellFormed(r.second);
+    };
     std::string records;
-    for (const auto& [word, kept] : sounds.records()) {
-        if (word.empty() || word.size() > kLongestWord || kept.size() > kLongestPronunciation)
-            continue; // not kept: worked out again next time
+    std::uint64_t count = 0;
+    for (const Sounds::Record& r : sounds.records()) {
+        if (!keeps(r))
+            continue;
+        const auto& [word, kept] = r;
+        ++count;
         putNumber(records, word.size(), 1);
         records += word;
         putNumber(records, kept.size(), 2);
@@ -185,10 +193,6 @@ bool write(const QString& path, std::string_view signature, const Sounds& sounds
     std::string header(kMagic);
     putNumber(header, signature.size(), 4);
     header += signature;
-    std::uint64_t count = 0;
-    for (const auto& [word, kept] : sounds.records())
-        count +=
-            !word.empty() && word.size() <= kLongestWord && kept.size() <= kLongestPronunciation;
     putNumber(header, count, 4);
     putNumber(header, XXH3_64bits(records.data(), records.size()), 8);
 

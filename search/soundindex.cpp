@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <xxhash.h>
 
 namespace search {
 namespace {
@@ -30,6 +31,11 @@ int positionOf(std::uint32_t reference)
 
 // The Dutch entries' references, in the order of their texts' bytes, the dictionary's
 // before the place names' of the same text.
+std::uint64_t hashOfKey(std::string_view text)
+{
+    return XXH3_64bits(text.data(), text.size());
+}
+
 std::vector<std::uint32_t> sortedReferences(const lexicon::Lexicon& lexicon, const Pause* pause)
 {
     std::vector<std::uint32_t> references;
@@ -80,6 +86,15 @@ SoundIndex::SoundIndex(const lexicon::Lexicon& lexicon, const soundcache::Sounds
     const std::size_t count = references_.size();
     fullOf_.assign(count, kNone);
     syllables_.assign(count, 0);
+    // Each text's keys as hashes first; numbered once all are known, in the order of the
+    // hashes.
+    struct Hashes
+    {
+        std::uint64_t full = 0;
+        std::uint64_t vowels = 0;
+        int vowelsFromStress = 0;
+    };
+    std::vector<Hashes> hashes(count);
     // Both in the order of their bytes: one walk pairs each text with its pronunciation.
     const auto& records = sounds.records();
     auto record = records.begin();
@@ -98,21 +113,33 @@ SoundIndex::SoundIndex(const lexicon::Lexicon& lexicon, const soundcache::Sounds
             continue;
         }
         syllables_[n] = static_cast<std::uint8_t>(std::min(keys.syllables, 255));
-        const std::uint32_t full = keyOf(fullIds_, keys.full);
-        if (full == fullKeys_.size()) {
-            const std::uint32_t vowels = keyOf(vowelIds_, keys.vowels);
-            if (vowels == vowelKeys_.size())
-                vowelKeys_.emplace_back();
-            fullKeys_.push_back(FullKey{vowels, 0, 0, keys.vowelsFromStress});
-        }
-        fullOf_[n] = full;
+        hashes[n] = Hashes{hashOfKey(keys.full), hashOfKey(keys.vowels),
+                           std::min(keys.vowelsFromStress, 31)};
+        fullOf_[n] = 0; // numbered below
+        fullHashes_.push_back(hashes[n].full);
+        vowelHashes_.push_back(hashes[n].vowels);
         ++pronounced_;
     }
-    // The texts by vowel key, and within one by full key: counted, then placed.
-    for (std::size_t n = 0; n < count; ++n) {
-        if (fullOf_[n] != kNone)
-            ++fullKeys_[fullOf_[n]].count;
+    for (std::vector<std::uint64_t>* h : {&fullHashes_, &vowelHashes_}) {
+        std::sort(h->begin(), h->end());
+        h->erase(std::unique(h->begin(), h->end()), h->end());
+        h->shrink_to_fit();
     }
+    fullKeys_.assign(fullHashes_.size(), FullKey{});
+    vowelKeys_.assign(vowelHashes_.size(), VowelKey{});
+    for (std::size_t n = 0; n < count; ++n) {
+        if (fullOf_[n] == kNone)
+            continue;
+        const std::uint32_t full = numberOfHash(fullHashes_, hashes[n].full);
+        fullOf_[n] = full;
+        FullKey& key = fullKeys_[full];
+        if (key.count++ == 0) {
+            key.vowels = numberOfHash(vowelHashes_, hashes[n].vowels) & ((1u << 27) - 1);
+            key.vowelsFromStress = static_cast<std::uint32_t>(hashes[n].vowelsFromStress);
+        }
+    }
+    hashes = {};
+    // The texts by vowel key, and within one by full key: counted, then placed.
     for (const FullKey& f : fullKeys_)
         vowelKeys_[f.vowels].count += f.count;
     std::uint32_t first = 0;
@@ -120,27 +147,28 @@ SoundIndex::SoundIndex(const lexicon::Lexicon& lexicon, const soundcache::Sounds
         v.first = first;
         first += v.count;
     }
-    std::vector<std::uint32_t> nextOfVowel(vowelKeys_.size());
+    std::vector<std::uint32_t> next(vowelKeys_.size());
     for (std::size_t v = 0; v < vowelKeys_.size(); ++v)
-        nextOfVowel[v] = vowelKeys_[v].first;
+        next[v] = vowelKeys_[v].first;
     for (FullKey& f : fullKeys_) {
-        f.first = nextOfVowel[f.vowels];
-        nextOfVowel[f.vowels] += f.count;
+        f.first = next[f.vowels];
+        next[f.vowels] += f.count;
     }
     byKeys_.assign(first, 0);
-    std::vector<std::uint32_t> nextOfFull(fullKeys_.size());
+    next.resize(fullKeys_.size());
     for (std::size_t f = 0; f < fullKeys_.size(); ++f)
-        nextOfFull[f] = fullKeys_[f].first;
+        next[f] = fullKeys_[f].first;
     for (std::size_t n = 0; n < count; ++n) {
         if (fullOf_[n] != kNone)
-            byKeys_[nextOfFull[fullOf_[n]]++] = static_cast<std::uint32_t>(n);
+            byKeys_[next[fullOf_[n]]++] = static_cast<std::uint32_t>(n);
     }
 }
 
-std::uint32_t SoundIndex::keyOf(std::unordered_map<std::string, std::uint32_t>& ids,
-                                const std::string& text)
+std::uint32_t SoundIndex::numberOfHash(const std::vector<std::uint64_t>& hashes, std::uint64_t hash)
 {
-    return ids.try_emplace(text, static_cast<std::uint32_t>(ids.size())).first->second;
+    const auto at = std::lower_bound(hashes.begin(), hashes.end(), hash);
+    return at != hashes.end() && *at == hash ? static_cast<std::uint32_t>(at - hashes.begin())
+                                             : kNone;
 }
 
 std::optional<std::uint32_t> SoundIndex::numberOf(std::string_view word) const
@@ -173,14 +201,12 @@ bool SoundIndex::inDictionary(std::uint32_t number) const
 
 std::uint32_t SoundIndex::fullKey(const std::string& text) const
 {
-    const auto at = fullIds_.find(text);
-    return at == fullIds_.end() ? kNone : at->second;
+    return numberOfHash(fullHashes_, hashOfKey(text));
 }
 
 std::uint32_t SoundIndex::vowelKey(const std::string& text) const
 {
-    const auto at = vowelIds_.find(text);
-    return at == vowelIds_.end() ? kNone : at->second;
+    return numberOfHash(vowelHashes_, hashOfKey(text));
 }
 
 std::uint32_t SoundIndex::fullKeyOfSpelledEnding(std::string_view ending) const
@@ -218,12 +244,8 @@ std::size_t SoundIndex::memoryUsage() const
                         fullOf_.capacity() * sizeof(std::uint32_t) + syllables_.capacity() +
                         byKeys_.capacity() * sizeof(std::uint32_t) +
                         fullKeys_.capacity() * sizeof(FullKey) +
-                        vowelKeys_.capacity() * sizeof(VowelKey);
-    // The keys' texts and their maps' nodes, roughly.
-    for (const auto& [text, id] : fullIds_)
-        bytes += sizeof(text) + text.capacity() + 2 * sizeof(void*) + sizeof(id);
-    for (const auto& [text, id] : vowelIds_)
-        bytes += sizeof(text) + text.capacity() + 2 * sizeof(void*) + sizeof(id);
+                        vowelKeys_.capacity() * sizeof(VowelKey) +
+                        (fullHashes_.capacity() + vowelHashes_.capacity()) * sizeof(std::uint64_t);
     return bytes;
 }
 

@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace search {
@@ -81,12 +80,15 @@ public:
     std::size_t memoryUsage() const;
 
 private:
+    // A key is known by a 64-bit hash of its text (a pair of keys that share one among a
+    // million is not to be expected in the life of the universe), its number by the order
+    // of the hashes.
     struct FullKey
     {
-        std::uint32_t vowels = kNone;
+        std::uint32_t vowels : 27 = 0;
+        std::uint32_t vowelsFromStress : 5 = 0;
         std::uint32_t first = 0; // in byKeys_
         std::uint32_t count = 0;
-        int vowelsFromStress = 0;
     };
     struct VowelKey
     {
@@ -99,8 +101,7 @@ private:
         for (std::uint32_t i = first; i < first + count; ++i)
             onWord(byKeys_[i]);
     }
-    std::uint32_t keyOf(std::unordered_map<std::string, std::uint32_t>& ids,
-                        const std::string& text);
+    static std::uint32_t numberOfHash(const std::vector<std::uint64_t>& hashes, std::uint64_t hash);
 
     const lexicon::Lexicon& lexicon_;
     // By number: an entry with the text (position; the column in the top bit: set for the
@@ -111,8 +112,8 @@ private:
     std::size_t pronounced_ = 0;
     std::vector<FullKey> fullKeys_;
     std::vector<VowelKey> vowelKeys_;
-    std::unordered_map<std::string, std::uint32_t> fullIds_;
-    std::unordered_map<std::string, std::uint32_t> vowelIds_;
+    std::vector<std::uint64_t> fullHashes_;  // by key number, in their order
+    std::vector<std::uint64_t> vowelHashes_; // the same
     // The numbers of the pronounced texts, by vowel key and within it by full key: the
     // texts of a key stand together.
     std::vector<std::uint32_t> byKeys_;

@@ -192,8 +192,17 @@ bool Searcher::Narrowing::keeps(std::string_view word) const
 {
     if (!bySyllables())
         return true;
-    const QString wide = lexicon::codepage::widen(word);
-    return narrowing_.keepsSyllables(searcher_.listedSyllablesOf(language_, wide));
+    // Read off the code-page text: the index by its bytes, the spelling's runs of vowels.
+    if (language_.dutch && index_) {
+        if (const std::optional<std::uint32_t> number = index_->numberOf(word))
+            return narrowing_.keepsSyllables(index_->syllablesOf(*number));
+    }
+    int runs = 0;
+    forEachRunFromEnd(word, [&](std::string_view) {
+        ++runs;
+        return true;
+    });
+    return narrowing_.keepsSyllables(runs);
 }
 
 std::pair<int, int> Searcher::addInOrder(FoundWords& found, Collation::Reading reading,
@@ -207,6 +216,25 @@ std::pair<int, int> Searcher::addInOrder(FoundWords& found, Collation::Reading r
     if (const TextOrder* order = found.order()) {
         found.takeRanks(ranks_);
         all = static_cast<int>(ranks_.size());
+        // The Dutch words' syllables by rank, read off the index once for this order.
+        const SoundIndex* index = narrowing.dutchIndex();
+        if (index && reading == Collation::Reading::Backward) {
+            if (syllablesIndex_.get() != index || syllablesOrder_ != order) {
+                syllablesByRhymeRank_.assign(order->textCount(), 0);
+                for (std::uint32_t n = 0; n < index->size(); ++n) {
+                    const SoundIndex::Entry e = index->entryOf(n);
+                    syllablesByRhymeRank_[order->rhymeRank(e.column, e.position)] =
+                        static_cast<std::uint8_t>(std::max(index->syllablesOf(n), 0));
+                }
+                syllablesIndex_ = sounds_.index();
+                syllablesOrder_ = order;
+            }
+            std::erase_if(ranks_, [&](std::uint32_t rank) {
+                return !narrowing.keepsSyllables(syllablesByRhymeRank_[rank]);
+            });
+            list.addAllInOrder(*order, reading, ranks_, viewsAlive_);
+            return {list.count(), all};
+        }
         std::erase_if(ranks_, [&](std::uint32_t rank) {
             return !narrowing.keeps(reading == Collation::Reading::Forward
                                         ? order->textOfRank(rank)
