@@ -203,6 +203,23 @@ void BM_PronounceRealSize(benchmark::State& state, bool kept)
         words = searcher.soundProgress().total;
     }
     state.counters["words"] = static_cast<double>(words);
+    // The index of espeak-ng's keys, against the text of these entries as a decoded file
+    // holds it (" > " between the sides, CR LF after).
+    const std::optional<search::soundcache::Sounds> sounds =
+        search::soundcache::read(file, pronouncer->signature());
+    if (!sounds)
+        return;
+    const search::SoundIndex index(real, *sounds);
+    double decoded = 0;
+    for (int i = 1; i <= real.lijst2.count(); ++i)
+        decoded += static_cast<double>(real.lijst2[i].nederlands.size() +
+                                       real.lijst2[i].dialect.size() + 5);
+    std::map<std::uint32_t, int> keys;
+    for (std::uint32_t n = 0; n < index.size(); ++n)
+        keys[index.fullKeyOf(n)] += 1;
+    state.counters["full_keys"] = static_cast<double>(keys.size());
+    state.counters["index_MB"] = static_cast<double>(index.memoryUsage()) / 1e6;
+    state.counters["per_decoded_text"] = static_cast<double>(index.memoryUsage()) / decoded;
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 #include "present/translation.h"
 #include "search/keys.h"
 #include "search/listmodel.h"
-#include "search/rhymeending.h"
+#include "soundprogress.h"
 
 #include <QJsonArray>
 
@@ -16,10 +16,13 @@ namespace cli {
 
 Answers::Answers(const Question& question, const lexicon::Lexicon& lexicon,
                  const QString& orderFile, std::unique_ptr<search::TextOrder> kept,
-                 QTextStream& out, QTextStream& err)
-    : question_(question), lexicon_(lexicon), out_(out), err_(err), searcher_(lexicon)
+                 const Sounds& sounds, QTextStream& out, QTextStream& err)
+    : question_(question), out_(out), err_(err), progressOnTerminal_(sounds.progressOnTerminal),
+      searcher_(lexicon)
 {
     searcher_.useKeptOrder(orderFile, std::move(kept));
+    if (sounds.pronouncer)
+        searcher_.useSounds(sounds.pronouncer, sounds.file);
 }
 
 bool Answers::answer(const QString& text)
@@ -31,13 +34,18 @@ bool Answers::answer(const QString& text)
     else if (question_.command == u"rijm"_s)
         rhymes(text, text, {});
     else if (question_.command == u"rijmop"_s) {
-        const QString ending =
-            search::rhymeEnding(lexicon_.rijmgroepen, question_.language, text.trimmed());
+        // With every pronunciation there when the list needs them, the ending too comes
+        // from what is kept.
+        if (needsEverySound())
+            waitForSounds();
+        const QString ending = searcher_.rhymeEndingOf(question_.language, text.trimmed());
         if (!question_.asJson)
             aside(u"uitgang: "_s + ending + u'\n');
         rhymes(text, ending, {{u"uitgang"_s, ending}});
     } else if (question_.command == u"vertaal"_s)
         translate(text);
+    else if (question_.command == u"lettergrepen"_s)
+        countSyllables(text);
     return deliver();
 }
 
@@ -94,11 +102,67 @@ void Answers::spell(const QString& text)
         out_ << s.word << '\t' << present::languageName(s.language) << '\n';
 }
 
+bool Answers::needsEverySound() const
+{
+    if (!question_.language.dutch ||
+        (question_.command != u"rijm"_s && question_.command != u"rijmop"_s))
+        return false;
+    return question_.kind == search::RhymeKind::Full ||
+           question_.kind == search::RhymeKind::Vowel ||
+           question_.narrowing.syllables != search::RhymeNarrowing::kAny;
+}
+
+void Answers::waitForSounds()
+{
+    if (waited_)
+        return;
+    waited_ = true;
+    const search::Searcher::SoundProgress now = searcher_.soundProgress();
+    if (!now.available || now.ready)
+        return;
+    out_.flush();
+    SoundProgressLine line(err_, progressOnTerminal_);
+    searcher_.waitForSounds(
+        [&line](const search::Searcher::SoundProgress& progress) { line.show(progress); });
+    line.end();
+}
+
 void Answers::rhymes(const QString& text, const QString& ending, QJsonObject object)
 {
+    if (needsEverySound())
+        waitForSounds();
     search::ListModel list;
-    searcher_.findRhymes(question_.language, question_.kind, search::endingText(ending), list);
+    const search::Searcher::RhymeCounts counts = searcher_.findRhymes(
+        question_.language, question_.kind, search::endingText(ending), question_.narrowing, list);
+    // Narrowed to a number of syllables: how many of the words found are listed (the place
+    // names left out are not found).
+    const bool bySyllables = question_.narrowing.syllables != search::RhymeNarrowing::kAny;
+    if (question_.asJson) {
+        if (bySyllables)
+            object.insert(u"gevonden"_s, counts.found);
+        if (counts.partial)
+            object.insert(u"onvolledig"_s, true);
+    } else {
+        QString lines;
+        // As the window's counter says it.
+        if (bySyllables)
+            lines += u"aantal: %1 van %2\n"_s.arg(counts.shown).arg(counts.found);
+        if (counts.partial)
+            lines += u"tolvenaar-cli: niet van elk woord is de uitspraak bekend: de lijst is "
+                     "onvolledig\n"_s;
+        if (!lines.isEmpty())
+            aside(lines);
+    }
     writeList(text, list, std::move(object));
+}
+
+void Answers::countSyllables(const QString& text)
+{
+    const int syllables = searcher_.syllablesOf(question_.language, text);
+    if (question_.asJson)
+        out_ << json::line({{u"tekst"_s, text}, {u"lettergrepen"_s, syllables}});
+    else
+        out_ << syllables << '\n';
 }
 
 void Answers::translate(const QString& text)
@@ -129,7 +193,8 @@ void Answers::writeList(const QString& text, const search::ListModel& list, QJso
                       // The mark first: it gathers the place names, which the language
                       // then looks in.
                       const bool place = languages_.isPlaceName(word);
-                      return json::Word{place, languages_.of(word, question_.language)};
+                      const search::Languages language = languages_.of(word, question_.language);
+                      return json::Word{place, language, searcher_.syllablesOf(language, word)};
                   }));
     out_ << json::line(object);
 }

@@ -12,6 +12,7 @@
 #include "present/info.h"
 #include "search/cacheuse.h"
 #include "search/ordercache.h"
+#include "search/soundcache.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -29,14 +30,18 @@ const QString kUsageText =
     u"Gebruik:\n"
     "  tolvenaar-cli [--map MAP] woord   nederlands|brammels TEKST\n"
     "  tolvenaar-cli [--map MAP] spelling nederlands|brammels TEKST\n"
-    "  tolvenaar-cli [--map MAP] rijm    nederlands|brammels exact|klank EINDE\n"
-    "  tolvenaar-cli [--map MAP] rijmop  nederlands|brammels WOORD [exact|klank]\n"
+    "  tolvenaar-cli [--map MAP] rijm    nederlands|brammels exact|klank|vol|klinker EINDE\n"
+    "                [--lettergrepen N] [--zonder-plaatsnamen]\n"
+    "  tolvenaar-cli [--map MAP] rijmop  nederlands|brammels WOORD\n"
+    "                [exact|klank|vol|klinker] [--lettergrepen N] [--zonder-plaatsnamen]\n"
     "  tolvenaar-cli [--map MAP] vertaal nederlands|brammels WOORD [--kaal]\n"
+    "  tolvenaar-cli [--map MAP] lettergrepen nederlands|brammels TEKST\n"
     "  tolvenaar-cli [--map MAP] voegtoe NEDERLANDS BRAMMELS\n"
     "  tolvenaar-cli [--map MAP] info\n"
     "  tolvenaar-cli [--map MAP] controleer\n"
     "  tolvenaar-cli --help | -h | --version\n"
-    "  (--json voor of na de opdracht: bij woord, spelling, rijm, rijmop, vertaal, info)\n"_s;
+    "  (--json voor of na de opdracht: bij woord, spelling, rijm, rijmop, vertaal,\n"
+    "  lettergrepen, info)\n"_s;
 
 const QString kHelpText =
     u"tolvenaar-cli: de woordenlijst Nederlands-Brammels en de rijmzoeker van Tolvenaar,\n"
@@ -58,15 +63,28 @@ const QString kHelpText =
     "           woord, een tab en de taal (Nederlands of Brammels). Een woord van de\n"
     "           andere taal komt alleen als het op accenten, hoofdletters en\n"
     "           spellingvarianten na met TEKST begint.\n"
-    "  rijm     De woorden die rijmen op EINDE: exact (precies op EINDE eindigend)\n"
-    "           of op klank (tot twee letters meer, of in het Brammels via de\n"
-    "           rijmgroep van EINDE); gesorteerd op hun rijmklank.\n"
+    "  rijm     De woorden die rijmen op EINDE, gesorteerd op hun rijmklank:\n"
+    "           exact    precies op EINDE eindigend;\n"
+    "           klank    tot twee letters meer, of in het Brammels via de rijmgroep\n"
+    "                    van EINDE;\n"
+    "           vol      volrijm: in het Nederlands dezelfde klanken vanaf de klinker\n"
+    "                    met de klemtoon tot het eind, naar de uitspraak (vlinder,\n"
+    "                    ginder; niet kelder); in het Brammels via de rijmgroep van\n"
+    "                    EINDE, anders precies op EINDE eindigend;\n"
+    "           klinker  klinkerrijm: in het Nederlands dezelfde klinkerklanken vanaf\n"
+    "                    de klinker met de klemtoon (bomen, rozen; niet rokken); in het\n"
+    "                    Brammels dezelfde laatste klinkergroepen in de spelling als\n"
+    "                    EINDE.\n"
+    "           Bij vol en klinker mag EINDE een woord zijn of een uitgang zoals die\n"
+    "           gespeld wordt (inder).\n"
     "  rijmop   De woorden die rijmen op WOORD (standaard op klank), zoals rijm ze geeft\n"
     "           voor de rijmuitgang van WOORD; die uitgang komt op de\n"
-    "           standaardfoutuitvoer als \"uitgang: oan\". In het Brammels is dat de\n"
-    "           langste uitgang uit de rijmgroepen waarop WOORD eindigt (waar WOORD de\n"
-    "           klinkerregel mee doorstaat), anders en in het Nederlands de laatste\n"
-    "           klinkers met wat erna komt.\n"
+    "           standaardfoutuitvoer als \"uitgang: oan\". In het Nederlands is dat het\n"
+    "           deel vanaf de klinker met de klemtoon (vlinder: inder). In het Brammels\n"
+    "           is dat de langste uitgang uit de rijmgroepen waarop WOORD eindigt (waar\n"
+    "           WOORD de klinkerregel mee doorstaat), anders het deel vanaf de klinker\n"
+    "           die de Nederlandse uitspraakregels de klemtoon geven. Waar geen uitspraak\n"
+    "           te krijgen is: de laatste klinkers met wat erna komt.\n"
     "  vertaal  De vertalingen van WOORD, zoals de lijst met resultaten ze toont: een\n"
     "           lege regel, dan vier spaties, het woord, een tab en de soort.\n"
     "           Met --kaal alleen de woorden, zoals Ctrl+C ze kopieert.\n"
@@ -83,6 +101,11 @@ const QString kHelpText =
     "           seconden op en voegt daarna niets toe, met de melding (afsluitwaarde\n"
     "           4). Een slotbestand van een programma dat niet meer draait, wordt\n"
     "           overgenomen.\n"
+    "  lettergrepen\n"
+    "           Het aantal lettergrepen van TEKST: een woord, of een regel van een\n"
+    "           gedicht (de woorden opgeteld; leestekens tellen niet). Nederlands naar\n"
+    "           de uitspraak, Brammels naar de klinkergroepen van de spelling (een\n"
+    "           trema begint een nieuwe).\n"
     "  info     Hoeveel Brammelse woorden en plaatsnamen de woordenlijst bevat.\n"
     "  controleer\n"
     "           Voor wie de woordenlijst bijhoudt: wat in de platte bronnen (of, waar\n"
@@ -92,16 +115,25 @@ const QString kHelpText =
     "\n"
     "Opties:\n"
     "  --map MAP  De map met de bestanden van de woordenlijst (standaard: de huidige).\n"
-    "  --json     Bij woord, spelling, rijm, rijmop, vertaal en info: het antwoord als een\n"
-    "             JSON-object per vraag, een per regel (JSON Lines, UTF-8). woord, rijm en\n"
-    "             rijmop: {\"tekst\", \"aantal\", \"woorden\": [{\"woord\", \"plaatsnaam\",\n"
-    "             \"taal\"}]} (rijmop met \"uitgang\"; \"taal\" is Brammels voor de Brammelse\n"
-    "             naam van een plaats bij Nederlands zoeken; woord met \"bedoeld\":\n"
+    "  --lettergrepen N\n"
+    "             Bij rijm en rijmop: alleen de woorden van N lettergrepen, N van 1 tot 5,\n"
+    "             of 6: 6 of meer. Hoeveel woorden er getoond worden van de gevonden\n"
+    "             woorden, komt op de standaardfoutuitvoer als \"aantal: 12 van 40\".\n"
+    "  --zonder-plaatsnamen\n"
+    "             Bij rijm en rijmop: zonder de plaatsnamen.\n"
+    "  --json     Bij woord, spelling, rijm, rijmop, vertaal, lettergrepen en info: het\n"
+    "             antwoord als een JSON-object per vraag, een per regel (JSON Lines,\n"
+    "             UTF-8). woord, rijm en rijmop: {\"tekst\", \"aantal\", \"woorden\":\n"
+    "             [{\"woord\", \"plaatsnaam\", \"taal\", \"lettergrepen\"}]} (rijmop ook met\n"
+    "             \"uitgang\"; met --lettergrepen ook met \"gevonden\", het aantal zonder\n"
+    "             die beperking; vol en klinker zonder de uitspraak van elk woord ook\n"
+    "             met \"onvolledig\": true; \"taal\" is Brammels voor de Brammelse naam\n"
+    "             van een plaats bij Nederlands zoeken; woord met \"bedoeld\":\n"
     "             [{\"woord\", \"taal\"}] als het niets vindt); spelling: {\"tekst\",\n"
     "             \"bekend\", \"woorden\": [{\"woord\", \"taal\"}]}; vertaal: {\"woord\",\n"
-    "             \"vertalingen\": [{\"woord\", \"soort\"}]}; info: {\"woorden\",\n"
-    "             \"plaatsnamen\"}. Met - zonder regels \"# TEKST\". Het mag voor of na de\n"
-    "             opdracht staan.\n"
+    "             \"vertalingen\": [{\"woord\", \"soort\"}]}; lettergrepen: {\"tekst\",\n"
+    "             \"lettergrepen\"}; info: {\"woorden\", \"plaatsnamen\"}. Met - zonder\n"
+    "             regels \"# TEKST\". Het mag voor of na de opdracht staan.\n"
     "  --help, -h Deze uitleg.\n"
     "  --version  Het versienummer.\n"
     "\n"
@@ -109,6 +141,8 @@ const QString kHelpText =
     "verschil tussen hoofdletters en kleine letters niet (ook niet bij letters met een\n"
     "accent); bij rijm worden hoofdletters A tot Z in EINDE kleine letters, zoals in het\n"
     "venster.\n"
+    "--lettergrepen N en --zonder-plaatsnamen mogen, zoals --json, voor of na de\n"
+    "opdracht staan.\n"
     "Met - in plaats van TEKST, EINDE of WOORD leest het programma de teksten van de\n"
     "standaardinvoer, een per regel (UTF-8; lege regels tellen niet), en geeft het\n"
     "antwoord op elke tekst na een regel \"# TEKST\", met de woordenlijst een keer\n"
@@ -123,6 +157,18 @@ const QString kHelpText =
     "miljoen woorden 35 MB per map, voor de acht mappen die het laatst gebruikt zijn en\n"
     "nog bestaan). Is er geen, dan rekenen - met meer dan drie vragen, spelling en\n"
     "woord als het niets vindt ze uit en bewaren ze.\n"
+    "De uitspraak van de Nederlandse woorden komt van espeak-ng en wordt daar ook\n"
+    "bewaard, door het venster of een eerdere run. vol en klinker in het Nederlands,\n"
+    "en --lettergrepen bij Nederlandse woorden, hebben de uitspraak van alle woorden\n"
+    "nodig: is die er nog niet, dan werkt het programma ze eerst allemaal uit (een\n"
+    "seconde bij 65.000 woorden, zo'n 20 bij een miljoen) en bewaart ze, met op de\n"
+    "standaardfoutuitvoer een regel \"tolvenaar-cli: uitspraak uitwerken: 12000 van\n"
+    "65000 woorden\" (op een terminal steeds overschreven). Wie een woord vraagt\n"
+    "(lettergrepen, de uitgang van rijmop, de lettergrepen in een JSON-antwoord),\n"
+    "krijgt alleen dat woord uitgewerkt. Is er geen uitspraak te krijgen (espeak-ng\n"
+    "ontbreekt), dan volgen lettergrepen en uitgangen van Nederlandse woorden de\n"
+    "spelling, en zeggen vol en klinker in het Nederlands op de standaardfoutuitvoer\n"
+    "dat de lijst onvolledig is (met --json: \"onvolledig\": true).\n"
     "De woorden van een opdracht (woord, nederlands, klank, ...) mogen in\n"
     "hoofdletters of kleine letters.\n"
     "Afsluitwaarde: 0 gelukt (ook als er niets gevonden is; bij controleer: geen\n"
@@ -195,6 +241,32 @@ std::optional<search::RhymeKind> rhymeKind(const QString& name)
         return search::RhymeKind::Exact;
     if (word == u"klank"_s)
         return search::RhymeKind::Sound;
+    if (word == u"vol"_s)
+        return search::RhymeKind::Full;
+    if (word == u"klinker"_s)
+        return search::RhymeKind::Vowel;
+    return std::nullopt;
+}
+
+// --lettergrepen N and --zonder-plaatsnamen, wherever they stand (as --json), taken out of
+// `args` into `narrowing`; what is wrong with them, if anything. N is 1 to 5, or 6 for six
+// or more, written as that digit.
+std::optional<QString> takeNarrowing(QStringList& args, search::RhymeNarrowing& narrowing)
+{
+    narrowing.withoutPlaces = args.removeAll(u"--zonder-plaatsnamen"_s) > 0;
+    const qsizetype at = args.indexOf(u"--lettergrepen"_s);
+    if (at < 0)
+        return std::nullopt;
+    if (at + 1 >= args.size())
+        return u"--lettergrepen zonder aantal"_s;
+    const QString count = args[at + 1];
+    args.remove(at, 2);
+    if (args.contains(u"--lettergrepen"_s))
+        return u"--lettergrepen staat er meer dan een keer"_s;
+    if (count.size() != 1 || count[0] < u'1' || count[0] > u'6')
+        return u"--lettergrepen: 1 tot 5, of 6 voor 6 of meer, niet "_s + count;
+    const int digit = count[0].unicode() - u'0';
+    narrowing.syllables = digit == 6 ? search::RhymeNarrowing::kSixOrMore : digit;
     return std::nullopt;
 }
 
@@ -267,7 +339,8 @@ int answerEachLine(Answers& answers, QIODevice& in, bool asJson, bool orderWante
 }
 
 // The command and its answer, written to `out` and `err` (as far as they take it).
-int answerCommand(QStringList args, QTextStream& out, QTextStream& err, QIODevice* in)
+int answerCommand(QStringList args, QTextStream& out, QTextStream& err, QIODevice* in,
+                  const Options& options)
 {
     // --json, before or after the command: an answer as one JSON object a line.
     const bool asJson = args.removeAll(u"--json"_s) > 0;
@@ -279,6 +352,11 @@ int answerCommand(QStringList args, QTextStream& out, QTextStream& err, QIODevic
         out << "tolvenaar-cli " << TOLVENAAR_VERSION << '\n';
         return kOk;
     }
+
+    // The narrowing of a rhyme list, before or after the command as --json.
+    search::RhymeNarrowing narrowing;
+    if (const std::optional<QString> problem = takeNarrowing(args, narrowing))
+        return usageError(err, *problem);
 
     QDir dir = QDir::current();
     if (!args.isEmpty() && args.front() == u"--map"_s) {
@@ -296,6 +374,11 @@ int answerCommand(QStringList args, QTextStream& out, QTextStream& err, QIODevic
     const QString command = args.takeFirst().toLower();
     if (asJson && (command == u"voegtoe"_s || command == u"controleer"_s))
         return usageError(err, u"--json past niet bij "_s + command);
+    const bool rhymes = command == u"rijm"_s || command == u"rijmop"_s;
+    if (narrowing.syllables != search::RhymeNarrowing::kAny && !rhymes)
+        return usageError(err, u"--lettergrepen past niet bij "_s + command);
+    if (narrowing.withoutPlaces && !rhymes)
+        return usageError(err, u"--zonder-plaatsnamen past niet bij "_s + command);
     bool bare = false;
     if (command == u"vertaal"_s && args.size() == 3 && args.back() == u"--kaal"_s) {
         bare = true;
@@ -305,10 +388,11 @@ int answerCommand(QStringList args, QTextStream& out, QTextStream& err, QIODevic
         args.append(u"klank"_s);
     const qsizetype expected = command == u"info"_s || command == u"controleer"_s ? 0
                                : command == u"woord"_s || command == u"vertaal"_s ||
-                                       command == u"spelling"_s || command == u"voegtoe"_s
+                                       command == u"spelling"_s || command == u"voegtoe"_s ||
+                                       command == u"lettergrepen"_s
                                    ? 2
-                               : command == u"rijm"_s || command == u"rijmop"_s ? 3
-                                                                                : -1;
+                               : rhymes ? 3
+                                        : -1;
     if (expected < 0)
         return usageError(err, u"onbekende opdracht: "_s + command);
     if (args.size() != expected)
@@ -332,8 +416,15 @@ int answerCommand(QStringList args, QTextStream& out, QTextStream& err, QIODevic
     const QString orderFile = search::ordercache::fileFor(dir);
     std::future<std::optional<search::ordercache::Kept>> keptOrder;
     std::future<void> noting; // the cache keeps the folders used last
-    if (command != u"info"_s && command != u"voegtoe"_s && command != u"vertaal"_s) {
+    const bool searches = command != u"info"_s && command != u"voegtoe"_s &&
+                          command != u"vertaal"_s && command != u"lettergrepen"_s;
+    // The commands that may need the sounds of Dutch words: the rhymes, the syllables, and
+    // the syllables of each word of a JSON answer.
+    const bool needsSounds =
+        rhymes || command == u"lettergrepen"_s || (command == u"woord"_s && asJson);
+    if (searches || needsSounds)
         noting = search::ordercache::noteUseInBackground(dir);
+    if (searches) {
         try {
             keptOrder = std::async(std::launch::async, search::ordercache::readAhead, orderFile);
         } catch (const std::system_error&) {
@@ -372,11 +463,18 @@ int answerCommand(QStringList args, QTextStream& out, QTextStream& err, QIODevic
         return kOk;
     }
 
-    Answers answers(
-        Question{command, *languages, kind.value_or(search::RhymeKind::Sound), bare, asJson},
-        lexicon, orderFile,
-        keptOrder.valid() ? search::ordercache::orderFor(keptOrder.get(), lexicon) : nullptr, out,
-        err);
+    Sounds sounds;
+    sounds.progressOnTerminal = options.errIsTerminal;
+    if (needsSounds && options.pronouncer) {
+        sounds.pronouncer = options.pronouncer();
+        sounds.file = search::soundcache::fileFor(dir);
+    }
+    Answers answers(Question{command, *languages, kind.value_or(search::RhymeKind::Sound),
+                             narrowing, bare, asJson},
+                    lexicon, orderFile,
+                    keptOrder.valid() ? search::ordercache::orderFor(keptOrder.get(), lexicon)
+                                      : nullptr,
+                    sounds, out, err);
     const qsizetype at = command == u"rijm"_s ? 2 : 1;
     if (args[at] != u"-"_s) {
         answers.answer(args[at]);
@@ -387,9 +485,9 @@ int answerCommand(QStringList args, QTextStream& out, QTextStream& err, QIODevic
     // The searches of more than a few questions have the order of all words: worked out in
     // the background when none was kept (and kept for the next start, as the window does),
     // the answers sorting what they find until it is ready. Not where it cannot be kept: the
-    // run would wait for it at its end, every time. The translations need none.
-    const int status = answerEachLine(answers, *in, asJson,
-                                      command != u"vertaal"_s && canKeep(orderFile), out, err);
+    // run would wait for it at its end, every time. The translations and syllables need none.
+    const int status =
+        answerEachLine(answers, *in, asJson, searches && canKeep(orderFile), out, err);
     // The answers out before the run waits for the work in the background to end (the
     // order kept).
     out.flush();
@@ -398,9 +496,10 @@ int answerCommand(QStringList args, QTextStream& out, QTextStream& err, QIODevic
 
 } // namespace
 
-int run(const QStringList& arguments, QTextStream& out, QTextStream& err, QIODevice* in)
+int run(const QStringList& arguments, QTextStream& out, QTextStream& err, QIODevice* in,
+        const Options& options)
 {
-    const int status = answerCommand(arguments, out, err, in);
+    const int status = answerCommand(arguments, out, err, in, options);
     // An answer that did not reach its reader (a full disk, a pipe closed) is a failure,
     // whatever the command found.
     out.flush();

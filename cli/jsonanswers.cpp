@@ -23,7 +23,8 @@ QJsonArray words(const search::ListModel& list, const std::function<Word(const Q
         const Word described = describe(word);
         array.append(QJsonObject{{u"woord"_s, word},
                                  {u"plaatsnaam"_s, described.placeName},
-                                 {u"taal"_s, present::languageName(described.language)}});
+                                 {u"taal"_s, present::languageName(described.language)},
+                                 {u"lettergrepen"_s, described.syllables}});
     }
     return array;
 }

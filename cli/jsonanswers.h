@@ -23,12 +23,14 @@ namespace cli::json {
 QString line(const QJsonObject& object);
 
 // What a JSON answer tells of a word of a list besides the word itself: whether it is a
-// place's name ("plaatsnaam"), and its language ("taal": "Nederlands" or "Brammels"; a
-// Dutch lookup lists places' dialect names, which are Brammels).
+// place's name ("plaatsnaam"), its language ("taal": "Nederlands" or "Brammels"; a Dutch
+// lookup lists places' dialect names, which are Brammels), and its syllables
+// ("lettergrepen").
 struct Word
 {
     bool placeName = false;
     search::Languages language;
+    int syllables = 0;
 };
 
 // The words of a list, in its order, each as `describe` tells it.

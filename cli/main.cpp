@@ -3,11 +3,13 @@
 
 #include "cli/cli.h"
 #include "cli/standardstreams.h"
+#include "speech/espeakpronouncer.h"
 
 #include <QCoreApplication>
 
 #include <csignal>
 #include <fcntl.h>
+#include <memory>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -51,8 +53,18 @@ int main(int argc, char* argv[])
     QTextStream err(&messages);
     cli::StandardInput in(STDIN_FILENO);
     in.open(QIODevice::ReadOnly);
+    cli::Options options;
+    // espeak-ng's Dutch voice, started only for a question that may need it; none where
+    // its data is missing (the spelling stands in for the pronunciations then).
+    options.pronouncer = []() -> std::shared_ptr<search::Pronouncer> {
+        auto espeak = std::make_shared<speech::EspeakPronouncer>();
+        if (!espeak->available())
+            return nullptr;
+        return espeak;
+    };
+    options.errIsTerminal = isatty(STDERR_FILENO) == 1;
     const int status =
-        cli::run(QCoreApplication::arguments().mid(1), out, err, hasInput ? &in : nullptr);
+        cli::run(QCoreApplication::arguments().mid(1), out, err, hasInput ? &in : nullptr, options);
     err.flush();
     return status;
 }

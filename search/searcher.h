@@ -217,6 +217,11 @@ private:
     // The Dutch words (and place names, with `places`) that share the full or vowel key of
     // `typed`; false when not every word's pronunciation was there for it.
     bool findDutchSoundRhymes(RhymeKind kind, const QString& typed, bool places, FoundWords& found);
+    // The full and vowel key of a text that is no word of the list nor the spelled ending of
+    // one, by what the pronouncer says of it and of the words it may rhyme with; kNone
+    // where none is found.
+    std::pair<std::uint32_t, std::uint32_t>
+    keysSoundingLike(const SoundIndex& index, const QString& typed, std::string_view t) const;
     // The syllables of a Dutch word of the list, or of any text (worked out where
     // `workOut`), with the index there is.
     int dutchSyllables(const SoundIndex* index, const QString& word, bool workOut) const;

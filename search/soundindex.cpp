@@ -4,7 +4,9 @@
 #include "pronunciation.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
+#include <unordered_map>
 #include <xxhash.h>
 
 namespace search {
@@ -81,105 +83,124 @@ std::vector<std::string_view> SoundIndex::dutchTexts(const lexicon::Lexicon& lex
 
 SoundIndex::SoundIndex(const lexicon::Lexicon& lexicon, const soundcache::Sounds& sounds,
                        const Pause* pause)
-    : lexicon_(lexicon), references_(sortedReferences(lexicon, pause))
+    : lexicon_(lexicon)
 {
-    const std::size_t count = references_.size();
-    fullOf_.assign(count, kNone);
-    syllables_.assign(count, 0);
-    // Each text's keys as hashes first; numbered once all are known, in the order of the
-    // hashes.
-    struct Hashes
+    const std::vector<std::uint32_t> byText = sortedReferences(lexicon, pause);
+    const std::size_t count = byText.size();
+    // Each text's keys as hashes (a pair of keys that share a 64-bit hash among a million is
+    // not to be expected), its syllables and the vowels from its stress.
+    struct Sound
     {
         std::uint64_t full = 0;
         std::uint64_t vowels = 0;
-        int vowelsFromStress = 0;
+        bool pronounced = false;
     };
-    std::vector<Hashes> hashes(count);
+    std::vector<Sound> soundOf(count);
+    std::vector<std::uint8_t> measureOf(count);
     // Both in the order of their bytes: one walk pairs each text with its pronunciation.
     const auto& records = sounds.records();
     auto record = records.begin();
-    for (std::size_t n = 0; n < count; ++n) {
-        pauseEvery4096(pause, n);
-        const std::string_view text = textOf(static_cast<std::uint32_t>(n));
+    for (std::size_t i = 0; i < count; ++i) {
+        pauseEvery4096(pause, i);
+        const std::string_view text = lexicon.text(columnOf(byText[i]), positionOf(byText[i]));
         while (record != records.end() && std::string_view(record->first) < text)
             ++record;
         const bool hasOne =
             record != records.end() && record->first == text && !record->second.empty();
         const pronunciation::Keys keys =
             hasOne ? pronunciation::keysOf(record->second) : pronunciation::Keys{};
-        if (!hasOne || keys.full.empty()) {
-            const int spelled = pronunciation::spelledSyllables(lexicon::codepage::widen(text));
-            syllables_[n] = static_cast<std::uint8_t>(std::min(spelled, 255));
+        int syllables = keys.syllables;
+        if (keys.full.empty())
+            syllables = pronunciation::spelledSyllables(lexicon::codepage::widen(text));
+        else
+            soundOf[i] = Sound{hashOfKey(keys.full), hashOfKey(keys.vowels), true};
+        measureOf[i] =
+            static_cast<std::uint8_t>(std::min(syllables, int{kSyllableMask}) |
+                                      std::min(keys.vowelsFromStress, 7) << kSyllableBits);
+    }
+    // Numbered by vowel key, then full key, then text; those without a pronunciation last.
+    std::vector<std::uint32_t> order(count);
+    for (std::uint32_t i = 0; i < count; ++i)
+        order[i] = i;
+    std::size_t steps = 0;
+    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+        pauseEvery4096(pause, ++steps);
+        const Sound& x = soundOf[a];
+        const Sound& y = soundOf[b];
+        if (x.pronounced != y.pronounced)
+            return x.pronounced;
+        if (x.vowels != y.vowels)
+            return x.vowels < y.vowels;
+        if (x.full != y.full)
+            return x.full < y.full;
+        return a < b;
+    });
+    references_.resize(count);
+    measures_.resize(count);
+    byBytes_.resize(count);
+    fullStarts_.assign((count + 63) / 64, 0);
+    vowelStarts_.assign((count + 63) / 64, 0);
+    for (std::uint32_t n = 0; n < count; ++n) {
+        const std::uint32_t i = order[n];
+        references_[n] = byText[i];
+        measures_[n] = measureOf[i];
+        byBytes_[i] = n;
+        if (!soundOf[i].pronounced)
             continue;
-        }
-        syllables_[n] = static_cast<std::uint8_t>(std::min(keys.syllables, 255));
-        hashes[n] = Hashes{hashOfKey(keys.full), hashOfKey(keys.vowels),
-                           std::min(keys.vowelsFromStress, 31)};
-        fullOf_[n] = 0; // numbered below
-        fullHashes_.push_back(hashes[n].full);
-        vowelHashes_.push_back(hashes[n].vowels);
         ++pronounced_;
-    }
-    for (std::vector<std::uint64_t>* h : {&fullHashes_, &vowelHashes_}) {
-        std::sort(h->begin(), h->end());
-        h->erase(std::unique(h->begin(), h->end()), h->end());
-        h->shrink_to_fit();
-    }
-    fullKeys_.assign(fullHashes_.size(), FullKey{});
-    vowelKeys_.assign(vowelHashes_.size(), VowelKey{});
-    for (std::size_t n = 0; n < count; ++n) {
-        if (fullOf_[n] == kNone)
-            continue;
-        const std::uint32_t full = numberOfHash(fullHashes_, hashes[n].full);
-        fullOf_[n] = full;
-        FullKey& key = fullKeys_[full];
-        if (key.count++ == 0) {
-            key.vowels = numberOfHash(vowelHashes_, hashes[n].vowels) & ((1u << 27) - 1);
-            key.vowelsFromStress = static_cast<std::uint32_t>(hashes[n].vowelsFromStress);
-        }
-    }
-    hashes = {};
-    // The texts by vowel key, and within one by full key: counted, then placed.
-    for (const FullKey& f : fullKeys_)
-        vowelKeys_[f.vowels].count += f.count;
-    std::uint32_t first = 0;
-    for (VowelKey& v : vowelKeys_) {
-        v.first = first;
-        first += v.count;
-    }
-    std::vector<std::uint32_t> next(vowelKeys_.size());
-    for (std::size_t v = 0; v < vowelKeys_.size(); ++v)
-        next[v] = vowelKeys_[v].first;
-    for (FullKey& f : fullKeys_) {
-        f.first = next[f.vowels];
-        next[f.vowels] += f.count;
-    }
-    byKeys_.assign(first, 0);
-    next.resize(fullKeys_.size());
-    for (std::size_t f = 0; f < fullKeys_.size(); ++f)
-        next[f] = fullKeys_[f].first;
-    for (std::size_t n = 0; n < count; ++n) {
-        if (fullOf_[n] != kNone)
-            byKeys_[next[fullOf_[n]]++] = static_cast<std::uint32_t>(n);
+        const Sound* before = n > 0 ? &soundOf[order[n - 1]] : nullptr;
+        if (!before || before->vowels != soundOf[i].vowels)
+            vowelStarts_[n / 64] |= std::uint64_t{1} << (n % 64);
+        if (!before || before->vowels != soundOf[i].vowels || before->full != soundOf[i].full)
+            fullStarts_[n / 64] |= std::uint64_t{1} << (n % 64);
     }
 }
 
-std::uint32_t SoundIndex::numberOfHash(const std::vector<std::uint64_t>& hashes, std::uint64_t hash)
+std::uint32_t SoundIndex::nextStart(const std::vector<std::uint64_t>& starts,
+                                    std::uint32_t start) const
 {
-    const auto at = std::lower_bound(hashes.begin(), hashes.end(), hash);
-    return at != hashes.end() && *at == hash ? static_cast<std::uint32_t>(at - hashes.begin())
-                                             : kNone;
+    std::uint32_t n = start + 1;
+    while (n < pronounced_) {
+        const std::uint64_t bits = starts[n / 64] >> (n % 64);
+        if (bits != 0)
+            return std::min(n + static_cast<std::uint32_t>(std::countr_zero(bits)), pronounced_);
+        n = (n / 64 + 1) * 64;
+    }
+    return pronounced_;
+}
+
+std::uint32_t SoundIndex::startOf(const std::vector<std::uint64_t>& starts, std::uint32_t number)
+{
+    // Number 0 begins a key whenever it is pronounced: the walk ends there at the latest.
+    std::int64_t n = number;
+    while (n >= 0) {
+        const int shift = 63 - static_cast<int>(n % 64);
+        const std::uint64_t bits = starts[static_cast<std::size_t>(n / 64)] << shift;
+        if (bits != 0)
+            return static_cast<std::uint32_t>(n - std::countl_zero(bits));
+        n = n / 64 * 64 - 1;
+    }
+    return 0;
+}
+
+std::uint32_t SoundIndex::fullKeyOf(std::uint32_t number) const
+{
+    return number < pronounced_ ? startOf(fullStarts_, number) : kNone;
+}
+
+std::uint32_t SoundIndex::vowelKeyOfFull(std::uint32_t full) const
+{
+    return startOf(vowelStarts_, full);
 }
 
 std::optional<std::uint32_t> SoundIndex::numberOf(std::string_view word) const
 {
-    const auto at = std::lower_bound(references_.begin(), references_.end(), word,
-                                     [&](std::uint32_t r, std::string_view w) {
-                                         return lexicon_.text(columnOf(r), positionOf(r)) < w;
-                                     });
-    if (at == references_.end() || lexicon_.text(columnOf(*at), positionOf(*at)) != word)
+    const auto at =
+        std::lower_bound(byBytes_.begin(), byBytes_.end(), word,
+                         [&](std::uint32_t n, std::string_view w) { return textOf(n) < w; });
+    if (at == byBytes_.end() || textOf(*at) != word)
         return std::nullopt;
-    return static_cast<std::uint32_t>(at - references_.begin());
+    return *at;
 }
 
 std::string_view SoundIndex::textOf(std::uint32_t number) const
@@ -199,34 +220,23 @@ bool SoundIndex::inDictionary(std::uint32_t number) const
     return columnOf(references_[number]) == Column::DictionaryDutch;
 }
 
-std::uint32_t SoundIndex::fullKey(const std::string& text) const
-{
-    return numberOfHash(fullHashes_, hashOfKey(text));
-}
-
-std::uint32_t SoundIndex::vowelKey(const std::string& text) const
-{
-    return numberOfHash(vowelHashes_, hashOfKey(text));
-}
-
 std::uint32_t SoundIndex::fullKeyOfSpelledEnding(std::string_view ending) const
 {
     if (ending.empty())
         return kNone;
     const QString spelled = lexicon::codepage::widen(ending);
     std::unordered_map<std::uint32_t, std::uint32_t> votes;
-    for (std::size_t n = 0; n < references_.size(); ++n) {
-        const std::uint32_t full = fullOf_[n];
-        const std::string_view text = textOf(static_cast<std::uint32_t>(n));
-        if (full == kNone || !text.ends_with(ending))
+    for (std::uint32_t n = 0; n < pronounced_; ++n) {
+        const std::string_view text = textOf(n);
+        if (!text.ends_with(ending))
             continue;
-        const QString from = pronunciation::endingFromRun(lexicon::codepage::widen(text),
-                                                          fullKeys_[full].vowelsFromStress);
+        const QString from =
+            pronunciation::endingFromRun(lexicon::codepage::widen(text), vowelsFromStressOf(n));
         if (from == spelled)
-            ++votes[full];
+            ++votes[fullKeyOf(n)];
     }
-    // The most votes; of equals, the key first made, so that the choice does not depend on
-    // the map's order.
+    // The most votes; of equals, the lowest key, so that the choice does not depend on the
+    // map's order.
     std::uint32_t best = kNone;
     std::uint32_t most = 0;
     for (const auto& [full, count] : votes) {
@@ -238,15 +248,23 @@ std::uint32_t SoundIndex::fullKeyOfSpelledEnding(std::string_view ending) const
     return best;
 }
 
+std::vector<std::uint32_t> SoundIndex::fullKeysOfWordsEndingOn(std::string_view ending) const
+{
+    std::vector<std::uint32_t> keys;
+    for (std::uint32_t n = 0; n < pronounced_; ++n) {
+        if (textOf(n).ends_with(ending) && (keys.empty() || keys.back() != fullKeyOf(n)))
+            keys.push_back(fullKeyOf(n));
+    }
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    return keys;
+}
+
 std::size_t SoundIndex::memoryUsage() const
 {
-    std::size_t bytes = references_.capacity() * sizeof(std::uint32_t) +
-                        fullOf_.capacity() * sizeof(std::uint32_t) + syllables_.capacity() +
-                        byKeys_.capacity() * sizeof(std::uint32_t) +
-                        fullKeys_.capacity() * sizeof(FullKey) +
-                        vowelKeys_.capacity() * sizeof(VowelKey) +
-                        (fullHashes_.capacity() + vowelHashes_.capacity()) * sizeof(std::uint64_t);
-    return bytes;
+    return (references_.capacity() + byBytes_.capacity()) * sizeof(std::uint32_t) +
+           measures_.capacity() +
+           (fullStarts_.capacity() + vowelStarts_.capacity()) * sizeof(std::uint64_t);
 }
 
 } // namespace search

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +16,11 @@ namespace search {
 // vowels, from their stressed vowel on, and the syllables of each. Made once from the
 // pronunciations there are (the words without one have no keys, and the syllables of
 // their spelling), and only read afterwards, from any thread.
+//
+// The texts are numbered so that those of a vowel key stand together, and within them
+// those of a full key: a key is known by the number of its first text, and its texts are
+// the numbers up to the next key's first. Nine bytes a text and a quarter, no more for a
+// key.
 class SoundIndex
 {
 public:
@@ -32,8 +36,7 @@ public:
     SoundIndex(const lexicon::Lexicon& lexicon, const soundcache::Sounds& sounds,
                const Pause* pause = nullptr);
 
-    // The number of a Dutch text (the words with the same text share it); nothing for a
-    // text that is no Dutch word of the list.
+    // The number of a Dutch text; nothing for a text that is no Dutch word of the list.
     std::optional<std::uint32_t> numberOf(std::string_view word) const;
     std::string_view textOf(std::uint32_t number) const;
     // An entry with the text: of the dictionary where it has one.
@@ -45,78 +48,66 @@ public:
     Entry entryOf(std::uint32_t number) const;
     // Whether a Dutch dictionary word has the text (rather than Dutch place names alone).
     bool inDictionary(std::uint32_t number) const;
-    // The syllables of a text: of its pronunciation, or of its spelling where it has none.
-    int syllablesOf(std::uint32_t number) const { return syllables_[number]; }
+    // The syllables of a text: of its pronunciation, or of its spelling where it has none
+    // (31 for more).
+    int syllablesOf(std::uint32_t number) const { return measures_[number] & kSyllableMask; }
     // The full key of a text; kNone where it has no pronunciation.
-    std::uint32_t fullKeyOf(std::uint32_t number) const { return fullOf_[number]; }
-
-    // The number of a key's text (Keys::full or Keys::vowels); kNone for one no word has.
-    std::uint32_t fullKey(const std::string& text) const;
-    std::uint32_t vowelKey(const std::string& text) const;
-    std::uint32_t vowelKeyOfFull(std::uint32_t full) const { return fullKeys_[full].vowels; }
-    // The vowels of a full key, from the stressed one to the end.
-    int vowelsFromStressOf(std::uint32_t full) const { return fullKeys_[full].vowelsFromStress; }
+    std::uint32_t fullKeyOf(std::uint32_t number) const;
+    // The vowel key of a full key.
+    std::uint32_t vowelKeyOfFull(std::uint32_t full) const;
+    // The vowels of a full key, from the stressed one to the end (7 for more).
+    int vowelsFromStressOf(std::uint32_t full) const { return measures_[full] >> kSyllableBits; }
 
     // The full key most of the words share whose spelled ending from their stressed vowel
     // (pronunciation::endingFromRun) is `ending` (a code-page text); kNone when none is.
     std::uint32_t fullKeyOfSpelledEnding(std::string_view ending) const;
+    // The full keys of the words that end on `ending`, each once.
+    std::vector<std::uint32_t> fullKeysOfWordsEndingOn(std::string_view ending) const;
 
     // Calls onWord(number) for every text with the full key, or the vowel key.
     template <typename OnWord>
     void forEachWithFullKey(std::uint32_t full, OnWord&& onWord) const
     {
-        forEachIn(fullKeys_[full].first, fullKeys_[full].count, onWord);
+        const std::uint32_t end = nextStart(fullStarts_, full);
+        for (std::uint32_t n = full; n < end; ++n)
+            onWord(n);
     }
     template <typename OnWord>
     void forEachWithVowelKey(std::uint32_t vowels, OnWord&& onWord) const
     {
-        forEachIn(vowelKeys_[vowels].first, vowelKeys_[vowels].count, onWord);
+        const std::uint32_t end = nextStart(vowelStarts_, vowels);
+        for (std::uint32_t n = vowels; n < end; ++n)
+            onWord(n);
     }
 
-    // Dutch texts, and those with a pronunciation.
+    // Dutch texts, and those with a pronunciation (numbered first).
     std::size_t size() const { return references_.size(); }
     std::size_t pronounced() const { return pronounced_; }
     // Bytes held, for measuring.
     std::size_t memoryUsage() const;
 
 private:
-    // A key is known by a 64-bit hash of its text (a pair of keys that share one among a
-    // million is not to be expected in the life of the universe), its number by the order
-    // of the hashes.
-    struct FullKey
-    {
-        std::uint32_t vowels : 27 = 0;
-        std::uint32_t vowelsFromStress : 5 = 0;
-        std::uint32_t first = 0; // in byKeys_
-        std::uint32_t count = 0;
-    };
-    struct VowelKey
-    {
-        std::uint32_t first = 0;
-        std::uint32_t count = 0;
-    };
-    template <typename OnWord>
-    void forEachIn(std::uint32_t first, std::uint32_t count, OnWord& onWord) const
-    {
-        for (std::uint32_t i = first; i < first + count; ++i)
-            onWord(byKeys_[i]);
-    }
-    static std::uint32_t numberOfHash(const std::vector<std::uint64_t>& hashes, std::uint64_t hash);
+    static constexpr int kSyllableBits = 5;
+    static constexpr std::uint8_t kSyllableMask = (1u << kSyllableBits) - 1;
+
+    // The first key after the one that begins at `start`: the next number whose bit is set,
+    // or the end of the pronounced texts.
+    std::uint32_t nextStart(const std::vector<std::uint64_t>& starts, std::uint32_t start) const;
+    // The key that `number` belongs to: the last number up to it whose bit is set.
+    static std::uint32_t startOf(const std::vector<std::uint64_t>& starts, std::uint32_t number);
 
     const lexicon::Lexicon& lexicon_;
     // By number: an entry with the text (position; the column in the top bit: set for the
     // Dutch place names, clear for the dictionary, which is taken where both have it).
     std::vector<std::uint32_t> references_;
-    std::vector<std::uint32_t> fullOf_;
-    std::vector<std::uint8_t> syllables_;
-    std::size_t pronounced_ = 0;
-    std::vector<FullKey> fullKeys_;
-    std::vector<VowelKey> vowelKeys_;
-    std::vector<std::uint64_t> fullHashes_;  // by key number, in their order
-    std::vector<std::uint64_t> vowelHashes_; // the same
-    // The numbers of the pronounced texts, by vowel key and within it by full key: the
-    // texts of a key stand together.
-    std::vector<std::uint32_t> byKeys_;
+    // The numbers in the order of their texts' bytes.
+    std::vector<std::uint32_t> byBytes_;
+    // By number: the syllables, and above them the vowels from the stress of its full key.
+    std::vector<std::uint8_t> measures_;
+    // A bit a number: set where a full key begins, or a vowel key.
+    std::vector<std::uint64_t> fullStarts_;
+    std::vector<std::uint64_t> vowelStarts_;
+    std::uint32_t pronounced_ = 0;
 };
 
 } // namespace search

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <tuple>
 
 namespace search {
 namespace {
@@ -284,6 +285,38 @@ void Searcher::findSpelledVowelRhymes(Column column, std::string_view ending,
     }
 }
 
+std::pair<std::uint32_t, std::uint32_t>
+Searcher::keysSoundingLike(const SoundIndex& index, const QString& typed, std::string_view t) const
+{
+    Pronouncer* pronouncer = sounds_.pronouncer();
+    const std::optional<pronunciation::Keys> keys = keysFromPronouncer(pronouncer, typed);
+    if (!keys)
+        return {SoundIndex::kNone, SoundIndex::kNone};
+    // The keys are known by the words that have them: of the words that end on the text's
+    // last vowels, one of each key is pronounced and its keys compared (a few hundred
+    // words at most, some milliseconds).
+    const std::optional<std::string> lastVowels =
+        toCodePage(rhymeEnding(lexicon_.rijmgroepen, kDutch, lexicon::codepage::widen(t)));
+    if (!lastVowels)
+        return {SoundIndex::kNone, SoundIndex::kNone};
+    constexpr std::size_t kMostToPronounce = 2000;
+    std::uint32_t vowels = SoundIndex::kNone;
+    std::size_t pronounced = 0;
+    for (const std::uint32_t candidate : index.fullKeysOfWordsEndingOn(*lastVowels)) {
+        if (++pronounced > kMostToPronounce)
+            break;
+        const std::optional<pronunciation::Keys> other =
+            keysFromPronouncer(pronouncer, lexicon::codepage::widen(index.textOf(candidate)));
+        if (!other)
+            continue;
+        if (other->full == keys->full)
+            return {candidate, index.vowelKeyOfFull(candidate)};
+        if (vowels == SoundIndex::kNone && other->vowels == keys->vowels)
+            vowels = index.vowelKeyOfFull(candidate);
+    }
+    return {SoundIndex::kNone, vowels};
+}
+
 bool Searcher::findDutchSoundRhymes(RhymeKind kind, const QString& typed, bool places,
                                     FoundWords& found)
 {
@@ -302,12 +335,10 @@ bool Searcher::findDutchSoundRhymes(RhymeKind kind, const QString& typed, bool p
             full = index->fullKeyOfSpelledEnding(*t);
     }
     std::uint32_t vowels = SoundIndex::kNone;
-    if (full != SoundIndex::kNone) {
+    if (full != SoundIndex::kNone)
         vowels = index->vowelKeyOfFull(full);
-    } else if (const auto keys = keysFromPronouncer(sounds_.pronouncer(), typed)) {
-        full = index->fullKey(keys->full);
-        vowels = index->vowelKey(keys->vowels);
-    }
+    else if (t)
+        std::tie(full, vowels) = keysSoundingLike(*index, typed, *t);
     const auto add = [&](std::uint32_t number) {
         if (!places && !index->inDictionary(number))
             return;

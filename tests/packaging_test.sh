@@ -85,12 +85,16 @@ completions() { # completions WORD...: what bash offers for the last word of the
            COMP_WORDS=(tolvenaar-cli "$@"); COMP_CWORD=$#; _tolvenaar_cli; echo "${COMPREPLY[*]}"' \
     _ "$prefix/share/bash-completion/completions/tolvenaar-cli" "$@"
 }
-[ "$(completions "")" = "woord spelling rijm rijmop vertaal voegtoe info controleer --map --json --help -h --version" ] || fail "completion: commands"
+[ "$(completions "")" = "woord spelling rijm rijmop vertaal lettergrepen voegtoe info controleer --map --json --help -h --version" ] || fail "completion: commands"
 [ "$(completions rijm "")" = "nederlands brammels" ] || fail "completion: languages"
-[ "$(completions --map "$prefix" rijm brammels k)" = "klank" ] || fail "completion: rhyme kinds"
+[ "$(completions --map "$prefix" rijm brammels k)" = "klank klinker" ] || fail "completion: rhyme kinds"
+[ "$(completions lettergrepen "")" = "nederlands brammels" ] || fail "completion: the languages of lettergrepen"
 [ "$(completions --map "$prefix/sh")" = "$prefix/share" ] || fail "completion: folders after --map"
 [ "$(completions vertaal brammels kroa "")" = "--kaal --json" ] || fail "completion: after a translation's word"
 [ "$(completions woord nederlands kraai --j)" = "--json" ] || fail "completion: --json after a lookup"
+[ "$(completions rijm nederlands vol inder --lettergrepen "")" = "1 2 3 4 5 6" ] || fail "completion: numbers of syllables"
+[ "$(completions --json rijmop nederlands vlinder vol --lettergrepen 2 "")" = "--zonder-plaatsnamen" ] ||
+  fail "completion: the narrowing after a rhyme's word, an option once"
 
 # The Debian package of this build, as lintian judges it: no error, no warning.
 package_dir=$prefix/package

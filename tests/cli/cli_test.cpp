@@ -104,6 +104,10 @@ TEST_F(Cli, AnswersEveryCommandAsTheWindowDoes)
         {{u"rijm"_s, u"brammels"_s, u"exact"_s, u"oa"_s}, u"moa\nkroa\n"_s},
         {{u"rijm"_s, u"brammels"_s, u"klank"_s, u"OA"_s}, u"moa\nkroa\nkroai\n"_s},
         {{u"rijm"_s, u"nederlands"_s, u"klank"_s, u"aa"_s}, u"kraai\nmaan\nZulmaar\n"_s},
+        // Brammels rhymes by sound: through the rhyme groups, or the runs of vowels.
+        {{u"rijm"_s, u"brammels"_s, u"vol"_s, u"oa"_s}, u"moa\nkroa\nkroai\n"_s},
+        {{u"rijm"_s, u"brammels"_s, u"klinker"_s, u"oa"_s}, u"moa\nkroa\n"_s},
+        {{u"lettergrepen"_s, u"brammels"_s, u"kroai"_s}, u"1\n"_s},
         {{u"vertaal"_s, u"nederlands"_s, u"kraai"_s},
          u"\n    kroa\t(Brammels)\n\n    kroai\t(Brammels)\n"_s},
         {{u"vertaal"_s, u"nederlands"_s, u"kraai"_s, u"--kaal"_s}, u"kroa\nkroai\n"_s},
@@ -122,6 +126,72 @@ TEST_F(Cli, AnswersEveryCommandAsTheWindowDoes)
         EXPECT_EQ(result.out, c.out);
         EXPECT_EQ(result.err, QString());
     }
+}
+
+TEST_F(Cli, NarrowsARhymeListAndSaysHowManyOfTheWordsFoundItShows)
+{
+    // Without a pronouncer, the syllables of the spelling: Zulmaar 2, the others 1. The count
+    // of the words found (the place names left out are not) stands beside a list narrowed
+    // to a number of syllables.
+    struct Case
+    {
+        QStringList arguments;
+        QString out;
+        QString err;
+    };
+    const Case cases[] = {
+        {{u"rijm"_s, u"nederlands"_s, u"klank"_s, u"aa"_s, u"--zonder-plaatsnamen"_s},
+         u"kraai\nmaan\n"_s,
+         QString()},
+        {{u"--zonder-plaatsnamen"_s, u"rijm"_s, u"nederlands"_s, u"klank"_s, u"aa"_s},
+         u"kraai\nmaan\n"_s,
+         QString()},
+        {{u"rijm"_s, u"nederlands"_s, u"klank"_s, u"aa"_s, u"--lettergrepen"_s, u"2"_s},
+         u"Zulmaar\n"_s,
+         u"aantal: 1 van 3\n"_s},
+        {{u"rijm"_s, u"nederlands"_s, u"klank"_s, u"--lettergrepen"_s, u"1"_s, u"aa"_s},
+         u"kraai\nmaan\n"_s,
+         u"aantal: 2 van 3\n"_s},
+        {{u"rijm"_s, u"nederlands"_s, u"klank"_s, u"aa"_s, u"--lettergrepen"_s, u"2"_s,
+          u"--zonder-plaatsnamen"_s},
+         QString(),
+         u"aantal: 0 van 2\n"_s},
+        {{u"rijmop"_s, u"brammels"_s, u"kroa"_s, u"--lettergrepen"_s, u"1"_s},
+         u"moa\nkroa\nkroai\n"_s,
+         u"uitgang: oa\naantal: 3 van 3\n"_s},
+        {{u"rijmop"_s, u"brammels"_s, u"kroa"_s, u"exact"_s, u"--lettergrepen"_s, u"6"_s},
+         QString(),
+         u"uitgang: oa\naantal: 0 van 2\n"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const Result result = run(c.arguments);
+        EXPECT_EQ(result.status, cli::kOk);
+        EXPECT_EQ(result.out, c.out);
+        EXPECT_EQ(result.err, c.err);
+    }
+}
+
+// Without a pronouncer (espeak-ng missing), the Dutch words have no pronunciation: the
+// rhymes by sound say that their list is incomplete, the syllables follow the spelling.
+TEST_F(Cli, WithoutPronunciationsSaysTheRhymesBySoundAreIncomplete)
+{
+    const Result full = run({u"rijm"_s, u"nederlands"_s, u"vol"_s, u"aa"_s});
+    EXPECT_EQ(full.status, cli::kOk);
+    EXPECT_EQ(
+        full.err,
+        u"tolvenaar-cli: niet van elk woord is de uitspraak bekend: de lijst is onvolledig\n"_s);
+    const QJsonObject json =
+        QJsonDocument::fromJson(
+            run({u"rijm"_s, u"nederlands"_s, u"klinker"_s, u"aa"_s, u"--json"_s}).out.toUtf8())
+            .object();
+    EXPECT_EQ(json[u"onvolledig"_s], QJsonValue(true));
+    // Brammels needs none; nor do the kinds by letters.
+    EXPECT_FALSE(run({u"rijm"_s, u"brammels"_s, u"vol"_s, u"oa"_s, u"--json"_s})
+                     .out.contains(u"onvolledig"_s));
+    EXPECT_EQ(run({u"rijm"_s, u"nederlands"_s, u"klank"_s, u"aa"_s}).err, QString());
+    // Zulmaar: two runs of vowels.
+    EXPECT_EQ(run({u"lettergrepen"_s, u"nederlands"_s, u"Zulmaar kraai"_s}).out, u"3\n"_s);
 }
 
 TEST_F(Cli, SuggestsNearWordsWhenNothingIsFound)
@@ -247,6 +317,27 @@ TEST_F(Cli, RefusesWrongUseWithTheUsageText)
         {u"info"_s, u"nu"_s},
         {u"voegtoe"_s, u"kraai"_s, u"kroai"_s, u"--json"_s},
         {u"--json"_s, u"controleer"_s},
+        // The narrowing of a rhyme list: 1 to 6 syllables, for rijm and rijmop alone.
+        {u"rijm"_s, u"brammels"_s, u"klank"_s, u"oa"_s, u"--lettergrepen"_s, u"0"_s},
+        {u"rijm"_s, u"brammels"_s, u"klank"_s, u"oa"_s, u"--lettergrepen"_s, u"7"_s},
+        {u"rijm"_s, u"brammels"_s, u"klank"_s, u"oa"_s, u"--lettergrepen"_s, u"-1"_s},
+        {u"rijm"_s, u"brammels"_s, u"klank"_s, u"oa"_s, u"--lettergrepen"_s, u"03"_s},
+        {u"rijm"_s, u"brammels"_s, u"klank"_s, u"oa"_s, u"--lettergrepen"_s, u"2.5"_s},
+        {u"rijm"_s, u"brammels"_s, u"klank"_s, u"oa"_s, u"--lettergrepen"_s, u"twee"_s},
+        {u"rijm"_s, u"brammels"_s, u"klank"_s, u"oa"_s, u"--lettergrepen"_s, u" 3"_s},
+        {u"rijm"_s, u"brammels"_s, u"klank"_s, u"oa"_s, u"--lettergrepen"_s, QString()},
+        {u"rijm"_s, u"brammels"_s, u"klank"_s, u"oa"_s, u"--lettergrepen"_s},
+        {u"rijm"_s, u"brammels"_s, u"klank"_s, u"--lettergrepen"_s, u"2"_s},
+        {u"rijm"_s, u"brammels"_s, u"klank"_s, u"oa"_s, u"--lettergrepen"_s, u"2"_s,
+         u"--lettergrepen"_s, u"2"_s},
+        {u"rijm"_s, u"brammels"_s, u"klank"_s, u"oa"_s, u"--lettergrepen=2"_s},
+        {u"woord"_s, u"brammels"_s, u"kr"_s, u"--lettergrepen"_s, u"2"_s},
+        {u"vertaal"_s, u"brammels"_s, u"kroa"_s, u"--zonder-plaatsnamen"_s},
+        {u"lettergrepen"_s, u"brammels"_s, u"kroa"_s, u"--lettergrepen"_s, u"1"_s},
+        {u"lettergrepen"_s, u"brammels"_s},
+        {u"lettergrepen"_s, u"frans"_s, u"kroa"_s},
+        {u"rijm"_s, u"brammels"_s, u"volrijm"_s, u"oa"_s},
+        {u"rijmop"_s, u"brammels"_s, u"kroa"_s, u"klinkers"_s},
     };
     for (const QStringList& arguments : cases) {
         SCOPED_TRACE(arguments.join(u' ').toStdString());
@@ -292,7 +383,9 @@ TEST_F(Cli, ExplainsItselfAndTellsItsVersion)
     const Result help = runPlain({u"--help"_s});
     EXPECT_EQ(help.status, cli::kOk);
     EXPECT_EQ(runPlain({u"-h"_s}).out, help.out);
-    for (const char* word : {"woord", "rijm", "vertaal", "info", "--map", "--kaal", "Opdrachten"})
+    for (const char* word : {"woord", "rijm", "vertaal", "info", "--map", "--kaal", "Opdrachten",
+                             "klinker", "vol", "lettergrepen", "--lettergrepen N",
+                             "--zonder-plaatsnamen", "6 of meer", "uitspraak uitwerken"})
         EXPECT_THAT(help.out.toStdString(), ::testing::HasSubstr(word));
     const Result version = runPlain({u"--version"_s});
     EXPECT_EQ(version.status, cli::kOk);

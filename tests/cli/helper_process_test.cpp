@@ -4,6 +4,7 @@
 
 #include "cli/cli.h"
 #include "lexicon/files.h"
+#include "speech/espeakpronouncer.h"
 #include "support/fixture.h"
 
 #include <QBuffer>
@@ -54,7 +55,7 @@ protected:
     }
 
     // What the program's code answers to one text, standard output and standard error as
-    // they follow each other in the answer.
+    // they follow each other in the answer; with the program's pronouncer.
     QString answerTo(const QStringList& command, const QString& text)
     {
         QString out;
@@ -63,7 +64,12 @@ protected:
         QTextStream errStream(&err);
         QStringList asked = command;
         asked[asked.indexOf(u"-"_s)] = text;
-        EXPECT_EQ(cli::run(arguments(asked), outStream, errStream), cli::kOk);
+        cli::Options options;
+        options.pronouncer = []() -> std::shared_ptr<search::Pronouncer> {
+            auto espeak = std::make_shared<speech::EspeakPronouncer>();
+            return espeak->available() ? espeak : nullptr;
+        };
+        EXPECT_EQ(cli::run(arguments(asked), outStream, errStream, nullptr, options), cli::kOk);
         outStream.flush();
         errStream.flush();
         // The rhyme ending before the rhymes, the near words after the (empty) list.
@@ -102,6 +108,7 @@ TEST_F(HelperProcess, AnswersEachLineWhileItsInputStaysOpen)
         {{u"rijmop"_s, u"brammels"_s, u"-"_s}, {u"kroa"_s, u"moa"_s}},
         {{u"vertaal"_s, u"nederlands"_s, u"-"_s}, {u"kraai"_s, u"maan"_s}},
         {{u"spelling"_s, u"brammels"_s, u"-"_s}, {u"kroo"_s, u"kroa"_s}},
+        {{u"lettergrepen"_s, u"nederlands"_s, u"-"_s}, {u"kraaien"_s, u"de zee, de maan"_s}},
     };
     for (const auto& c : cases) {
         for (const bool json : {false, true}) {

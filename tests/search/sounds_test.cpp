@@ -237,6 +237,11 @@ TEST(SoundRhymes, DutchWordsRhymeByTheirSoundsFromTheStressedVowel)
         {RhymeKind::Full, u"bolle"_s, {u"bolle"_s, u"Zwolle"_s}},
         // A text no word shares a sound with.
         {RhymeKind::Full, u"xyz"_s, {}},
+        // A word not of the list, nor spelled so at the end of one: by what the pronouncer
+        // says of it and of the words that end on its last vowels.
+        {RhymeKind::Full, u"spinder"_s, {u"ginder"_s, u"kinder"_s, u"vlinder"_s}},
+        {RhymeKind::Vowel, u"sproken"_s, {u"bomen"_s, u"rozen"_s}},
+        {RhymeKind::Full, u"sproken"_s, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());

@@ -76,6 +76,9 @@ inline std::map<QString, std::string> dutchSounds()
         {QStringLiteral("zwolle"), "z v# 'O l .@"},
         {QStringLiteral("bolle"), "b 'O l .@"},
         {QStringLiteral("koeien"), "k 'u j .@ n"},
+        // Words the lists below do not hold.
+        {QStringLiteral("spinder"), "s p 'I n d .@ r"},
+        {QStringLiteral("sproken"), "s p r 'o: k .@ n"},
     };
 }
 
