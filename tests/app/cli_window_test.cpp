@@ -2,6 +2,7 @@
 
 #include "app_fixture.h"
 #include "cli/cli.h"
+#include "rhyme_list_fixture.h"
 #include "support/lists.h"
 #include "toolkit/listbox.h"
 
@@ -104,6 +105,109 @@ TEST_F(CliAndWindow, TellTheLanguageOfAListedWordAlike)
     }
     EXPECT_EQ(listed[0].toObject()[u"taal"_s].toString(), u"Brammels"_s);
     EXPECT_EQ(listed[1].toObject()[u"taal"_s].toString(), u"Nederlands"_s);
+}
+
+// The rhymes by sound, their endings and the syllables: the window and the command line
+// with the same pronouncer.
+class CliAndWindowBySound : public RhymeListFixture
+{
+protected:
+    CliAndWindowBySound()
+    {
+        start();
+        form().waitForSounds();
+    }
+
+    QStringList cliLines(const QStringList& arguments, QString* err = nullptr)
+    {
+        QString out;
+        QString messages;
+        QTextStream outStream(&out);
+        QTextStream errStream(&messages);
+        cli::Options options;
+        options.pronouncer = [this] { return pronouncer; };
+        EXPECT_EQ(cli::run(QStringList{u"--map"_s, folder.dir().path()} + arguments, outStream,
+                           errStream, nullptr, options),
+                  cli::kOk);
+        outStream.flush();
+        errStream.flush();
+        if (err)
+            *err = messages;
+        QStringList lines = out.split(u'\n');
+        lines.removeLast();
+        return lines;
+    }
+};
+
+TEST_F(CliAndWindowBySound, GiveTheSameRhymesEndingsAndCounts)
+{
+    struct Case
+    {
+        int kindRow;    // in "Soort rijm"
+        Qt::Key choice; // of syllables
+        bool withoutPlaces;
+        QStringList cli; // the same question
+    };
+    const Case cases[] = {
+        {2, Qt::Key_0, false, {u"rijm"_s, u"nederlands"_s, u"vol"_s, u"inder"_s}},
+        {3, Qt::Key_0, false, {u"rijm"_s, u"nederlands"_s, u"klinker"_s, u"inder"_s}},
+        {2,
+         Qt::Key_2,
+         false,
+         {u"rijm"_s, u"nederlands"_s, u"vol"_s, u"inder"_s, u"--lettergrepen"_s, u"2"_s}},
+        {2,
+         Qt::Key_3,
+         true,
+         {u"rijm"_s, u"nederlands"_s, u"vol"_s, u"inder"_s, u"--lettergrepen"_s, u"3"_s,
+          u"--zonder-plaatsnamen"_s}},
+    };
+    QComboBox* kinds = form().rhymeKindSelector();
+    QLineEdit* field = form().endingField();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cli.join(u' ').toStdString());
+        kinds->setFocus();
+        QTest::keyClick(kinds, Qt::Key_Home);
+        for (int i = 0; i < c.kindRow; ++i)
+            QTest::keyClick(kinds, Qt::Key_Down);
+        if (form().narrowing().withoutPlaces != c.withoutPlaces)
+            QTest::keyClick(kinds, Qt::Key_P, Qt::ControlModifier);
+        QTest::keyClick(kinds, c.choice, Qt::ControlModifier);
+        field->setFocus();
+        field->clear();
+        QTest::keyClicks(field, u"inder"_s);
+        QTest::keyClick(field, Qt::Key_Return);
+        QString err;
+        const QStringList cli = cliLines(c.cli, &err);
+        EXPECT_EQ(itemsOf(*form().searchList()->model()), cli);
+        EXPECT_FALSE(cli.isEmpty());
+        // The window's counter "[1 van 4]", the command line's "aantal: 1 van 4".
+        if (c.choice != Qt::Key_0) {
+            const QString counter = form().counter()->text();
+            EXPECT_TRUE(err.contains(u"aantal: "_s + counter.mid(1, counter.size() - 2)))
+                << err.toStdString() << " " << counter.toStdString();
+        }
+    }
+
+    // Ctrl+R and rijmop rhyme on the same ending (the place names still left out, all
+    // syllables again), and count the word's syllables alike.
+    QTest::keyClick(kinds, Qt::Key_0, Qt::ControlModifier);
+    lookUp(u"Nederlands"_s, u"verhinder"_s);
+    toolkit::ListBox* list = form().searchList();
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    ASSERT_EQ(list->currentIndex().data().toString(), u"verhinder"_s);
+    EXPECT_EQ(list->currentIndex().data(Qt::AccessibleTextRole).toString(),
+              u"verhinder, "_s +
+                  cliLines({u"lettergrepen"_s, u"nederlands"_s, u"verhinder"_s}).value(0) +
+                  u" lettergrepen"_s);
+    QTest::keyClick(list, Qt::Key_R, Qt::ControlModifier);
+    QString err;
+    const QStringList rhymes = cliLines(
+        {u"rijmop"_s, u"nederlands"_s, u"verhinder"_s, u"vol"_s, u"--zonder-plaatsnamen"_s}, &err);
+    EXPECT_EQ(form().endingField()->text(), u"inder"_s);
+    EXPECT_TRUE(err.contains(u"uitgang: inder"_s)) << err.toStdString();
+    EXPECT_EQ(itemsOf(*list->model()), rhymes);
+    EXPECT_EQ(rhymes.size(), 3);
 }
 
 } // namespace

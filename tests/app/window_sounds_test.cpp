@@ -3,9 +3,8 @@
 // syllables, the place names), kept in the history and between runs; the progress of the
 // pronunciations where the kinds are chosen.
 
-#include "app_fixture.h"
 #include "present/rhymeinfo.h"
-#include "support/fakepronouncer.h"
+#include "rhyme_list_fixture.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -21,30 +20,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The Dutch words of the test's word list as the engine says them.
-std::map<QString, std::string> soundsOfTheList()
-{
-    std::map<QString, std::string> sounds = testsupport::dutchSounds();
-    sounds.emplace(u"verhinder"_s, "v .@ r h 'I n d .@ r");
-    sounds.emplace(u"blinder"_s, "b l 'I n d .@ r");
-    sounds.emplace(u"maan"_s, "m 'a: n");
-    return sounds;
-}
-
-// A word list with words that rhyme on "inder" of two and three syllables, one that does
-// not (kelder), a place whose Dutch name rhymes (Blinder), and a dialect word.
-class RhymesBySound : public AppFixture
+// The window on the fixture's rhyme list.
+class RhymesBySound : public RhymeListFixture
 {
 protected:
-    RhymesBySound()
-    {
-        writeEncoded(lexicon::files::kDictionaryFile,
-                     {"vlinder > vliender.", "ginder > gunder.", "verhinder > verhinder.",
-                      "kelder > keller.", "maan > moa.", "kraai, kraaien > kroa."});
-        writeEncoded(lexicon::files::kPlacesFile, {"Blinder;Blinda", "Zulmaar;Zullemoar"});
-        pronouncer = std::make_shared<testsupport::FakePronouncer>(soundsOfTheList());
-    }
-
     // Starts the window with every pronunciation there, and the order of all words (near
     // words need it).
     void startWithSounds()
@@ -347,7 +326,7 @@ TEST_F(RhymesBySound, EachWordIsReadWithItsSyllablesWhichStandInAColumnOfTheirOw
 class HeldPronouncer : public testsupport::FakePronouncer
 {
 public:
-    HeldPronouncer() : FakePronouncer(soundsOfTheList(), "held 1") {}
+    HeldPronouncer() : FakePronouncer(RhymeListFixture::soundsOfTheList(), "held 1") {}
 
     std::string pronounce(const QString& text) override
     {
