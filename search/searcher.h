@@ -105,7 +105,7 @@ public:
     struct RhymeCounts
     {
         int shown = 0; // in the list
-        int found = 0; // before the narrowing
+        int found = 0; // before the choice of syllables (place names left out are not found)
         // A kind by sound in Dutch ran before the pronunciations were all there: the list
         // holds the words whose pronunciation was (soundProgress()).
         bool partial = false;
