@@ -51,8 +51,9 @@ SearchLists::Shown SearchLists::showRhymes(search::Searcher& searcher, search::L
     syllables_.follow(language);
     const search::Searcher::RhymeCounts counts =
         searcher.findRhymes(language, kind, ending, narrowing, words_);
-    const QString note =
-        counts.partial ? present::partialRhymesNote(searcher.soundProgress()) : QString();
+    const QString note = counts.withoutSounds ? present::withoutSoundsNote()
+                         : counts.partial     ? present::partialRhymesNote(searcher.soundProgress())
+                                              : QString();
     QString said = present::rhymesFoundMessage(counts, narrowing);
     if (!note.isEmpty())
         said += u". "_s + note;

@@ -142,6 +142,8 @@ void Answers::rhymes(const QString& text, const QString& ending, QJsonObject obj
             object.insert(u"gevonden"_s, counts.found);
         if (counts.partial)
             object.insert(u"onvolledig"_s, true);
+        if (counts.withoutSounds)
+            object.insert(u"zonder_uitspraak"_s, true);
     } else {
         QString lines;
         // As the window's counter says it.
@@ -150,6 +152,10 @@ void Answers::rhymes(const QString& text, const QString& ending, QJsonObject obj
         if (counts.partial)
             lines += u"tolvenaar-cli: niet van elk woord is de uitspraak bekend: de lijst is "
                      "onvolledig\n"_s;
+        if (counts.withoutSounds)
+            lines += u"tolvenaar-cli: de uitspraak van Nederlandse woorden is niet te krijgen "
+                     "(espeak-ng met de Nederlandse stem ontbreekt): vol en klinker vinden in "
+                     "het Nederlands niets\n"_s;
         if (!lines.isEmpty())
             aside(lines);
     }

@@ -101,4 +101,9 @@ QString partialRhymesNote(const search::Searcher::SoundProgress& progress)
            u" %): alleen de woorden die al klaar zijn"_s;
 }
 
+QString withoutSoundsNote()
+{
+    return u"Uitspraak niet beschikbaar: espeak-ng met de Nederlandse stem ontbreekt"_s;
+}
+
 } // namespace present

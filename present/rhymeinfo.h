@@ -45,5 +45,7 @@ QString narrowingText(const search::RhymeNarrowing& narrowing);
 // The line that tells of a list made before the pronunciations were all there: "Uitspraak
 // nog niet klaar (37 %): alleen de woorden die al klaar zijn".
 QString partialRhymesNote(const search::Searcher::SoundProgress& progress);
+// What is said of a rhyme by sound in Dutch when no pronunciation can be had.
+QString withoutSoundsNote();
 
 } // namespace present

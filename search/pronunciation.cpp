@@ -55,7 +55,7 @@ char smallByte(QChar c)
     return b;
 }
 
-bool isSpelledVowel(char b)
+bool isSmallVowel(char b)
 {
     return b == 'y' || isVowel(b);
 }
@@ -133,7 +133,7 @@ std::vector<VowelRun> vowelRunsOf(QStringView word)
     bool inRun = false;
     for (qsizetype i = 0; i < word.size(); ++i) {
         const char b = smallByte(word[i]);
-        if (!isSpelledVowel(b)) {
+        if (!isSmallVowel(b)) {
             inRun = false;
             continue;
         }
@@ -175,6 +175,29 @@ std::string spelledVowels(QStringView word, int runsFromEnd)
             key += smallByte(word[i]);
     }
     return key;
+}
+
+bool isSpelledVowel(char b)
+{
+    return isSmallVowel(lexicon::codepage::lowerCapitals(b));
+}
+
+bool beginsARun(char b)
+{
+    return hasDiaeresis(lexicon::codepage::lowerCapitals(b));
+}
+
+std::size_t endingFromRunAt(std::string_view word, int runsFromEnd)
+{
+    if (runsFromEnd < 1)
+        return 0;
+    std::size_t at = word.size();
+    int runs = 0;
+    forEachRunFromEnd(word, [&](std::string_view run) {
+        at = static_cast<std::size_t>(run.data() - word.data());
+        return ++runs < runsFromEnd;
+    });
+    return runs == 0 ? 0 : at;
 }
 
 } // namespace search::pronunciation

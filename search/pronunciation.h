@@ -58,4 +58,28 @@ QString endingFromRun(QStringView word, int runsFromEnd);
 // its runs when `runsFromEnd` is below 1.
 std::string spelledVowels(QStringView word, int runsFromEnd = 0);
 
+// The same runs in a code-page text (the tables' words), read from its end: calls
+// onRun(run) for each, the last first, until onRun returns false.
+bool isSpelledVowel(char b);
+bool beginsARun(char b); // a vowel with a diaeresis
+template <typename OnRun>
+void forEachRunFromEnd(std::string_view word, OnRun&& onRun)
+{
+    std::size_t end = word.size();
+    while (end > 0) {
+        while (end > 0 && !isSpelledVowel(word[end - 1]))
+            --end;
+        if (end == 0)
+            return;
+        std::size_t begin = end - 1;
+        while (begin > 0 && !beginsARun(word[begin]) && isSpelledVowel(word[begin - 1]))
+            --begin;
+        if (!onRun(word.substr(begin, end - begin)))
+            return;
+        end = begin;
+    }
+}
+// Where endingFromRun() begins in a code-page text.
+std::size_t endingFromRunAt(std::string_view word, int runsFromEnd);
+
 } // namespace search::pronunciation

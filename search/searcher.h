@@ -109,6 +109,9 @@ public:
         // A kind by sound in Dutch ran before the pronunciations were all there: the list
         // holds the words whose pronunciation was (soundProgress()).
         bool partial = false;
+        // A kind by sound in Dutch without a pronouncer (espeak-ng's Dutch voice missing):
+        // nothing can be found.
+        bool withoutSounds = false;
     };
     RhymeCounts findRhymes(Languages language, RhymeKind kind, const QString& typed,
                            const RhymeNarrowing& narrowing, ListModel& list);
@@ -191,6 +194,7 @@ private:
         // The pronunciations it reads the syllables of Dutch words from; null for Brammels,
         // or when there are none.
         const SoundIndex* dutchIndex() const { return language_.dutch ? index_.get() : nullptr; }
+        const std::shared_ptr<const SoundIndex>& sharedIndex() const { return index_; }
         bool keepsSyllables(int count) const { return narrowing_.keepsSyllables(count); }
         // Whether a word found (a code-page text) stays in the list.
         bool keeps(std::string_view word) const;
@@ -218,10 +222,9 @@ private:
     // `typed`; false when not every word's pronunciation was there for it.
     bool findDutchSoundRhymes(RhymeKind kind, const QString& typed, bool places, FoundWords& found);
     // The full and vowel key of a text that is no word of the list nor the spelled ending of
-    // one, by what the pronouncer says of it and of the words it may rhyme with; kNone
-    // where none is found.
-    std::pair<std::uint32_t, std::uint32_t>
-    keysSoundingLike(const SoundIndex& index, const QString& typed, std::string_view t) const;
+    // one, by what the pronouncer says of it; kNone where no word has it.
+    std::pair<std::uint32_t, std::uint32_t> keysSoundingLike(const SoundIndex& index,
+                                                             const QString& typed) const;
     // The syllables of a Dutch word of the list, or of any text (worked out where
     // `workOut`), with the index there is.
     int dutchSyllables(const SoundIndex* index, const QString& word, bool workOut) const;

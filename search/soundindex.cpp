@@ -33,12 +33,9 @@ int positionOf(std::uint32_t reference)
 
 // The Dutch entries' references, in the order of their texts' bytes, the dictionary's
 // before the place names' of the same text.
-std::uint64_t hashOfKey(std::string_view text)
-{
-    return XXH3_64bits(text.data(), text.size());
-}
 
-std::vector<std::uint32_t> sortedReferences(const lexicon::Lexicon& lexicon, const Pause* pause)
+std::vector<std::uint32_t> sortedReferences(const lexicon::Lexicon& lexicon,
+                                            SoundIndex::Breaks breaks)
 {
     std::vector<std::uint32_t> references;
     for (const Column column : {Column::DictionaryDutch, Column::PlacesDutch}) {
@@ -50,7 +47,7 @@ std::vector<std::uint32_t> sortedReferences(const lexicon::Lexicon& lexicon, con
     }
     std::size_t steps = 0;
     std::sort(references.begin(), references.end(), [&](std::uint32_t a, std::uint32_t b) {
-        pauseEvery4096(pause, ++steps);
+        breaks.at(++steps);
         const int order = lexicon.text(columnOf(a), positionOf(a))
                               .compare(lexicon.text(columnOf(b), positionOf(b)));
         return order != 0 ? order < 0 : a < b;
@@ -72,20 +69,29 @@ std::vector<std::uint32_t> sortedReferences(const lexicon::Lexicon& lexicon, con
 
 } // namespace
 
-std::vector<std::string_view> SoundIndex::dutchTexts(const lexicon::Lexicon& lexicon,
-                                                     const Pause* pause)
+void SoundIndex::Breaks::at(std::size_t step) const
+{
+    if ((step & 4095) != 0)
+        return;
+    if (pause)
+        pause->pausePoint();
+    if (stop && stop->load(std::memory_order_relaxed))
+        throw Stopped();
+}
+
+std::vector<std::string_view> SoundIndex::dutchTexts(const lexicon::Lexicon& lexicon, Breaks breaks)
 {
     std::vector<std::string_view> texts;
-    for (const std::uint32_t r : sortedReferences(lexicon, pause))
+    for (const std::uint32_t r : sortedReferences(lexicon, breaks))
         texts.push_back(lexicon.text(columnOf(r), positionOf(r)));
     return texts;
 }
 
 SoundIndex::SoundIndex(const lexicon::Lexicon& lexicon, const soundcache::Sounds& sounds,
-                       const Pause* pause)
+                       Breaks breaks)
     : lexicon_(lexicon)
 {
-    const std::vector<std::uint32_t> byText = sortedReferences(lexicon, pause);
+    const std::vector<std::uint32_t> byText = sortedReferences(lexicon, breaks);
     const std::size_t count = byText.size();
     // Each text's keys as hashes (a pair of keys that share a 64-bit hash among a million is
     // not to be expected), its syllables and the vowels from its stress.
@@ -101,7 +107,7 @@ SoundIndex::SoundIndex(const lexicon::Lexicon& lexicon, const soundcache::Sounds
     const auto& records = sounds.records();
     auto record = records.begin();
     for (std::size_t i = 0; i < count; ++i) {
-        pauseEvery4096(pause, i);
+        breaks.at(i);
         const std::string_view text = lexicon.text(columnOf(byText[i]), positionOf(byText[i]));
         while (record != records.end() && std::string_view(record->first) < text)
             ++record;
@@ -124,7 +130,7 @@ SoundIndex::SoundIndex(const lexicon::Lexicon& lexicon, const soundcache::Sounds
         order[i] = i;
     std::size_t steps = 0;
     std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-        pauseEvery4096(pause, ++steps);
+        breaks.at(++steps);
         const Sound& x = soundOf[a];
         const Sound& y = soundOf[b];
         if (x.pronounced != y.pronounced)
@@ -141,6 +147,7 @@ SoundIndex::SoundIndex(const lexicon::Lexicon& lexicon, const soundcache::Sounds
     fullStarts_.assign((count + 63) / 64, 0);
     vowelStarts_.assign((count + 63) / 64, 0);
     for (std::uint32_t n = 0; n < count; ++n) {
+        breaks.at(n);
         const std::uint32_t i = order[n];
         references_[n] = byText[i];
         measures_[n] = measureOf[i];
@@ -149,8 +156,11 @@ SoundIndex::SoundIndex(const lexicon::Lexicon& lexicon, const soundcache::Sounds
             continue;
         ++pronounced_;
         const Sound* before = n > 0 ? &soundOf[order[n - 1]] : nullptr;
-        if (!before || before->vowels != soundOf[i].vowels)
+        if (!before || before->vowels != soundOf[i].vowels) {
             vowelStarts_[n / 64] |= std::uint64_t{1} << (n % 64);
+            vowelHashes_.push_back(soundOf[i].vowels);
+            vowelKeys_.push_back(n);
+        }
         if (!before || before->vowels != soundOf[i].vowels || before->full != soundOf[i].full)
             fullStarts_[n / 64] |= std::uint64_t{1} << (n % 64);
     }
@@ -224,15 +234,16 @@ std::uint32_t SoundIndex::fullKeyOfSpelledEnding(std::string_view ending) const
 {
     if (ending.empty())
         return kNone;
-    const QString spelled = lexicon::codepage::widen(ending);
     std::unordered_map<std::uint32_t, std::uint32_t> votes;
     for (std::uint32_t n = 0; n < pronounced_; ++n) {
         const std::string_view text = textOf(n);
-        if (!text.ends_with(ending))
+        if (text.size() < ending.size() ||
+            !std::equal(ending.begin(), ending.end(),
+                        text.end() - static_cast<std::ptrdiff_t>(ending.size()),
+                        [](char e, char t) { return e == lexicon::codepage::lowerCapitals(t); }))
             continue;
-        const QString from =
-            pronunciation::endingFromRun(lexicon::codepage::widen(text), vowelsFromStressOf(n));
-        if (from == spelled)
+        if (text.size() - pronunciation::endingFromRunAt(text, vowelsFromStressOf(n)) ==
+            ending.size())
             ++votes[fullKeyOf(n)];
     }
     // The most votes; of equals, the lowest key, so that the choice does not depend on the
@@ -248,15 +259,25 @@ std::uint32_t SoundIndex::fullKeyOfSpelledEnding(std::string_view ending) const
     return best;
 }
 
-std::vector<std::uint32_t> SoundIndex::fullKeysOfWordsEndingOn(std::string_view ending) const
+std::uint64_t SoundIndex::hashOfKey(std::string_view key)
+{
+    return XXH3_64bits(key.data(), key.size());
+}
+
+std::uint32_t SoundIndex::vowelKeyOfHash(std::uint64_t hash) const
+{
+    const auto at = std::lower_bound(vowelHashes_.begin(), vowelHashes_.end(), hash);
+    return at != vowelHashes_.end() && *at == hash
+               ? vowelKeys_[static_cast<std::size_t>(at - vowelHashes_.begin())]
+               : kNone;
+}
+
+std::vector<std::uint32_t> SoundIndex::fullKeysOf(std::uint32_t vowels) const
 {
     std::vector<std::uint32_t> keys;
-    for (std::uint32_t n = 0; n < pronounced_; ++n) {
-        if (textOf(n).ends_with(ending) && (keys.empty() || keys.back() != fullKeyOf(n)))
-            keys.push_back(fullKeyOf(n));
-    }
-    std::sort(keys.begin(), keys.end());
-    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    const std::uint32_t end = nextStart(vowelStarts_, vowels);
+    for (std::uint32_t full = vowels; full < end; full = nextStart(fullStarts_, full))
+        keys.push_back(full);
     return keys;
 }
 
@@ -264,7 +285,9 @@ std::size_t SoundIndex::memoryUsage() const
 {
     return (references_.capacity() + byBytes_.capacity()) * sizeof(std::uint32_t) +
            measures_.capacity() +
-           (fullStarts_.capacity() + vowelStarts_.capacity()) * sizeof(std::uint64_t);
+           (fullStarts_.capacity() + vowelStarts_.capacity() + vowelHashes_.capacity()) *
+               sizeof(std::uint64_t) +
+           vowelKeys_.capacity() * sizeof(std::uint32_t);
 }
 
 } // namespace search

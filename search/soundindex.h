@@ -4,7 +4,9 @@
 #include "pause.h"
 #include "soundcache.h"
 
+#include <atomic>
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -20,21 +22,36 @@ namespace search {
 // The texts are numbered so that those of a vowel key stand together, and within them
 // those of a full key: a key is known by the number of its first text, and its texts are
 // the numbers up to the next key's first. Nine bytes a text and a quarter, no more for a
-// key.
+// full key, twelve for a vowel key.
 class SoundIndex
 {
 public:
+    // Where work in the background on an index may wait while a search holds `pause`, and
+    // end when `stop` is set (the work then throws Stopped).
+    struct Breaks
+    {
+        // Null for none (an empty Breaks{} has neither).
+        const Pause* pause;
+        const std::atomic<bool>* stop;
+        // Every 4096 steps.
+        void at(std::size_t step) const;
+    };
+    struct Stopped : std::exception
+    {
+        const char* what() const noexcept override { return "stopped"; }
+    };
+
     using Column = lexicon::Column;
     static constexpr std::uint32_t kNone = UINT32_MAX;
 
     // The Dutch texts of `lexicon`, each once, in the order of their bytes.
     static std::vector<std::string_view> dutchTexts(const lexicon::Lexicon& lexicon,
-                                                    const Pause* pause = nullptr);
+                                                    Breaks breaks = {});
 
     // The index of the Dutch words of `lexicon`, which must stay as it is while this
     // exists, by their pronunciations in `sounds`.
     SoundIndex(const lexicon::Lexicon& lexicon, const soundcache::Sounds& sounds,
-               const Pause* pause = nullptr);
+               Breaks breaks = {});
 
     // The number of a Dutch text; nothing for a text that is no Dutch word of the list.
     std::optional<std::uint32_t> numberOf(std::string_view word) const;
@@ -61,8 +78,14 @@ public:
     // The full key most of the words share whose spelled ending from their stressed vowel
     // (pronunciation::endingFromRun) is `ending` (a code-page text); kNone when none is.
     std::uint32_t fullKeyOfSpelledEnding(std::string_view ending) const;
-    // The full keys of the words that end on `ending`, each once.
-    std::vector<std::uint32_t> fullKeysOfWordsEndingOn(std::string_view ending) const;
+    // The hash a key is known by (of Keys::full or Keys::vowels).
+    static std::uint64_t hashOfKey(std::string_view key);
+    // The vowel key of that hash; kNone when no word has it.
+    std::uint32_t vowelKeyOfHash(std::uint64_t hash) const;
+    // The full keys of a vowel key, in the order of their hashes: one of them has a
+    // pronunciation's full key when a word of it does, which halving finds with the
+    // pronunciations of a few of them.
+    std::vector<std::uint32_t> fullKeysOf(std::uint32_t vowels) const;
 
     // Calls onWord(number) for every text with the full key, or the vowel key.
     template <typename OnWord>
@@ -107,6 +130,9 @@ private:
     // A bit a number: set where a full key begins, or a vowel key.
     std::vector<std::uint64_t> fullStarts_;
     std::vector<std::uint64_t> vowelStarts_;
+    // The vowel keys' hashes, in their order, and the keys.
+    std::vector<std::uint64_t> vowelHashes_;
+    std::vector<std::uint32_t> vowelKeys_;
     std::uint32_t pronounced_ = 0;
 };
 

@@ -57,52 +57,6 @@ QStringList wordsOf(const QString& line)
     return words;
 }
 
-// The code page's small letter of each byte.
-char small(char b)
-{
-    return lexicon::codepage::lowerCapitals(b);
-}
-
-bool isVowelOfSpelling(char b)
-{
-    const char s = small(b);
-    return s == 'y' || isVowel(s);
-}
-
-bool startsARun(char b)
-{
-    switch (static_cast<unsigned char>(small(b))) {
-    case 0xE4:
-    case 0xEB:
-    case 0xEF:
-    case 0xF6:
-    case 0xFC:
-        return true; // a diaeresis
-    default:
-        return false;
-    }
-}
-
-// The runs of vowels of a code-page word, read from its end: calls onRun(run) for each,
-// the last first, until onRun returns false.
-template <typename OnRun>
-void forEachRunFromEnd(std::string_view word, OnRun&& onRun)
-{
-    std::size_t end = word.size();
-    while (end > 0) {
-        while (end > 0 && !isVowelOfSpelling(word[end - 1]))
-            --end;
-        if (end == 0)
-            return;
-        std::size_t begin = end - 1;
-        while (begin > 0 && !startsARun(word[begin]) && isVowelOfSpelling(word[begin - 1]))
-            --begin;
-        if (!onRun(word.substr(begin, end - begin)))
-            return;
-        end = begin;
-    }
-}
-
 } // namespace
 
 void Searcher::useSounds(std::shared_ptr<Pronouncer> pronouncer, const QString& file)
@@ -199,7 +153,7 @@ bool Searcher::Narrowing::keeps(std::string_view word) const
             return narrowing_.keepsSyllables(index_->syllablesOf(*number));
     }
     int runs = 0;
-    forEachRunFromEnd(word, [&](std::string_view) {
+    pronunciation::forEachRunFromEnd(word, [&](std::string_view) {
         ++runs;
         return true;
     });
@@ -227,7 +181,7 @@ std::pair<int, int> Searcher::addInOrder(FoundWords& found, Collation::Reading r
                     syllablesByRhymeRank_[order->rhymeRank(e.column, e.position)] =
                         static_cast<std::uint8_t>(std::max(index->syllablesOf(n), 0));
                 }
-                syllablesIndex_ = sounds_.index();
+                syllablesIndex_ = narrowing.sharedIndex();
                 syllablesOrder_ = order;
             }
             std::erase_if(ranks_, [&](std::uint32_t rank) {
@@ -262,7 +216,7 @@ void Searcher::findSpelledVowelRhymes(Column column, std::string_view ending,
                                       FoundWords& found) const
 {
     std::vector<std::string> runs; // of the ending, the last first
-    forEachRunFromEnd(ending, [&](std::string_view run) {
+    pronunciation::forEachRunFromEnd(ending, [&](std::string_view run) {
         runs.push_back(lexicon::codepage::lowerCapitals(run));
         return true;
     });
@@ -272,11 +226,12 @@ void Searcher::findSpelledVowelRhymes(Column column, std::string_view ending,
     for (int i = 1; i <= count; ++i) {
         const std::string_view word = lexicon_.text(column, i);
         std::size_t matched = 0;
-        forEachRunFromEnd(word, [&](std::string_view run) {
+        pronunciation::forEachRunFromEnd(word, [&](std::string_view run) {
             const std::string& want = runs[matched];
             if (run.size() != want.size() ||
-                !std::equal(run.begin(), run.end(), want.begin(),
-                            [](char a, char b) { return small(a) == b; }))
+                !std::equal(run.begin(), run.end(), want.begin(), [](char a, char b) {
+                    return lexicon::codepage::lowerCapitals(a) == b;
+                }))
                 return false;
             return ++matched < runs.size();
         });
@@ -285,34 +240,36 @@ void Searcher::findSpelledVowelRhymes(Column column, std::string_view ending,
     }
 }
 
-std::pair<std::uint32_t, std::uint32_t>
-Searcher::keysSoundingLike(const SoundIndex& index, const QString& typed, std::string_view t) const
+std::pair<std::uint32_t, std::uint32_t> Searcher::keysSoundingLike(const SoundIndex& index,
+                                                                   const QString& typed) const
 {
     Pronouncer* pronouncer = sounds_.pronouncer();
     const std::optional<pronunciation::Keys> keys = keysFromPronouncer(pronouncer, typed);
     if (!keys)
         return {SoundIndex::kNone, SoundIndex::kNone};
-    // The keys are known by the words that have them: of the words that end on the text's
-    // last vowels, one of each key is pronounced and its keys compared (a few hundred
-    // words at most, some milliseconds).
-    const std::optional<std::string> lastVowels =
-        toCodePage(rhymeEnding(lexicon_.rijmgroepen, kDutch, lexicon::codepage::widen(t)));
-    if (!lastVowels)
+    const std::uint32_t vowels = index.vowelKeyOfHash(SoundIndex::hashOfKey(keys->vowels));
+    if (vowels == SoundIndex::kNone)
         return {SoundIndex::kNone, SoundIndex::kNone};
-    constexpr std::size_t kMostToPronounce = 2000;
-    std::uint32_t vowels = SoundIndex::kNone;
-    std::size_t pronounced = 0;
-    for (const std::uint32_t candidate : index.fullKeysOfWordsEndingOn(*lastVowels)) {
-        if (++pronounced > kMostToPronounce)
-            break;
+    // The full keys of these vowels stand in the order of their hashes: halving, each key
+    // known by the pronunciation of its first word (the engine says a word as it said it
+    // before), finds the one of the text in a dozen steps.
+    const std::uint64_t wanted = SoundIndex::hashOfKey(keys->full);
+    const std::vector<std::uint32_t> fulls = index.fullKeysOf(vowels);
+    std::size_t low = 0;
+    std::size_t high = fulls.size();
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
         const std::optional<pronunciation::Keys> other =
-            keysFromPronouncer(pronouncer, lexicon::codepage::widen(index.textOf(candidate)));
+            keysFromPronouncer(pronouncer, lexicon::codepage::widen(index.textOf(fulls[middle])));
         if (!other)
-            continue;
-        if (other->full == keys->full)
-            return {candidate, index.vowelKeyOfFull(candidate)};
-        if (vowels == SoundIndex::kNone && other->vowels == keys->vowels)
-            vowels = index.vowelKeyOfFull(candidate);
+            break;
+        const std::uint64_t hash = SoundIndex::hashOfKey(other->full);
+        if (hash == wanted)
+            return {fulls[middle], vowels};
+        if (hash < wanted)
+            low = middle + 1;
+        else
+            high = middle;
     }
     return {SoundIndex::kNone, vowels};
 }
@@ -320,8 +277,10 @@ Searcher::keysSoundingLike(const SoundIndex& index, const QString& typed, std::s
 bool Searcher::findDutchSoundRhymes(RhymeKind kind, const QString& typed, bool places,
                                     FoundWords& found)
 {
-    const std::shared_ptr<const SoundIndex> index = sounds_.index();
-    const bool ready = sounds_.progress().ready;
+    const SoundsOfWords::Snapshot sounds = sounds_.snapshot();
+    const std::shared_ptr<const SoundIndex>& index = sounds.index;
+    // Without a pronouncer nothing will come: the list is not waiting for more.
+    const bool ready = sounds.ready || !sounds.available;
     if (!index)
         return ready;
     // The key of the text: its own as a word of the list, else that of the words whose
@@ -338,7 +297,7 @@ bool Searcher::findDutchSoundRhymes(RhymeKind kind, const QString& typed, bool p
     if (full != SoundIndex::kNone)
         vowels = index->vowelKeyOfFull(full);
     else if (t)
-        std::tie(full, vowels) = keysSoundingLike(*index, typed, *t);
+        std::tie(full, vowels) = keysSoundingLike(*index, typed);
     const auto add = [&](std::uint32_t number) {
         if (!places && !index->inDictionary(number))
             return;

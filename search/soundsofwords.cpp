@@ -70,7 +70,8 @@ void SoundsOfWords::use(std::shared_ptr<Pronouncer> pronouncer, const QString& f
             try {
                 work(true, {});
             } catch (const std::exception&) {
-                // Memory ran short: the kinds by sound go without what was not done.
+                // Stopped, or memory ran short: the kinds by sound go without what was not
+                // done.
             }
             const std::lock_guard lock(mutex_);
             working_ = false;
@@ -92,6 +93,12 @@ std::shared_ptr<const SoundIndex> SoundsOfWords::index() const
 {
     const std::lock_guard lock(mutex_);
     return index_;
+}
+
+SoundsOfWords::Snapshot SoundsOfWords::snapshot() const
+{
+    const std::lock_guard lock(mutex_);
+    return Snapshot{index_, ready_, pronouncer_ != nullptr};
 }
 
 void SoundsOfWords::publish(std::shared_ptr<const SoundIndex> index, bool ready)
@@ -129,12 +136,15 @@ void SoundsOfWords::complete(const std::function<void(const Progress&)>& onProgr
 
 void SoundsOfWords::work(bool background, const std::function<void(const Progress&)>& onProgress)
 {
-    const Pause* pause = background ? &pause_ : nullptr;
+    // In the background the work waits while a search runs, and ends when it is stopped.
+    const SoundIndex::Breaks breaks{background ? &pause_ : nullptr, &stopping_};
     const std::string signature = pronouncer_->signature();
     soundcache::Sounds sounds = soundcache::read(file_, signature).value_or(soundcache::Sounds());
-    const std::vector<std::string_view> texts = SoundIndex::dutchTexts(lexicon_, pause);
+    const std::vector<std::string_view> texts = SoundIndex::dutchTexts(lexicon_, breaks);
     const std::size_t kept = sounds.size();
     sounds.keepOnly(texts);
+    // Words no longer in the list are dropped from the file with the next words worked out
+    // (or at once, when none are missing).
     bool changed = sounds.size() != kept;
 
     std::vector<std::string_view> missing;
@@ -157,15 +167,15 @@ void SoundsOfWords::work(bool background, const std::function<void(const Progres
     Clock::duration indexing{};
     if (background && !missing.empty()) {
         const auto began = Clock::now();
-        publish(std::make_shared<SoundIndex>(lexicon_, sounds, pause), false);
+        publish(std::make_shared<SoundIndex>(lexicon_, sounds, breaks), false);
         indexing = Clock::now() - began;
     }
     std::vector<soundcache::Sounds::Record> added;
     for (const std::string_view text : missing) {
         if (stopping_)
             break;
-        if (pause)
-            pause->pausePoint();
+        if (background)
+            pause_.pausePoint();
         added.emplace_back(std::string(text),
                            pronouncer_->pronounce(lexicon::codepage::widen(text)));
         ++done_;
@@ -179,14 +189,15 @@ void SoundsOfWords::work(bool background, const std::function<void(const Progres
             now - lastKept > std::max<Clock::duration>(std::chrono::seconds(10), 10 * indexing)) {
             sounds.add(std::move(added));
             added.clear();
-            changed = true;
             soundcache::write(file_, signature, sounds);
+            changed = false;
             const auto began = Clock::now();
-            publish(std::make_shared<SoundIndex>(lexicon_, sounds, pause), false);
+            publish(std::make_shared<SoundIndex>(lexicon_, sounds, breaks), false);
             indexing = Clock::now() - began;
             lastKept = Clock::now();
         }
     }
+    // Stopped: what was worked out is kept, nothing more is done.
     if (!added.empty()) {
         sounds.add(std::move(added));
         changed = true;
@@ -195,7 +206,7 @@ void SoundsOfWords::work(bool background, const std::function<void(const Progres
         soundcache::write(file_, signature, sounds);
     if (stopping_)
         return;
-    publish(std::make_shared<SoundIndex>(lexicon_, sounds, pause), true);
+    publish(std::make_shared<SoundIndex>(lexicon_, sounds, breaks), true);
     if (onProgress)
         onProgress(progress());
 }

@@ -52,6 +52,14 @@ public:
 
     // The index of the pronunciations there are; null before the first is made.
     std::shared_ptr<const SoundIndex> index() const;
+    // The index with whether it is the whole (read together).
+    struct Snapshot
+    {
+        std::shared_ptr<const SoundIndex> index;
+        bool ready = false;
+        bool available = false;
+    };
+    Snapshot snapshot() const;
 
     // Has every Dutch word's pronunciation (waiting for the work in the background, or
     // doing it here), calling `onProgress` now and then.

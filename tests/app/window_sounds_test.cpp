@@ -406,4 +406,30 @@ TEST_F(RhymesBeforeThePronunciations, ShowTheProgressAndSayThatTheListIsPartial)
     EXPECT_EQ(announced(), u"4 woorden gevonden"_s);
 }
 
+// Without espeak-ng's Dutch voice: the kinds by sound keep their plain names, and a rhyme
+// by sound in Dutch says that no pronunciation can be had (not that one is coming).
+class RhymesWithoutPronunciations : public RhymesBySound
+{
+protected:
+    RhymesWithoutPronunciations()
+    {
+        pronouncer = nullptr;
+        start();
+    }
+};
+
+TEST_F(RhymesWithoutPronunciations, SayThatTheyCannotBeHad)
+{
+    pickRhymeKind(kFull);
+    EXPECT_EQ(form().rhymeKindSelector()->currentText(), u"Volrijm"_s);
+    QLineEdit* field = form().endingField();
+    field->setFocus();
+    QTest::keyClicks(field, u"inder"_s);
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(form().counter()->text(), u"[0]"_s);
+    EXPECT_EQ(form().counter()->toolTip(), present::withoutSoundsNote());
+    EXPECT_TRUE(announced().endsWith(u". "_s + present::withoutSoundsNote()))
+        << announced().toStdString();
+}
+
 } // namespace

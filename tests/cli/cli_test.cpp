@@ -173,22 +173,24 @@ TEST_F(Cli, NarrowsARhymeListAndSaysHowManyOfTheWordsFoundItShows)
 }
 
 // Without a pronouncer (espeak-ng missing), the Dutch words have no pronunciation: the
-// rhymes by sound say that their list is incomplete, the syllables follow the spelling.
-TEST_F(Cli, WithoutPronunciationsSaysTheRhymesBySoundAreIncomplete)
+// rhymes by sound say that they cannot be had (not that their list is waiting for more),
+// the syllables follow the spelling.
+TEST_F(Cli, WithoutPronunciationsSaysTheRhymesBySoundCannotBeHad)
 {
     const Result full = run({u"rijm"_s, u"nederlands"_s, u"vol"_s, u"aa"_s});
     EXPECT_EQ(full.status, cli::kOk);
-    EXPECT_EQ(
-        full.err,
-        u"tolvenaar-cli: niet van elk woord is de uitspraak bekend: de lijst is onvolledig\n"_s);
+    EXPECT_EQ(full.err, u"tolvenaar-cli: de uitspraak van Nederlandse woorden is niet te krijgen "
+                        "(espeak-ng met de Nederlandse stem ontbreekt): vol en klinker vinden in "
+                        "het Nederlands niets\n"_s);
     const QJsonObject json =
         QJsonDocument::fromJson(
             run({u"rijm"_s, u"nederlands"_s, u"klinker"_s, u"aa"_s, u"--json"_s}).out.toUtf8())
             .object();
-    EXPECT_EQ(json[u"onvolledig"_s], QJsonValue(true));
+    EXPECT_EQ(json[u"zonder_uitspraak"_s], QJsonValue(true));
+    EXPECT_FALSE(json.contains(u"onvolledig"_s));
     // Brammels needs none; nor do the kinds by letters.
     EXPECT_FALSE(run({u"rijm"_s, u"brammels"_s, u"vol"_s, u"oa"_s, u"--json"_s})
-                     .out.contains(u"onvolledig"_s));
+                     .out.contains(u"zonder_uitspraak"_s));
     EXPECT_EQ(run({u"rijm"_s, u"nederlands"_s, u"klank"_s, u"aa"_s}).err, QString());
     // Zulmaar: two runs of vowels.
     EXPECT_EQ(run({u"lettergrepen"_s, u"nederlands"_s, u"Zulmaar kraai"_s}).out, u"3\n"_s);

@@ -4,6 +4,7 @@
 #include "search/pronunciation.h"
 #include "search/searcher.h"
 #include "search/soundcache.h"
+#include "search/soundindex.h"
 #include "support/fakepronouncer.h"
 #include "support/fixture.h"
 #include "support/lists.h"
@@ -12,6 +13,12 @@
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <set>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -41,18 +48,14 @@ TEST(Pronunciation, KeysRunFromTheLastPrimaryStress)
         // Of two words, the last primary stress.
         {"d .@ k 'o: n .I N 'V U", "V U", "V", 4, 1},
         // No primary stress: from the first vowel.
-        {"d .@ ,A", "@ ,A", "@ A", 2, 2},
+        {"d .@ ,A", "@ A", "@ A", 2, 2},
         {"p s t", "", "", 0, 0},
         {"", "", "", 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kept);
         const pronunciation::Keys keys = pronunciation::keysOf(c.kept);
-        if (std::string_view(c.kept) == "d .@ ,A") {
-            EXPECT_EQ(keys.full, "@ A");
-        } else {
-            EXPECT_EQ(keys.full, c.full);
-        }
+        EXPECT_EQ(keys.full, c.full);
         EXPECT_EQ(keys.vowels, c.vowels);
         EXPECT_EQ(keys.syllables, c.syllables);
         EXPECT_EQ(keys.vowelsFromStress, c.fromStress);
@@ -242,6 +245,8 @@ TEST(SoundRhymes, DutchWordsRhymeByTheirSoundsFromTheStressedVowel)
         {RhymeKind::Full, u"spinder"_s, {u"ginder"_s, u"kinder"_s, u"vlinder"_s}},
         {RhymeKind::Vowel, u"sproken"_s, {u"bomen"_s, u"rozen"_s}},
         {RhymeKind::Full, u"sproken"_s, {}},
+        // Its vowels sound as those of words spelled otherwise.
+        {RhymeKind::Vowel, u"sleip"_s, {u"tijd"_s, u"wijd"_s, u"feit"_s}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
@@ -259,7 +264,7 @@ TEST(SoundRhymes, ARhymeListIsNarrowedBySyllablesOrWithoutPlaceNames)
     const lexicon::Lexicon lexicon = rhymeLexicon();
     Answering a(lexicon, std::make_shared<FakePronouncer>(testsupport::dutchSounds()));
     Searcher::RhymeCounts counts;
-    // Klinkerrijm on "o: @" finds bomen, rozen (2 syllables); o: I: koning, woning.
+    // Place names left out: Zwolle of the words that sound as "olle".
     EXPECT_EQ(rhymes(a.searcher, kDutch, RhymeKind::Full, u"olle"_s,
                      RhymeNarrowing{.withoutPlaces = true}, &counts),
               QStringList{u"bolle"_s});
@@ -401,6 +406,135 @@ TEST(SoundRhymes, KeptPronunciationsAreReadBackAndAWordAddedIsWorkedOutAlone)
     Answering damaged(after, std::make_shared<FakePronouncer>(testsupport::dutchSounds(), "fake 2"),
                       file);
     EXPECT_EQ(damaged.pronouncer->asked(), 28);
+}
+
+// Many words, so that the keys' groups cross the index's words of 64 bits: each group of
+// the index is exactly the words of one key, worked out here by comparing every pair.
+TEST(SoundIndex, EachKeyHoldsExactlyTheWordsThatShareIt)
+{
+    testsupport::Pairs dictionary;
+    std::vector<soundcache::Sounds::Record> records;
+    const char* const vowels[] = {"a:", "E", "I", "o:", "u"};
+    const char* const tails[] = {"t", "k s", "n d .@ r", "l .@", ""};
+    for (int i = 0; i < 300; ++i) {
+        const std::string word = "w" + std::to_string(i);
+        dictionary.emplace_back(word, word);
+        // A third without a pronunciation; the others with 25 keys over 5 vowel keys.
+        if (i % 3 == 2)
+            continue;
+        const std::string kept = "p .@ '" + std::string(vowels[i % 5]) +
+                                 (*tails[i / 5 % 5] ? " " : "") + tails[i / 5 % 5];
+        records.emplace_back(word, kept);
+    }
+    const lexicon::Lexicon lexicon = makeLexicon(dictionary);
+    const soundcache::Sounds sounds(records);
+    const SoundIndex index(lexicon, sounds);
+    ASSERT_EQ(index.size(), 300u);
+    ASSERT_EQ(index.pronounced(), 200u);
+    for (std::uint32_t n = 0; n < index.size(); ++n) {
+        const std::string word(index.textOf(n));
+        const std::string* kept = sounds.find(word);
+        ASSERT_EQ(kept != nullptr, index.fullKeyOf(n) != SoundIndex::kNone) << word;
+        if (!kept) {
+            EXPECT_EQ(index.syllablesOf(n), 0) << word; // "w12" has no vowel
+            continue;
+        }
+        const pronunciation::Keys keys = pronunciation::keysOf(*kept);
+        std::set<std::string> sameFull;
+        std::set<std::string> sameVowels;
+        for (const auto& [other, otherKept] : sounds.records()) {
+            const pronunciation::Keys o = pronunciation::keysOf(otherKept);
+            if (o.full == keys.full)
+                sameFull.insert(other);
+            if (o.vowels == keys.vowels)
+                sameVowels.insert(other);
+        }
+        std::set<std::string> full;
+        index.forEachWithFullKey(index.fullKeyOf(n), [&](std::uint32_t m) {
+            full.insert(std::string(index.textOf(m)));
+        });
+        std::set<std::string> vowel;
+        index.forEachWithVowelKey(index.vowelKeyOfFull(index.fullKeyOf(n)), [&](std::uint32_t m) {
+            vowel.insert(std::string(index.textOf(m)));
+        });
+        EXPECT_EQ(full, sameFull) << word;
+        EXPECT_EQ(vowel, sameVowels) << word;
+        EXPECT_EQ(index.syllablesOf(n), keys.syllables) << word;
+        EXPECT_EQ(index.vowelsFromStressOf(index.fullKeyOf(n)), keys.vowelsFromStress) << word;
+        EXPECT_EQ(index.numberOf(word), n);
+    }
+    EXPECT_FALSE(index.numberOf("w300"));
+}
+
+// A pronouncer that waits at each word asked on another thread than the test's, until the
+// test lets it go on.
+class HeldPronouncer : public FakePronouncer
+{
+public:
+    HeldPronouncer() : FakePronouncer(testsupport::dutchSounds()) {}
+    std::string pronounce(const QString& text) override
+    {
+        if (std::this_thread::get_id() == test_)
+            return FakePronouncer::pronounce(text);
+        std::unique_lock lock(mutex_);
+        ++waiting_;
+        asked_.notify_all();
+        letGo_.wait(lock, [&] { return free_; });
+        lock.unlock();
+        return FakePronouncer::pronounce(text);
+    }
+    void waitUntilAsked()
+    {
+        std::unique_lock lock(mutex_);
+        asked_.wait(lock, [&] { return waiting_ > 0; });
+    }
+    void letGo()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            free_ = true;
+        }
+        letGo_.notify_all();
+    }
+
+private:
+    const std::thread::id test_ = std::this_thread::get_id();
+    std::mutex mutex_;
+    std::condition_variable asked_;
+    std::condition_variable letGo_;
+    int waiting_ = 0;
+    bool free_ = false;
+};
+
+TEST(SoundsInTheBackground, ASearchMeanwhileIsPartialAndAStopKeepsWhatWasDone)
+{
+    TempFolder folder;
+    const QString file = folder.path(u"kept.sound"_s);
+    const lexicon::Lexicon lexicon = rhymeLexicon();
+    auto held = std::make_shared<HeldPronouncer>();
+    {
+        Searcher searcher(lexicon);
+        searcher.prepare();
+        searcher.useSounds(held, file);
+        held->waitUntilAsked();
+        Searcher::RhymeCounts counts;
+        rhymes(searcher, kDutch, RhymeKind::Full, u"vlinder"_s, {}, &counts);
+        EXPECT_TRUE(counts.partial);
+        EXPECT_FALSE(searcher.soundProgress().ready);
+        // Stopped while a word waits: the word is done, the work ends, nothing else waits.
+        std::thread letGo([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            held->letGo();
+        });
+        searcher.reset();
+        letGo.join();
+        EXPECT_FALSE(searcher.soundProgress().available && searcher.soundProgress().ready);
+    }
+    // What was worked out before the stop was kept.
+    const std::optional<soundcache::Sounds> kept = soundcache::read(file, "fake 1");
+    ASSERT_TRUE(kept);
+    EXPECT_GE(kept->size(), 1u);
+    EXPECT_LT(kept->size(), 27u);
 }
 
 } // namespace

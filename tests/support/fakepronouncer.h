@@ -79,6 +79,7 @@ inline std::map<QString, std::string> dutchSounds()
         // Words the lists below do not hold.
         {QStringLiteral("spinder"), "s p 'I n d .@ r"},
         {QStringLiteral("sproken"), "s p r 'o: k .@ n"},
+        {QStringLiteral("sleip"), "s l 'EI p"},
     };
 }
 
