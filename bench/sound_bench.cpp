@@ -127,9 +127,13 @@ void BM_SoundRhymes(benchmark::State& state, search::Languages language, RhymeKi
                     RhymeNarrowing narrowing)
 {
     search::Searcher& searcher = soundSearcher();
+    // A word of the list; the one with the most words to its key; a short ending typed;
+    // a text that is no word of the list nor the spelled ending of one.
     QString typed = which == 0   ? typicalWord()
                     : which == 1 ? commonestKeyWord(kind == RhymeKind::Vowel)
-                                 : u"e"_s;
+                    : which == 2 ? u"e"_s
+                    : which == 3 ? u"zwiebelkonkel"_s
+                                 : u"ing"_s;
     if (!language.dutch)
         typed = u"oa"_s;
     search::ListModel list;
@@ -246,6 +250,12 @@ BENCHMARK_CAPTURE(BM_SoundRhymes, exact_e_two_syllables, kDutch, RhymeKind::Exac
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SoundRhymes, exact_e_without_places, kDutch, RhymeKind::Exact, 2,
                   RhymeNarrowing{.withoutPlaces = true})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SoundRhymes, full_short_ending, kDutch, RhymeKind::Full, 2, RhymeNarrowing{})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SoundRhymes, full_typed_ending, kDutch, RhymeKind::Full, 4, RhymeNarrowing{})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SoundRhymes, full_no_word, kDutch, RhymeKind::Full, 3, RhymeNarrowing{})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SoundRhymes, dialect_vowel, kDialect, RhymeKind::Vowel, 0, RhymeNarrowing{})
     ->Unit(benchmark::kMillisecond);

@@ -230,21 +230,36 @@ bool SoundIndex::inDictionary(std::uint32_t number) const
     return columnOf(references_[number]) == Column::DictionaryDutch;
 }
 
-std::uint32_t SoundIndex::fullKeyOfSpelledEnding(std::string_view ending) const
+std::uint32_t
+SoundIndex::fullKeyOfSpelledEnding(std::string_view ending,
+                                   const std::vector<std::string_view>* candidates) const
 {
     if (ending.empty())
         return kNone;
     std::unordered_map<std::uint32_t, std::uint32_t> votes;
-    for (std::uint32_t n = 0; n < pronounced_; ++n) {
-        const std::string_view text = textOf(n);
+    const auto vote = [&](std::uint32_t n, std::string_view text) {
         if (text.size() < ending.size() ||
             !std::equal(ending.begin(), ending.end(),
                         text.end() - static_cast<std::ptrdiff_t>(ending.size()),
                         [](char e, char t) { return e == lexicon::codepage::lowerCapitals(t); }))
-            continue;
+            return;
         if (text.size() - pronunciation::endingFromRunAt(text, vowelsFromStressOf(n)) ==
             ending.size())
             ++votes[fullKeyOf(n)];
+    };
+    if (candidates) {
+        // Of many, some evenly spread: the key most of them share is that of most of all.
+        constexpr std::size_t kMostToLookUp = 1024;
+        const std::size_t step = candidates->size() / kMostToLookUp + 1;
+        for (std::size_t i = 0; i < candidates->size(); i += step) {
+            const std::string_view text = (*candidates)[i];
+            const std::optional<std::uint32_t> n = numberOf(text);
+            if (n && *n < pronounced_)
+                vote(*n, text);
+        }
+    } else {
+        for (std::uint32_t n = 0; n < pronounced_; ++n)
+            vote(n, textOf(n));
     }
     // The most votes; of equals, the lowest key, so that the choice does not depend on the
     // map's order.

@@ -77,7 +77,12 @@ public:
 
     // The full key most of the words share whose spelled ending from their stressed vowel
     // (pronunciation::endingFromRun) is `ending` (a code-page text); kNone when none is.
-    std::uint32_t fullKeyOfSpelledEnding(std::string_view ending) const;
+    // Of `candidates` (texts that end on `ending`, the others among them passed over; of
+    // more than a thousand, a thousand evenly spread) when given; else a pass over every
+    // Dutch text.
+    std::uint32_t
+    fullKeyOfSpelledEnding(std::string_view ending,
+                           const std::vector<std::string_view>* candidates = nullptr) const;
     // The hash a key is known by (of Keys::full or Keys::vowels).
     static std::uint64_t hashOfKey(std::string_view key);
     // The vowel key of that hash; kNone when no word has it.

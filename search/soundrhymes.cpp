@@ -290,8 +290,14 @@ bool Searcher::findDutchSoundRhymes(RhymeKind kind, const QString& typed, bool p
     if (t) {
         if (const std::optional<std::uint32_t> number = index->numberOf(*t))
             full = index->fullKeyOf(*number);
-        if (full == SoundIndex::kNone)
-            full = index->fullKeyOfSpelledEnding(*t);
+        if (full == SoundIndex::kNone) {
+            // The words that end on the text stand together in the rhyme order, once it is
+            // there: those alone are looked at.
+            const TextOrder* order = readyOrder();
+            const bool together = order && Collation::knowsEveryLetterOf(*t) &&
+                                  exactRhymesInOrder(*order, kDutch, *t, true, keptWords_);
+            full = index->fullKeyOfSpelledEnding(*t, together ? &keptWords_ : nullptr);
+        }
     }
     std::uint32_t vowels = SoundIndex::kNone;
     if (full != SoundIndex::kNone)
