@@ -5,6 +5,7 @@
 #include "error.h"
 #include "files.h"
 #include "loading.h"
+#include "remarks.h"
 #include "tables.h"
 #include "textlines.h"
 
@@ -128,6 +129,8 @@ public:
                 emptyDutch = emptyDutch || entries[i].nederlands.empty();
                 emptyDialect = emptyDialect || entries[i].dialect.empty();
             }
+            for (int i = 1; i <= entries.count(); ++i)
+                checkRemark(number, line, entries.remark(i));
             if (emptyDutch)
                 add(number, u"geeft een leeg Nederlands woord"_s);
             if (emptyDialect)
@@ -135,6 +138,30 @@ public:
             if (const auto [at, added] = seen.emplace(line, number); !added)
                 add(number, u"dezelfde regel als regel "_s + QString::number(at->second));
         });
+    }
+
+    // A remark with nothing after its marker, or longer than the loading keeps.
+    void checkRemark(int number, std::string_view line, std::string_view remark)
+    {
+        if (remark.empty())
+            return;
+        const Remark read = readRemark(remark);
+        if (read.emptyMeaning)
+            add(number, u"een lege betekenis na "_s + inQuotes(": "));
+        if (read.emptySeeAlso)
+            add(number, u"een lege verwijzing na "_s + inQuotes("ook:"));
+        // As the line has it: up to the next comma or ">".
+        if (remark.size() == kRemarkWidth) {
+            const std::size_t at = line.find(remark);
+            const std::size_t end = line.find_first_of(",>", at);
+            std::string_view whole =
+                line.substr(at, end == std::string_view::npos ? end : end - at);
+            if (!whole.empty() && whole.back() == ' ')
+                whole.remove_suffix(1);
+            if (at != std::string_view::npos && whole.size() > kRemarkWidth)
+                add(number, u"een opmerking van meer dan "_s + QString::number(kRemarkWidth) +
+                                u" tekens: de rest valt weg"_s);
+        }
     }
 
     void rhymeGroups()

@@ -25,7 +25,8 @@ struct Finding
 //   cannot hold (it is stored as "?");
 // - dictionary: a line with ">" whose last character is not "." (the character is
 //   dropped), that gives an empty Dutch or dialect word, or that stands in the file
-//   before;
+//   before; a remark with nothing after its marker (": ", "ook:") or longer than the
+//   loading keeps (kRemarkWidth characters);
 // - rhyme groups: a line before the first "**" (skipped); an ending of more than ten
 //   characters (cut) or holding a blank; an ending that a later group holds as well (only
 //   the last group counts);

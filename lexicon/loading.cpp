@@ -168,8 +168,12 @@ void readDictionaryLine(std::string_view line, WordTable& lijst2)
             part = rest.substr(0, comma);
             rest = rest.substr(comma + 1);
         }
+        // What the markers cut off is the entry's remark: the end of the part, from the
+        // marker that stands first among those cut.
+        const std::string_view whole = part;
         for (const std::string_view marker : kRemarkMarkers)
             cutFrom(part, marker);
+        const std::string_view remark = whole.substr(part.size());
 
         dropFirstIf(rest, ' ');
         dropFirstIf(rest, ',');
@@ -177,8 +181,10 @@ void readDictionaryLine(std::string_view line, WordTable& lijst2)
         dropLastIf(rest, ',');
         dropLastIf(part, ' ');
 
-        if (!contains(part, "fr. ") && !contains(part, "du. "))
+        if (!contains(part, "fr. ") && !contains(part, "du. ")) {
             lijst2.append(part, dialect);
+            lijst2.setRemark(remark);
+        }
     } while (cutAtComma || contains(rest, ","));
 }
 

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cassert>
 #include <limits>
 
@@ -23,6 +24,36 @@ void WordTable::clear()
 {
     text_.clear();
     entries_.clear();
+    remarkText_.clear();
+    remarks_.clear();
+}
+
+std::string_view WordTable::remark(int position) const
+{
+    const auto at =
+        std::lower_bound(remarks_.begin(), remarks_.end(), static_cast<std::uint32_t>(position),
+                         [](const Remark& r, std::uint32_t p) { return r.position < p; });
+    if (at == remarks_.end() || at->position != static_cast<std::uint32_t>(position))
+        return {};
+    return std::string_view(remarkText_.data() + at->begin, at->length);
+}
+
+void WordTable::setRemark(std::string_view remark)
+{
+    assert(count() > 0);
+    remark = remark.substr(0, kRemarkWidth);
+    if (remark.empty())
+        return;
+    if (remarkText_.size() + remark.size() > std::numeric_limits<std::uint32_t>::max())
+        throwTooLarge();
+    const auto position = static_cast<std::uint32_t>(count());
+    const Remark r{position, static_cast<std::uint32_t>(remarkText_.size()),
+                   static_cast<std::uint8_t>(remark.size())};
+    remarkText_.append(remark);
+    if (!remarks_.empty() && remarks_.back().position == position)
+        remarks_.back() = r;
+    else
+        remarks_.push_back(r);
 }
 
 std::uint32_t WordTable::store(std::string_view text)
@@ -59,7 +90,8 @@ void WordTable::append(std::string_view nederlands, std::string_view dialect)
 
 std::size_t WordTable::memoryUsage() const
 {
-    return sizeof(*this) + text_.capacity() + entries_.capacity() * sizeof(Entry);
+    return sizeof(*this) + text_.capacity() + entries_.capacity() * sizeof(Entry) +
+           remarkText_.capacity() + remarks_.capacity() * sizeof(Remark);
 }
 
 int RhymeGroups::slotCount(int group) const

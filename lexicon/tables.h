@@ -13,8 +13,9 @@
 // and only read afterwards.
 namespace lexicon {
 
-inline constexpr std::size_t kWordWidth = 100;  // characters kept of either side of an entry
-inline constexpr std::size_t kEndingWidth = 10; // characters kept of a rhyme ending
+inline constexpr std::size_t kWordWidth = 100;   // characters kept of either side of an entry
+inline constexpr std::size_t kEndingWidth = 10;  // characters kept of a rhyme ending
+inline constexpr std::size_t kRemarkWidth = 100; // characters kept of a remark (remarks.h)
 
 // One entry of the dictionary or of the place names. The views point into the table that
 // holds the entry and stay valid while that table is not changed.
@@ -54,6 +55,16 @@ public:
         const Entry& e = entries_[static_cast<std::size_t>(position - 1)];
         return dutch ? e.nederlandsLast : e.dialectLast;
     }
+
+    // The remark the loading cut off the Dutch side of the entry at `position`, from its
+    // marker on (": zitbank", " z. ook: woning"; remarks.h), its first kRemarkWidth
+    // characters; empty for none. Kept apart from the entries, so that they and the
+    // searches over them are as without remarks.
+    std::string_view remark(int position) const;
+    // Keeps `remark` for the entry appended last (an empty one is no remark).
+    void setRemark(std::string_view remark);
+    // The number of entries with a remark.
+    std::size_t remarkCount() const { return remarks_.size(); }
 
     void clear();
     // Sets room aside for this many bytes of text.
@@ -98,6 +109,16 @@ private:
 
     std::string text_;
     std::vector<Entry> entries_;
+    // The remarks, by the position of their entry (rising), their texts in a buffer of
+    // their own.
+    struct Remark
+    {
+        std::uint32_t position;
+        std::uint32_t begin;
+        std::uint8_t length;
+    };
+    std::string remarkText_;
+    std::vector<Remark> remarks_;
 };
 
 // The rhyme groups, numbered from 1 to count(). A group's slots are numbered from 1; each

@@ -19,15 +19,19 @@ protected:
     CheckTest()
     {
         folder.write(QString::fromLatin1(files::kDictionarySource),
-                     "maan > moa.\n"                // 1 right
-                     "kraai > kroai\n"              // 2 no full stop
-                     "zee > z\xE9\xE9. \n"          // 3 a blank after the full stop
-                     "\n"                           // 4 empty
-                     " z. ook: huis > hoes.\n"      // 5 a Dutch part that is a remark
-                     "leeg > .\n"                   // 6 no dialect word
-                     " sjoebele.\n"                 // 7 a dialect word on purpose
-                     "maan > moa.\n"                // 8 line 1 again
-                     "fr. lune, maan > moan.\r\n"); // 9 a French part left out: right
+                     "maan > moa.\n"                 // 1 right
+                     "kraai > kroai\n"               // 2 no full stop
+                     "zee > z\xE9\xE9. \n"           // 3 a blank after the full stop
+                     "\n"                            // 4 empty
+                     " z. ook: huis > hoes.\n"       // 5 a Dutch part that is a remark
+                     "leeg > .\n"                    // 6 no dialect word
+                     " sjoebele.\n"                  // 7 a dialect word on purpose
+                     "maan > moa.\n"                 // 8 line 1 again
+                     "fr. lune, maan > moan.\r\n"    // 9 a French part left out: right
+                     "bank: zitbank > baank.\n"      // 10 a meaning: right
+                     "bank: , stoel ook: > baank.\n" // 11 an empty meaning, an empty reference
+                     "kat: " +
+                         QByteArray(110, 'm') + " > kat.\n"); // 12 a long meaning
         folder.write(QString::fromLatin1(files::kPlacesSource),
                      "Zulmaar;Zullemoar\n" // 1 right
                      "Bramdorp\n"          // 2 no ";"
@@ -61,6 +65,9 @@ TEST_F(CheckTest, ReportsEveryKindOfLineTheMakerLikelyDidNotMean)
         {dictionary, 5, u"geeft een leeg Nederlands woord"_s},
         {dictionary, 6, u"geeft een leeg Brammels woord"_s},
         {dictionary, 8, u"dezelfde regel als regel 1"_s},
+        {dictionary, 11, u"een lege betekenis na ': '"_s},
+        {dictionary, 11, u"een lege verwijzing na 'ook:'"_s},
+        {dictionary, 12, u"een opmerking van meer dan 100 tekens: de rest valt weg"_s},
         {rhymes, 1, u"staat voor de eerste '**': wordt overgeslagen"_s},
         {rhymes, 3, u"uitgang 'oa' staat ook in groep 2 (regel 8): alleen die telt"_s},
         {rhymes, 4, u"uitgang langer dan tien tekens: wordt 'eindeloosl'"_s},
@@ -78,7 +85,7 @@ TEST_F(CheckTest, ReportsEveryKindOfLineTheMakerLikelyDidNotMean)
         EXPECT_EQ(found[i].line, expected[i].line);
         EXPECT_EQ(found[i].message.toStdString(), expected[i].message.toStdString());
     }
-    EXPECT_EQ(findingsSummary(found.size()), u"15 meldingen."_s);
+    EXPECT_EQ(findingsSummary(found.size()), u"18 meldingen."_s);
 }
 
 TEST_F(CheckTest, ASoundWordListHasNothingToReportAndASourceComesBeforeItsEncodedFile)

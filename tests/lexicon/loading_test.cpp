@@ -2,6 +2,7 @@
 #include "lexicon/error.h"
 #include "lexicon/files.h"
 #include "lexicon/loading.h"
+#include "lexicon/remarks.h"
 #include "support/fixture.h"
 
 #include <gmock/gmock.h>
@@ -85,6 +86,87 @@ TEST(DictionaryLine, GivesOneEntryPerDutchWord)
         Pairs expected = c.entries;
         EXPECT_EQ(entriesOf(lijst2), expected);
     }
+}
+
+// Each entry with the remark its Dutch word lost, and what the remark says.
+TEST(DictionaryLine, KeepsTheRemarkItCutsOffEachWord)
+{
+    struct Entry
+    {
+        std::string nederlands;
+        std::string remark;
+        std::string meaning;
+        std::string seeAlso;
+        bool operator==(const Entry&) const = default;
+    };
+    struct Case
+    {
+        std::string line;
+        std::vector<Entry> entries;
+    };
+    const std::string long120(120, 'm');
+    const Case cases[] = {
+        // The worked examples: the cut text goes with its word.
+        {"plof, snuit z. ook: drap, fr. zorle > blaom.",
+         {{"plof", "", "", ""}, {"snuit", " z. ook: drap", "", "drap"}}},
+        {"wimpel: vlag, du. flamp > wimp.", {{"wimpel", ": vlag", "vlag", ""}}},
+        // The sample list's lines.
+        {"bank: geldbank > bank.", {{"bank", ": geldbank ", "geldbank", ""}}},
+        {"bank: zitbank > baank.", {{"bank", ": zitbank ", "zitbank", ""}}},
+        {"gaan: weggaan > gon.", {{"gaan", ": weggaan ", "weggaan", ""}}},
+        {"huis z. ook: woning, onderdak > hoês.",
+         {{"huis", " z. ook: woning", "", "woning"}, {"onderdak", "", "", ""}}},
+        {"kermis: jaarmarkt, feest z. ook: vermaak > kèrremis.",
+         {{"kermis", ": jaarmarkt", "jaarmarkt", ""},
+          {"feest", " z. ook: vermaak", "", "vermaak"}}},
+        {"lopen: te voet gaan > loope.", {{"lopen", ": te voet gaan ", "te voet gaan", ""}}},
+        {"wagen ook: kar > wage.", {{"wagen", " ook: kar ", "", "kar"}}},
+        // The part that is only a reference is an entry without a word, with the reference.
+        {"woning, z. ook: huis > wonning.",
+         {{"woning", "", "", ""}, {"", "z. ook: huis", "", "huis"}}},
+        // A meaning with a reference after it; markers within the cut text stay in it.
+        {"bok: dier z. ook: geit > x.", {{"bok", ": dier z. ook: geit ", "dier", "geit"}}},
+        {"bok z. ook: geit: dier > x.", {{"bok", " z. ook: geit: dier ", "", "geit: dier"}}},
+        {"kat: ook: poes > x.", {{"kat:", " ook: poes ", "", "poes"}}},
+        // A marker with nothing after it. What is cut is kept as it stood: with the blank
+        // before ">" where the part is the line's first (later parts lose it with the rest).
+        {"kat:  > x.", {{"kat", ":  ", "", ""}}},
+        {"kat ook: > x.", {{"kat", " ook: ", "", ""}}},
+        // No marker, no remark; a blank before the marker stays with neither.
+        {"kat > x.", {{"kat", "", "", ""}}},
+        // A long remark keeps its first hundred characters.
+        {"kat: " + long120 + " > x.",
+         {{"kat", (": " + long120).substr(0, 100), long120.substr(0, 98), ""}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        WordTable lijst2;
+        readDictionaryLine(c.line, lijst2);
+        std::vector<Entry> entries;
+        for (int i = 1; i <= lijst2.count(); ++i) {
+            const Remark read = readRemark(lijst2.remark(i));
+            entries.push_back({std::string(lijst2[i].nederlands), std::string(lijst2.remark(i)),
+                               std::string(read.meaning), std::string(read.seeAlso)});
+        }
+        EXPECT_EQ(entries, c.entries);
+    }
+    // The marker alone: said to be empty.
+    EXPECT_TRUE(readRemark(": ").emptyMeaning);
+    EXPECT_TRUE(readRemark(" ook:").emptySeeAlso);
+    EXPECT_FALSE(readRemark(": zitbank").emptyMeaning);
+}
+
+TEST(DictionaryLine, RemarksCostTheEntriesNothing)
+{
+    // The same entries, byte for byte, with remarks as without them.
+    WordTable with;
+    WordTable without;
+    readDictionaryLine("bank: zitbank, stoel z. ook: kruk > baank.", with);
+    readDictionaryLine("bank, stoel > baank.", without);
+    EXPECT_EQ(with.bytes(), without.bytes());
+    EXPECT_EQ(with.remarkCount(), 2u);
+    EXPECT_EQ(without.remarkCount(), 0u);
+    EXPECT_EQ(without.remark(1), "");
 }
 
 TEST(PlaceLine, SplitsAtTheFirstSemicolon)
