@@ -36,7 +36,7 @@ const QString kUsageText =
     "                [exact|klank|vol|klinker] [--lettergrepen N] [--zonder-plaatsnamen]\n"
     "  tolvenaar-cli [--map MAP] vertaal nederlands|brammels WOORD [--kaal]\n"
     "  tolvenaar-cli [--map MAP] lettergrepen nederlands|brammels TEKST\n"
-    "  tolvenaar-cli [--map MAP] voegtoe NEDERLANDS BRAMMELS\n"
+    "  tolvenaar-cli [--map MAP] voegtoe NEDERLANDS BRAMMELS [--betekenis TEKST]\n"
     "  tolvenaar-cli [--map MAP] info\n"
     "  tolvenaar-cli [--map MAP] controleer\n"
     "  tolvenaar-cli --help | -h | --version\n"
@@ -96,6 +96,14 @@ const QString kHelpText =
     "           tab), \"fr. \" of \"du. \", meer dan 100 tekens aan een kant (samen\n"
     "           mogen ze langer zijn), een teken dat de woordenlijst niet kan opslaan,\n"
     "           of een paar dat er al staat, zoals de bestanden het nu bevatten.\n"
+    "           Met --betekenis TEKST krijgt het Nederlandse woord een betekenis mee,\n"
+    "           zoals de makers die schrijven: \"bank: zitbank > baank.\". Geweigerd\n"
+    "           (afsluitwaarde 2): een >, komma, puntkomma, regeleinde of stuurteken,\n"
+    "           \": \" of \"ook:\", \"fr. \" of \"du. \", meer dan 97 tekens of een teken\n"
+    "           dat de woordenlijst niet kan opslaan; spaties eromheen vallen weg, een\n"
+    "           lege betekenis is geen. Hetzelfde paar met een andere betekenis is een\n"
+    "           nieuwe regel; zonder betekenis staat het paar er al als het er met\n"
+    "           welke betekenis ook staat.\n"
     "           Er wordt een woordpaar tegelijk toegevoegd: zolang dat duurt, staat het\n"
     "           slotbestand .tolvenaar.lock in de map. Een volgende wacht daar tot 10\n"
     "           seconden op en voegt daarna niets toe, met de melding (afsluitwaarde\n"
@@ -271,6 +279,22 @@ std::optional<QString> takeNarrowing(QStringList& args, search::RhymeNarrowing& 
     return std::nullopt;
 }
 
+// --betekenis TEKST, wherever it stands after the command, taken out of `args` into
+// `meaning`; what is wrong with it, if anything.
+std::optional<QString> takeMeaning(QStringList& args, std::optional<QString>& meaning)
+{
+    const qsizetype at = args.indexOf(u"--betekenis"_s);
+    if (at < 0)
+        return std::nullopt;
+    if (at + 1 >= args.size())
+        return u"--betekenis zonder tekst"_s;
+    meaning = args[at + 1];
+    args.remove(at, 2);
+    if (args.contains(u"--betekenis"_s))
+        return u"--betekenis staat er meer dan een keer"_s;
+    return std::nullopt;
+}
+
 // voegtoe: the pair added to the word list in `dir`. Whether the pair is there already is
 // read from the files under the list's lock, not from the tables loaded at the start:
 // another program may add to the list meanwhile.
@@ -385,6 +409,11 @@ int answerCommand(QStringList args, QTextStream& out, QTextStream& err, QIODevic
         bare = true;
         args.removeLast();
     }
+    std::optional<QString> meaning; // voegtoe --betekenis TEKST
+    if (const std::optional<QString> problem = takeMeaning(args, meaning))
+        return usageError(err, *problem);
+    if (meaning && command != u"voegtoe"_s)
+        return usageError(err, u"--betekenis past niet bij "_s + command);
     if (command == u"rijmop"_s && args.size() == 2)
         args.append(u"klank"_s);
     const qsizetype expected = command == u"info"_s || command == u"controleer"_s ? 0
@@ -451,7 +480,9 @@ int answerCommand(QStringList args, QTextStream& out, QTextStream& err, QIODevic
     }
 
     if (command == u"voegtoe"_s)
-        return addPair(dir, {args[0].trimmed(), args[1].trimmed()}, out, err);
+        return addPair(
+            dir, {args[0].trimmed(), args[1].trimmed(), meaning.value_or(QString()).trimmed()}, out,
+            err);
 
     if (command == u"info"_s && asJson) {
         out << json::line(

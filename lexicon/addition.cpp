@@ -7,6 +7,7 @@
 #include "files.h"
 #include "listlock.h"
 #include "loading.h"
+#include "remarks.h"
 
 #include <QDir>
 #include <QFile>
@@ -141,12 +142,21 @@ std::string sourceWithLine(const std::string& source, const QString& line)
     return out;
 }
 
-// Whether `table` has the entry dutch / brammels (in the code page).
-bool holdsEntry(const WordTable& table, std::string_view dutch, std::string_view brammels)
+// The pair with each part trimmed.
+NewPair trimmedPair(const NewPair& pair)
+{
+    return {pair.dutch.trimmed(), pair.brammels.trimmed(), pair.meaning.trimmed()};
+}
+
+// Whether `table` has the entry dutch / brammels (in the code page): with that meaning,
+// unless `meaning` is empty.
+bool holdsEntry(const WordTable& table, std::string_view dutch, std::string_view brammels,
+                std::string_view meaning)
 {
     for (int i = 1; i <= table.count(); ++i) {
         const TWoordPaar e = table[i];
-        if (e.nederlands == dutch && e.dialect == brammels)
+        if (e.nederlands == dutch && e.dialect == brammels &&
+            (meaning.empty() || readRemark(table.remark(i)).meaning == meaning))
             return true;
     }
     return false;
@@ -165,6 +175,7 @@ bool dictionaryHolds(const std::string& content, bool isSource, const QString& p
             : std::string_view(content);
     const std::string dutch = codepage::narrow(pair.dutch);
     const std::string brammels = codepage::narrow(pair.brammels);
+    const std::string meaning = codepage::narrow(pair.meaning);
     bool found = false;
     WordTable entries; // of one line at a time
     forEachEncodedLineOf(lines, path, [&](std::string_view line) {
@@ -172,7 +183,7 @@ bool dictionaryHolds(const std::string& content, bool isSource, const QString& p
             return;
         entries.clear();
         readDictionaryLine(line, entries);
-        found = holdsEntry(entries, dutch, brammels);
+        found = holdsEntry(entries, dutch, brammels, meaning);
     });
     return found;
 }
@@ -189,7 +200,10 @@ AddResult addUnderLock(const QDir& dir, const NewPair& trimmed, const ListLock& 
     const bool withSource = files::isFile(source);
     const std::string content = contentOf(withSource ? source : encoded);
     if (dictionaryHolds(content, withSource, withSource ? source : encoded, trimmed))
-        return {AddResult::Outcome::AlreadyThere, u"Dit woordpaar staat al in de woordenlijst."_s};
+        return {AddResult::Outcome::AlreadyThere,
+                trimmed.meaning.isEmpty()
+                    ? u"Dit woordpaar staat al in de woordenlijst."_s
+                    : u"Dit woordpaar staat al met deze betekenis in de woordenlijst."_s};
     if (lock.state() == ListLock::State::CannotMake)
         lock.throwCannotMake(withSource ? source : encoded);
 
@@ -215,6 +229,34 @@ AddResult addUnderLock(const QDir& dir, const NewPair& trimmed, const ListLock& 
     out += content.substr(end);
     replace(encoded, out);
     return {};
+}
+
+// Why a meaning (trimmed; empty is none) cannot be written after a Dutch word, if it cannot.
+std::optional<QString> meaningRefusal(const QString& meaning)
+{
+    if (meaning.isEmpty())
+        return std::nullopt;
+    if (holdsAny(meaning, u">,;\n\r\u2028\u2029\x0B\x0C"))
+        return u"Een betekenis mag geen >, komma, puntkomma of regeleinde bevatten: \u201C"_s +
+               meaning + u"\u201D."_s;
+    if (std::any_of(meaning.begin(), meaning.end(),
+                    [](QChar c) { return c.category() == QChar::Other_Control; }))
+        return u"Een betekenis mag geen stuurteken bevatten (zoals een tab of Ctrl+Z)."_s;
+    // ": " ends the meaning, and a word ending on "ook:" points to another word; either
+    // would cut the line elsewhere than meant. The meaning is written with a blank after it.
+    const QString written = meaning + u' ';
+    if (written.contains(u": "_s) || meaning.contains(u"ook:"_s))
+        return u"Een betekenis mag geen \u201C: \u201D of \u201Cook:\u201D bevatten: de "
+               "woordenlijst leest daar een nieuwe opmerking."_s;
+    if (written.contains(u"fr. "_s) || written.contains(u"du. "_s))
+        return u"Een betekenis mag geen \u201Cfr. \u201D of \u201Cdu. \u201D bevatten: de "
+               "woordenlijst leest dat als een Frans of Duits woord."_s;
+    if (const std::optional<QString> c = missingCharacter(meaning))
+        return u"Het teken \u201C"_s + *c +
+               u"\u201D kan niet in de woordenlijst worden opgeslagen."_s;
+    if (meaning.size() > static_cast<qsizetype>(kMeaningWidth))
+        return u"Een betekenis mag hooguit %1 tekens lang zijn."_s.arg(kMeaningWidth);
+    return std::nullopt;
 }
 
 AddResult folderHoldsAWordList(const QDir& dir, const QString& name)
@@ -254,7 +296,10 @@ AddResult fillCopy(const QDir& from, const QDir& to, const NewPair& trimmed, con
 
 std::string dictionaryLine(const NewPair& pair)
 {
-    return codepage::narrow(pair.dutch) + " > " + codepage::narrow(pair.brammels) + ".";
+    std::string line = codepage::narrow(pair.dutch);
+    if (!pair.meaning.isEmpty())
+        line += ": " + codepage::narrow(pair.meaning);
+    return line + " > " + codepage::narrow(pair.brammels) + ".";
 }
 
 std::optional<QString> refusal(const NewPair& pair)
@@ -281,24 +326,33 @@ std::optional<QString> refusal(const NewPair& pair)
         if (side.size() > static_cast<qsizetype>(kWordWidth))
             return u"Een woord mag hooguit %1 tekens lang zijn."_s.arg(kWordWidth);
     }
-    // Read back as the loading reads it, the line must give exactly this pair.
-    const NewPair trimmed{dutch, brammels};
+    const QString meaning = pair.meaning.trimmed();
+    if (std::optional<QString> why = meaningRefusal(meaning))
+        return why;
+    // Read back as the loading reads it, the line must give exactly this pair, with exactly
+    // this meaning and nothing else as its remark.
+    const NewPair trimmed{dutch, brammels, meaning};
     WordTable read;
     readDictionaryLine(dictionaryLine(trimmed), read);
     if (read.count() != 1 || !holdsPair(read, trimmed))
         return u"Dit woordpaar kan de woordenlijst niet zo lezen."_s;
+    const Remark remark = readRemark(read.remark(1));
+    if (remark.meaning != codepage::narrow(meaning) || !remark.seeAlso.empty() ||
+        remark.emptySeeAlso)
+        return u"Deze betekenis kan de woordenlijst niet zo lezen."_s;
     return std::nullopt;
 }
 
 bool holdsPair(const WordTable& dictionary, const NewPair& pair)
 {
     return holdsEntry(dictionary, codepage::narrow(pair.dutch.trimmed()),
-                      codepage::narrow(pair.brammels.trimmed()));
+                      codepage::narrow(pair.brammels.trimmed()),
+                      codepage::narrow(pair.meaning.trimmed()));
 }
 
 AddResult addPair(const QDir& dir, const NewPair& pair)
 {
-    const NewPair trimmed{pair.dutch.trimmed(), pair.brammels.trimmed()};
+    const NewPair trimmed = trimmedPair(pair);
     if (std::optional<QString> why = refusal(trimmed))
         return {AddResult::Outcome::Refused, *why};
     const ListLock lock(dir);
@@ -309,7 +363,7 @@ AddResult addPair(const QDir& dir, const NewPair& pair)
 
 AddResult copyWordListWith(const QDir& from, const QDir& to, const NewPair& pair)
 {
-    const NewPair trimmed{pair.dutch.trimmed(), pair.brammels.trimmed()};
+    const NewPair trimmed = trimmedPair(pair);
     if (std::optional<QString> why = refusal(trimmed))
         return {AddResult::Outcome::Refused, *why};
     if (const std::optional<QString> name = files::wordListFileIn(to))

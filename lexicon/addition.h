@@ -9,17 +9,25 @@
 #include <string>
 
 // A pair of words added to the dictionary of a word list, by its user: as one dictionary
-// line "dutch > brammels.", where the list's makers would write it.
+// line "dutch > brammels.", or with a meaning "dutch: meaning > brammels.", where the list's
+// makers would write it.
 namespace lexicon {
 
-// The pair as it is to be added: both sides without blanks around them.
+// The longest meaning an added pair can have: the loading keeps kRemarkWidth characters of
+// a remark, which holds the meaning between its marker ": " and the blank before '>'.
+inline constexpr std::size_t kMeaningWidth = kRemarkWidth - 3;
+
+// The pair as it is to be added: both sides without blanks around them, and the meaning of
+// the Dutch word that the translation is for (": zitbank"), likewise; empty for none.
 struct NewPair
 {
     QString dutch;
     QString brammels;
+    QString meaning = {};
 };
 
-// The dictionary line that adds the pair, in the code page.
+// The dictionary line that adds the pair, in the code page: "dutch > brammels." or
+// "dutch: meaning > brammels.".
 std::string dictionaryLine(const NewPair& pair);
 
 // Why the pair (each side trimmed) cannot be added as a dictionary line that the word list
@@ -28,10 +36,17 @@ std::string dictionaryLine(const NewPair& pair);
 // (a Ctrl+Z ends a plain source), or a French or German remark ("fr. ", "du. ", which the
 // list reads as one), a side longer than a table's field (kWordWidth), and a character the
 // code page lacks. The two sides together have no limit: the loading reads a line whole.
+// The meaning (trimmed; empty is none) is refused where it holds '>', ',', ';', a line
+// break or another control character, a remark's marker (": ", "ook:", which would end the
+// meaning or cut the Dutch word), "fr. " or "du. ", a character the code page lacks, or is
+// longer than kMeaningWidth. The line made of the pair must read back as exactly the pair
+// with exactly that meaning (remarks.h).
 // Whether the list holds the pair already is for addPair to tell, from its files.
 std::optional<QString> refusal(const NewPair& pair);
 
-// Whether `dictionary` holds the pair (each side trimmed) as an entry of its own.
+// Whether `dictionary` holds the pair (each part trimmed) as an entry of its own: without a
+// meaning, any entry of the two words (whatever its meaning); with one, an entry of the two
+// words with that meaning. The same two words with another meaning are another entry.
 bool holdsPair(const WordTable& dictionary, const NewPair& pair);
 
 // What an addition came to.

@@ -4,6 +4,7 @@
 #include "lexicon/files.h"
 #include "lexicon/listlock.h"
 #include "lexicon/loading.h"
+#include "lexicon/remarks.h"
 #include "search/ordercache.h"
 #include "support/fixture.h"
 
@@ -340,6 +341,11 @@ TEST_F(Cli, RefusesWrongUseWithTheUsageText)
         {u"lettergrepen"_s, u"frans"_s, u"kroa"_s},
         {u"rijm"_s, u"brammels"_s, u"volrijm"_s, u"oa"_s},
         {u"rijmop"_s, u"brammels"_s, u"kroa"_s, u"klinkers"_s},
+        // A meaning, for voegtoe alone, once, with its text.
+        {u"voegtoe"_s, u"bank"_s, u"baank"_s, u"--betekenis"_s},
+        {u"voegtoe"_s, u"bank"_s, u"baank"_s, u"--betekenis"_s, u"a"_s, u"--betekenis"_s, u"b"_s},
+        {u"voegtoe"_s, u"bank"_s, u"--betekenis"_s, u"zitbank"_s},
+        {u"vertaal"_s, u"nederlands"_s, u"bank"_s, u"--betekenis"_s, u"zitbank"_s},
     };
     for (const QStringList& arguments : cases) {
         SCOPED_TRACE(arguments.join(u' ').toStdString());
@@ -517,6 +523,86 @@ TEST_F(Cli, AddsAPairFoundAtOnceAndRefusesWhatTheListCouldNotRead)
     // The makers' check finds nothing in the added line.
     EXPECT_EQ(run({u"controleer"_s}).out, u"Geen meldingen.\n"_s);
     EXPECT_EQ(run({u"voegtoe"_s, u"a"_s}).status, cli::kUsage);
+}
+
+TEST_F(Cli, AddsAPairWithItsMeaningAndRefusesAMeaningTheListCouldNotRead)
+{
+    const QString source = QString::fromLatin1(lexicon::files::kDictionarySource);
+    const QString encoded = QString::fromLatin1(lexicon::files::kDictionaryFile);
+    for (const bool withSource : {false, true}) {
+        SCOPED_TRACE(withSource ? "with a plain source" : "the encoded file alone");
+        folder.dir().remove(source);
+        write(lexicon::files::kDictionaryFile, {"kraai > kroai."});
+        if (withSource)
+            folder.write(source, "kraai > kroai.\n");
+        Result added = run({u"voegtoe"_s, u"bank"_s, u"baank"_s, u"--betekenis"_s, u" zitbank "_s});
+        EXPECT_EQ(added.status, cli::kOk) << added.err.toStdString();
+        EXPECT_EQ(added.out, u"toegevoegd: bank: zitbank > baank.\n"_s);
+        // Before the words as well; the same words with another meaning are another line.
+        added = run({u"voegtoe"_s, u"--betekenis"_s, u"geldbank"_s, u"bank"_s, u"baank"_s});
+        EXPECT_EQ(added.status, cli::kOk) << added.err.toStdString();
+        EXPECT_EQ(added.out, u"toegevoegd: bank: geldbank > baank.\n"_s);
+        if (withSource) {
+            EXPECT_EQ(folder.read(source),
+                      "kraai > kroai.\nbank: zitbank > baank.\nbank: geldbank > baank.\n");
+        }
+        // Bare words: "bank", once for each meaning or once for both.
+        QStringList bare = run({u"vertaal"_s, u"brammels"_s, u"baank"_s, u"--kaal"_s})
+                               .out.split(u'\n', Qt::SkipEmptyParts);
+        bare.removeDuplicates();
+        EXPECT_EQ(bare, QStringList{u"bank"_s});
+        // Read back as the list is loaded: the entries with their meanings.
+        lexicon::Lexicon lexicon;
+        ASSERT_TRUE(lexicon::openLexicon(lexicon, folder.dir()).missing.isEmpty());
+        const lexicon::WordTable& table = lexicon.lijst2;
+        ASSERT_EQ(table.count(), 3);
+        EXPECT_EQ(table.remark(2), ": zitbank ");
+        EXPECT_EQ(lexicon::readRemark(table.remark(2)).meaning, "zitbank");
+        EXPECT_EQ(lexicon::readRemark(table.remark(3)).meaning, "geldbank");
+        EXPECT_EQ(table[3].nederlands, "bank");
+        EXPECT_EQ(table[3].dialect, "baank");
+
+        // Refused, with the reason, and nothing written.
+        const QByteArray sourceBefore = withSource ? folder.read(source) : QByteArray();
+        const QByteArray encodedBefore = folder.read(encoded);
+        struct Case
+        {
+            QString meaning; // none when null
+            const char* reason;
+        };
+        const Case refused[] = {
+            {u"zitbank"_s, "staat al met deze betekenis"},
+            {u"  zitbank"_s, "staat al met deze betekenis"},
+            {QString(), "staat al in de woordenlijst"},
+            {u"  "_s, "staat al in de woordenlijst"},
+            {u"zit, bank"_s, "komma"},
+            {u"zit > bank"_s, ">"},
+            {u"zit\nbank"_s, "regeleinde"},
+            {u"zit: bank"_s, "\u201C: \u201D"},
+            {u"z. ook: woning"_s, "\u201Cook:\u201D"},
+            {u"fr. banc"_s, "Frans"},
+            {QString(98, u'm'), "hooguit 97"},
+            {u"zit\u0101"_s, "Het teken"},
+        };
+        for (const Case& c : refused) {
+            SCOPED_TRACE(c.reason);
+            QStringList arguments{u"voegtoe"_s, u"bank"_s, u"baank"_s};
+            if (!c.meaning.isNull())
+                arguments << u"--betekenis"_s << c.meaning;
+            const Result r = run(arguments);
+            EXPECT_EQ(r.status, cli::kUsage);
+            EXPECT_EQ(r.out, QString());
+            EXPECT_TRUE(r.err.startsWith(u"tolvenaar-cli: niet toegevoegd: "_s) &&
+                        r.err.contains(QString::fromUtf8(c.reason)))
+                << r.err.toStdString();
+        }
+        if (withSource) {
+            EXPECT_EQ(folder.read(source), sourceBefore);
+        }
+        EXPECT_EQ(folder.read(encoded), encodedBefore);
+    }
+    // The makers' check finds nothing in the added lines.
+    EXPECT_EQ(run({u"controleer"_s}).out, u"Geen meldingen.\n"_s);
 }
 
 TEST_F(Cli, SaysWhyAPairCannotBeWritten)

@@ -5,6 +5,7 @@
 #include "lexicon/files.h"
 #include "lexicon/listlock.h"
 #include "lexicon/loading.h"
+#include "lexicon/remarks.h"
 #include "support/fixture.h"
 
 #include <QCoreApplication>
@@ -84,6 +85,69 @@ TEST(AddedPair, IsRefusedWithAReasonWhenTheListCouldNotReadItBack)
             EXPECT_TRUE(reason && reason->startsWith(c.startOfReason))
                 << (reason ? reason->toStdString() : "accepted");
     }
+}
+
+TEST(AddedPair, WithAMeaningIsRefusedWhereTheListWouldNotReadTheMeaningBack)
+{
+    struct Case
+    {
+        const char* what;
+        QString dutch;
+        QString meaning;
+        QString startOfReason; // empty: accepted
+    };
+    const Case cases[] = {
+        {"a meaning", u"bank"_s, u"zitbank"_s, {}},
+        {"blanks around it, blanks inside", u"bank"_s, u"  om op te zitten "_s, {}},
+        {"only blanks: none", u"bank"_s, u"   "_s, {}},
+        {"accents, a full stop, a colon inside", u"bank"_s, u"één- twee. 3:4"_s, {}},
+        {"the longest meaning", u"bank"_s, QString(int(kMeaningWidth), u'm'), {}},
+        {"too long a meaning", u"bank"_s, QString(int(kMeaningWidth) + 1, u'm'),
+         u"Een betekenis mag hooguit 97"_s},
+        {"a comma", u"bank"_s, u"zitbank, sofa"_s, u"Een betekenis mag geen >"_s},
+        {"an arrow", u"bank"_s, u"zit > bank"_s, u"Een betekenis mag geen >"_s},
+        {"a semicolon", u"bank"_s, u"zit;bank"_s, u"Een betekenis mag geen >"_s},
+        {"a line break", u"bank"_s, u"zit\nbank"_s, u"Een betekenis mag geen >"_s},
+        {"a paragraph separator", u"bank"_s, u"zit\u2029bank"_s, u"Een betekenis mag geen >"_s},
+        {"a tab", u"bank"_s, u"zit\tbank"_s, u"Een betekenis mag geen stuurteken"_s},
+        {"a Ctrl+Z", u"bank"_s, u"zit\x1A"_s, u"Een betekenis mag geen stuurteken"_s},
+        {"a meaning's marker", u"bank"_s, u"zit: bank"_s, u"Een betekenis mag geen \u201C: "_s},
+        {"a colon at its end, before the blank written after it", u"bank"_s, u"zitbank:"_s,
+         u"Een betekenis mag geen \u201C: "_s},
+        {"a reference's marker", u"huis"_s, u"woning z. ook: onderdak"_s,
+         u"Een betekenis mag geen \u201C: "_s},
+        {"a reference's marker without blanks", u"huis"_s, u"z. ook:woning"_s,
+         u"Een betekenis mag geen \u201C: "_s},
+        {"a reference's shortest marker", u"wagen"_s, u"ook:kar"_s,
+         u"Een betekenis mag geen \u201C: "_s},
+        {"a French remark", u"bank"_s, u"fr. banc"_s, u"Een betekenis mag geen \u201Cfr. "_s},
+        {"a German remark at its end", u"bank"_s, u"zie du."_s,
+         u"Een betekenis mag geen \u201Cfr. "_s},
+        {"a character the code page lacks", u"bank"_s, u"zit\u0101"_s,
+         u"Het teken \u201C\u0101\u201D"_s},
+        {"an emoji", u"bank"_s, u"zit 🪑"_s, u"Het teken \u201C🪑\u201D"_s},
+        // The Dutch word and its meaning together make a reference's marker.
+        {"a Dutch word ending on \"z. ook\"", u"huis z. ook"_s, u"woning"_s,
+         u"Dit woordpaar kan de woordenlijst niet zo lezen."_s},
+        {"a word refused before its meaning", u"ba,nk"_s, u"zitbank"_s, u"Een woord mag geen >"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<QString> reason = refusal({c.dutch, u"baank"_s, c.meaning});
+        if (c.startOfReason.isEmpty())
+            EXPECT_FALSE(reason) << reason->toStdString();
+        else
+            EXPECT_TRUE(reason && reason->startsWith(c.startOfReason))
+                << (reason ? reason->toStdString() : "accepted");
+    }
+}
+
+TEST(AddedPair, WithAMeaningIsOneLineAsTheMakersWriteIt)
+{
+    EXPECT_EQ(dictionaryLine({u"bank"_s, u"baank"_s, u"zitbank"_s}), "bank: zitbank > baank.");
+    EXPECT_EQ(dictionaryLine({u"bank"_s, u"baank"_s, {}}), "bank > baank.");
+    EXPECT_EQ(dictionaryLine({u"café"_s, u"kaffee"_s, u"één kop"_s}),
+              "caf\xE9: \xE9\xE9n kop > kaffee.");
 }
 
 // The word list in `folder` opened again: its dictionary.
@@ -234,12 +298,67 @@ TEST_F(Adding, LongPairsAreWrittenAndReadBackWhole)
     }
 }
 
+TEST_F(Adding, AMeaningIsWrittenAsTheMakersWriteItAndReadBackAsItsRemark)
+{
+    const QString longest(int(kMeaningWidth), u'm');
+    for (const bool withSource : {false, true}) {
+        SCOPED_TRACE(withSource ? "with a plain source" : "the encoded file alone");
+        folder.write(kEncoded, testsupport::encodedFile({"bank: geldbank > bank."}));
+        folder.dir().remove(kSource);
+        if (withSource)
+            folder.write(kSource, "bank: geldbank > bank.\n");
+        EXPECT_EQ(addPair(folder.dir(), {u"bank"_s, u" baank"_s, u" zitbank  "_s}).outcome,
+                  Outcome::Added);
+        EXPECT_EQ(addPair(folder.dir(), {u"café"_s, u"kaffee"_s, u"één kop"_s}).outcome,
+                  Outcome::Added);
+        EXPECT_EQ(addPair(folder.dir(), {u"lang"_s, u"loang"_s, longest}).outcome, Outcome::Added);
+        EXPECT_EQ(addPair(folder.dir(), {u"kort"_s, u"kört"_s, u"  "_s}).outcome, Outcome::Added);
+        if (withSource) {
+            EXPECT_EQ(folder.read(kSource), "bank: geldbank > bank.\nbank: zitbank > baank.\n"
+                                            "caf\xC3\xA9: \xC3\xA9\xC3\xA9n kop > kaffee.\n"
+                                            "lang: " +
+                                                longest.toLatin1() +
+                                                " > loang.\nkort > k\xC3\xB6rt.\n");
+        } else {
+            EXPECT_EQ(folder.read(kEncoded),
+                      testsupport::encodedFile({"bank: geldbank > bank.", "bank: zitbank > baank.",
+                                                "caf\xE9: \xE9\xE9n kop > kaffee.",
+                                                "lang: " + longest.toStdString() + " > loang.",
+                                                "kort > k\xF6rt."}));
+        }
+        // Opened again: each entry with its remark whole, and the meaning read from it.
+        Lexicon lexicon;
+        EXPECT_TRUE(openLexicon(lexicon, folder.dir()).missing.isEmpty());
+        const WordTable& table = lexicon.lijst2;
+        ASSERT_EQ(table.count(), 5);
+        const std::pair<std::string, std::string> expected[] = {
+            {": geldbank ", "geldbank"},
+            {": zitbank ", "zitbank"},
+            {": \xE9\xE9n kop ", "\xE9\xE9n kop"},
+            {": " + longest.toStdString() + " ", longest.toStdString()},
+            {"", ""}};
+        for (int i = 1; i <= 5; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(table.remark(i), expected[i - 1].first);
+            const Remark remark = readRemark(table.remark(i));
+            EXPECT_EQ(remark.meaning, expected[i - 1].second);
+            EXPECT_TRUE(remark.seeAlso.empty());
+        }
+        EXPECT_EQ(table[2].nederlands, "bank");
+        EXPECT_EQ(table[2].dialect, "baank");
+        EXPECT_TRUE(holdsPair(table, {u"bank"_s, u"baank"_s, u"zitbank"_s}));
+        EXPECT_FALSE(holdsPair(table, {u"bank"_s, u"baank"_s, u"geldbank"_s}));
+    }
+}
+
 TEST_F(Adding, APairTheFilesHoldAlreadyIsLeftOutAsTheLoadingReadsThem)
 {
     // What counts is the dictionary as opening the list would read it now: every entry of
     // a line, remarks cut off; from the plain source where there is one (its encoded file
     // may be older).
     const std::vector<std::string> lines = {"kraai, kraaien > kroa.", "wimpel: vlag > wimp."};
+    // The same two words with another meaning are another line of the dictionary; without a
+    // meaning, any line of the two words holds them.
     struct Case
     {
         const char* what;
@@ -282,6 +401,36 @@ TEST_F(Adding, APairTheFilesHoldAlreadyIsLeftOutAsTheLoadingReadsThem)
          encoded,
          {u"café"_s, u"kaffee"_s},
          Outcome::AlreadyThere},
+        {"a word with its meaning",
+         {},
+         encoded,
+         {u"wimpel"_s, u"wimp"_s, u"vlag"_s},
+         Outcome::AlreadyThere},
+        {"a word with its meaning, blanks around",
+         {},
+         encoded,
+         {u"wimpel"_s, u"wimp"_s, u" vlag "_s},
+         Outcome::AlreadyThere},
+        {"a word with another meaning",
+         {},
+         encoded,
+         {u"wimpel"_s, u"wimp"_s, u"vaandel"_s},
+         Outcome::Added},
+        {"a meaning differing in case",
+         {},
+         encoded,
+         {u"wimpel"_s, u"wimp"_s, u"Vlag"_s},
+         Outcome::Added},
+        {"a meaning for a word there without one",
+         {},
+         encoded,
+         {u"kraai"_s, u"kroa"_s, u"vogel"_s},
+         Outcome::Added},
+        {"a meaning in the source",
+         "bank: zitbank > baank.\n",
+         encoded,
+         {u"bank"_s, u"baank"_s, u"zitbank"_s},
+         Outcome::AlreadyThere},
         {"in the encoded file, no longer in its source",
          "maan > moa.\n",
          encoded,
@@ -297,7 +446,10 @@ TEST_F(Adding, APairTheFilesHoldAlreadyIsLeftOutAsTheLoadingReadsThem)
         const AddResult added = addPair(folder.dir(), c.pair);
         EXPECT_EQ(added.outcome, c.outcome);
         if (c.outcome == Outcome::AlreadyThere) {
-            EXPECT_EQ(added.reason, u"Dit woordpaar staat al in de woordenlijst."_s);
+            EXPECT_EQ(added.reason, c.pair.meaning.isEmpty()
+                                        ? u"Dit woordpaar staat al in de woordenlijst."_s
+                                        : u"Dit woordpaar staat al met deze betekenis in de "
+                                          "woordenlijst."_s);
             EXPECT_EQ(folder.read(kEncoded), c.encoded);
             if (!c.source.isEmpty()) {
                 EXPECT_EQ(folder.read(kSource), c.source);
