@@ -11,9 +11,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The pair as its dictionary line reads: "bank > baank.", "bank: zitbank > baank.".
 QString pairText(const lexicon::NewPair& pair)
 {
-    return pair.dutch + u" > "_s + pair.brammels + u"."_s;
+    const QString meaning = pair.meaning.isEmpty() ? QString() : u": "_s + pair.meaning;
+    return pair.dutch + meaning + u" > "_s + pair.brammels + u"."_s;
 }
 
 Addition refused(const QString& why)
@@ -48,12 +50,12 @@ Addition outcomeOf(const lexicon::AddResult& added, const QString& saying,
 } // namespace
 
 Addition addPair(const search::OpenWordList& open, const QString& dutch, const QString& brammels,
-                 const QString& ownFolder)
+                 const QString& meaning, const QString& ownFolder)
 {
     if (!open.isOpen())
         return refused(u"Er is geen woordenlijst geopend: het woordpaar kan nergens aan worden "
                        "toegevoegd."_s);
-    const lexicon::NewPair pair{dutch.trimmed(), brammels.trimmed()};
+    const lexicon::NewPair pair{dutch.trimmed(), brammels.trimmed(), meaning.trimmed()};
     lexicon::AddResult added;
     try {
         added = lexicon::addPair(open.folder(), pair);

@@ -31,11 +31,11 @@ struct Addition
     QDir folder;
 };
 
-// Adds the pair (each side trimmed) to the open word list, or says why not (also when no
-// word list could be opened).
+// Adds the pair (each side trimmed) with its meaning (trimmed; empty for none) to the open
+// word list, or says why not (also when no word list could be opened).
 // `ownFolder` is the user's own word list folder ($XDG_DATA_HOME/tolvenaar).
 Addition addPair(const search::OpenWordList& open, const QString& dutch, const QString& brammels,
-                 const QString& ownFolder);
+                 const QString& meaning, const QString& ownFolder);
 
 // The user's own word list started in `ownFolder` as a copy of the open one with the pair
 // (after the user said yes to the offer).

@@ -124,7 +124,8 @@ public:
     // written, offers to start the user's own list as a copy of it with the pair. Returns
     // why the pair was not added, if it was not. A pair that another program added since the
     // list was opened is refused as there already, and the list opened again shows it.
-    std::optional<QString> addPair(const QString& dutch, const QString& brammels);
+    std::optional<QString> addPair(const QString& dutch, const QString& brammels,
+                                   const QString& meaning);
 
     const search::SearchHistory& history() const;
 

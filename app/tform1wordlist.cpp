@@ -81,12 +81,15 @@ void TForm1::addWord()
         chosenWord(ListBox1), chosenWord(ListBox2));
     AddWordDialog dialog(
         proposed.dutch, proposed.brammels,
-        [this](const QString& dutch, const QString& brammels) { return addPair(dutch, brammels); },
+        [this](const QString& dutch, const QString& brammels, const QString& meaning) {
+            return addPair(dutch, brammels, meaning);
+        },
         this);
     dialog.exec();
 }
 
-std::optional<QString> TForm1::addPair(const QString& dutch, const QString& brammels)
+std::optional<QString> TForm1::addPair(const QString& dutch, const QString& brammels,
+                                       const QString& meaning)
 {
     const QString own = ownWordListFolder(QProcessEnvironment::systemEnvironment());
     // Another program adding to the list at the same moment may keep this one waiting.
@@ -98,7 +101,8 @@ std::optional<QString> TForm1::addPair(const QString& dutch, const QString& bram
         } shown;
         return add();
     };
-    Addition addition = waiting([&] { return ::addPair(wordList_, dutch, brammels, own); });
+    Addition addition =
+        waiting([&] { return ::addPair(wordList_, dutch, brammels, meaning, own); });
     if (addition.outcome == Addition::Outcome::OfferOwnList) {
         if (!toolkit::ask(addition.text))
             return u"Niet toegevoegd."_s;

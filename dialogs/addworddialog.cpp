@@ -17,7 +17,7 @@ AddWordDialog::AddWordDialog(const QString& dutch, const QString& brammels, Add 
 {
     setObjectName(u"AddWordDialog"_s);
     setWindowTitle(u"Woord toevoegen"_s);
-    setFixedSize(372, 196);
+    setFixedSize(372, 248);
     setFont(toolkit::tahoma(11));
     toolkit::fillGround(this, Qt::white);
     announcer_ = new toolkit::Announcer(this);
@@ -28,7 +28,15 @@ AddWordDialog::AddWordDialog(const QString& dutch, const QString& brammels, Add 
     QLabel* brammelsCaption =
         toolkit::makeLabel(this, u"Label2"_s, u"&Brammels woord"_s, {12, 64}, toolkit::segoeUi(12));
     brammels_ = toolkit::make<QLineEdit>(this, u"Edit2"_s, u"Brammels woord"_s, {12, 84, 348, 23});
-    for (auto [caption, field] : {std::pair{dutchCaption, dutch_}, {brammelsCaption, brammels_}}) {
+    // Not needed: the meaning of the Dutch word that the Brammels one translates.
+    QLabel* meaningCaption = toolkit::makeLabel(this, u"Label4"_s, u"Be&tekenis (niet verplicht)"_s,
+                                                {12, 116}, toolkit::segoeUi(12));
+    meaning_ = toolkit::make<QLineEdit>(this, u"Edit3"_s, u"Betekenis"_s, {12, 136, 348, 23});
+    meaning_->setAccessibleDescription(
+        u"Niet verplicht: de betekenis van het Nederlandse woord die het Brammelse vertaalt"_s);
+    for (auto [caption, field] : {std::pair{dutchCaption, dutch_},
+                                  {brammelsCaption, brammels_},
+                                  {meaningCaption, meaning_}}) {
         caption->setBuddy(field);
         toolkit::whiteWithGreyText(field);
     }
@@ -36,7 +44,7 @@ AddWordDialog::AddWordDialog(const QString& dutch, const QString& brammels, Add 
     brammels_->setText(brammels);
 
     // Why the pair cannot be added, when it cannot: read with the dialog, and said.
-    reason_ = toolkit::makeLabel(this, u"Label3"_s, QString(), {12, 114}, toolkit::segoeUi(11));
+    reason_ = toolkit::makeLabel(this, u"Label3"_s, QString(), {12, 166}, toolkit::segoeUi(11));
     reason_->setWordWrap(true);
     reason_->resize(348, 40);
     reason_->setAccessibleName(u"Melding"_s);
@@ -45,16 +53,17 @@ AddWordDialog::AddWordDialog(const QString& dutch, const QString& brammels, Add 
     reason_->setPalette(p);
 
     add_ =
-        toolkit::makeButton(this, u"Button1"_s, u"Toevoegen"_s, u"Toevoegen"_s, {198, 160, 78, 25});
+        toolkit::makeButton(this, u"Button1"_s, u"Toevoegen"_s, u"Toevoegen"_s, {198, 212, 78, 25});
     cancel_ =
-        toolkit::makeButton(this, u"Button2"_s, u"Annuleren"_s, u"Annuleren"_s, {282, 160, 78, 25});
+        toolkit::makeButton(this, u"Button2"_s, u"Annuleren"_s, u"Annuleren"_s, {282, 212, 78, 25});
     add_->setDefault(true);
     connect(add_, &QPushButton::clicked, this, toolkit::guarded([this] { addClicked(); }));
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
 
     // Typing comes first: the first field still to fill in has the focus.
     QWidget::setTabOrder(dutch_, brammels_);
-    QWidget::setTabOrder(brammels_, add_);
+    QWidget::setTabOrder(brammels_, meaning_);
+    QWidget::setTabOrder(meaning_, add_);
     QWidget::setTabOrder(add_, cancel_);
     if (dutch.isEmpty() || !brammels.isEmpty())
         dutch_->setFocus();
@@ -64,7 +73,7 @@ AddWordDialog::AddWordDialog(const QString& dutch, const QString& brammels, Add 
 
 void AddWordDialog::addClicked()
 {
-    const std::optional<QString> why = onAdd_(dutch_->text(), brammels_->text());
+    const std::optional<QString> why = onAdd_(dutch_->text(), brammels_->text(), meaning_->text());
     if (!why) {
         accept();
         return;

@@ -171,6 +171,63 @@ TEST_F(AddWord, ARefusedPairIsSaidInTheDialogWhichStaysOpenAndWritesNothing)
     EXPECT_EQ(dictionary(), before);
 }
 
+TEST_F(AddWord, AMeaningTypedAfterTheWordsIsWrittenAsTheMakersWriteIt)
+{
+    start();
+    addWordWith([&](AddWordDialog& dialog) {
+        EXPECT_EQ(dialog.meaningField()->accessibleName(), u"Betekenis"_s);
+        EXPECT_TRUE(dialog.meaningField()->text().isEmpty());
+        // Typed as the user types: the words, Tab to the meaning, Enter adds.
+        fill(dialog.dutchField(), u"bank"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), u"baank"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), dialog.meaningField());
+        QTest::keyClicks(QApplication::focusWidget(), u"zitbank"_s);
+        // After the meaning come the buttons.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), dialog.addButton());
+        // Its label's mnemonic takes the focus back to it.
+        QTest::keyClick(&dialog, Qt::Key_T, Qt::AltModifier);
+        EXPECT_EQ(QApplication::focusWidget(), dialog.meaningField());
+        QTest::keyClick(dialog.meaningField(), Qt::Key_Return);
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    EXPECT_EQ(announced(), u"Toegevoegd: bank: zitbank > baank."_s);
+    const std::vector<std::string> lines = {"maan > moa.", "kraai, kraaien > kroa.",
+                                            "bank: zitbank > baank."};
+    EXPECT_EQ(dictionary(), testsupport::encodedFile(lines));
+    lookUp(u"Nederlands"_s, u"bank"_s);
+    EXPECT_EQ(rows(form().searchList()), QStringList{u"bank"_s});
+
+    // The same pair with the same meaning, and meanings the list would not read back:
+    // refused in the dialog, nothing written.
+    addWordWith([&](AddWordDialog& dialog) {
+        const struct
+        {
+            QString meaning;
+            QString reason;
+        } cases[] = {
+            {u" zitbank"_s, u"Dit woordpaar staat al met deze betekenis in de woordenlijst."_s},
+            {u"zit, bank"_s, u"Een betekenis mag geen >, komma"_s},
+            {u"zie ook: stoel"_s, u"Een betekenis mag geen \u201C: \u201D"_s},
+        };
+        for (const auto& c : cases) {
+            fill(dialog.dutchField(), u"bank"_s);
+            fill(dialog.brammelsField(), u"baank"_s);
+            fill(dialog.meaningField(), c.meaning);
+            QTest::keyClick(dialog.meaningField(), Qt::Key_Return);
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_TRUE(dialog.reasonLine()->text().startsWith(c.reason))
+                << dialog.reasonLine()->text().toStdString();
+            EXPECT_EQ(dialog.accessibleDescription(), dialog.reasonLine()->text());
+        }
+        QTest::keyClick(dialog.meaningField(), Qt::Key_Escape);
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    EXPECT_EQ(dictionary(), testsupport::encodedFile(lines));
+}
+
 TEST_F(AddWord, ANonWritableListOffersTheUsersOwnAsACopyWithThePair)
 {
     const QString encoded = QString::fromLatin1(lexicon::files::kDictionaryFile);
