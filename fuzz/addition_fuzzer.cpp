@@ -1,17 +1,20 @@
-// A pair of words as a user may type it (any UTF-8, line breaks, markers, overlong texts)
-// added to a small word list, whose plain source comes in every encoding and form the
-// program reads (or is not there): a pair that is accepted is written, and the word list read
-// back holds it once more than before, the other entries unchanged; then it is refused as
+// A pair of words as a user may type it (any UTF-8, line breaks, markers, overlong texts),
+// with a meaning or none, added to a small word list, whose plain source comes in every encoding
+// and form the program reads (or is not there): a pair that is accepted is written, and the word
+// list read back holds it once more than before, the other entries unchanged, with its meaning read
+// back from its remark as it was given; then it is refused as
 // already there. A pair that the list holds already is refused as such.
 //
 // Input: a first byte whose low bit chooses a plain source beside the encoded file, the
 // next three bits which one (see kSources), the next one a Ctrl+Z at the end of the encoded
-// file; then the Dutch text, a NUL byte, the Brammels text.
+// file; then the Dutch text, a NUL byte, the Brammels text, and after a second NUL byte the
+// meaning.
 
 #include "lexicon/addition.h"
 #include "lexicon/codepage.h"
 #include "lexicon/files.h"
 #include "lexicon/loading.h"
+#include "lexicon/remarks.h"
 #include "require.h"
 
 #include <QFile>
@@ -72,7 +75,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                           static_cast<qsizetype>(size - 1));
     const qsizetype nul = rest.indexOf('\0');
     const QString dutch = QString::fromUtf8(nul < 0 ? rest : rest.left(nul));
-    const QString brammels = nul < 0 ? QString() : QString::fromUtf8(rest.mid(nul + 1));
+    const QByteArray tail = nul < 0 ? QByteArray() : rest.mid(nul + 1);
+    const qsizetype second = tail.indexOf('\0');
+    const QString brammels = QString::fromUtf8(second < 0 ? tail : tail.left(second));
+    const QString meaning = second < 0 ? QString() : QString::fromUtf8(tail.mid(second + 1));
 
     QTemporaryDir folder;
     require(folder.isValid());
@@ -87,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     lexicon::Lexicon before;
     require(lexicon::openLexicon(before, QDir(folder.path())).missing.isEmpty());
-    const lexicon::NewPair pair{dutch, brammels};
+    const lexicon::NewPair pair{dutch, brammels, meaning};
     const lexicon::AddResult added = lexicon::addPair(QDir(folder.path()), pair);
     using Outcome = lexicon::AddResult::Outcome;
     if (lexicon::refusal(pair)) {
@@ -109,6 +115,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     expected.emplace_back(lexicon::codepage::narrow(dutch.trimmed()),
                           lexicon::codepage::narrow(brammels.trimmed()));
     require(dictionaryOf(after) == expected);
+    const int last = after.lijst2.count();
+    require(lexicon::readRemark(after.lijst2.remark(last)).meaning ==
+            lexicon::codepage::narrow(meaning.trimmed()));
     // Now it is there: refused, and nothing written.
     require(lexicon::addPair(QDir(folder.path()), pair).outcome == Outcome::AlreadyThere);
     lexicon::Lexicon again;

@@ -164,7 +164,7 @@ TEST(HelpWindow, ShowsTheHelpTextInItsSectionsToReadNotToChange)
     auto* memo = form.helpTextView();
     const QString text = memo->toPlainText();
     const QStringList lines = text.split(u'\n');
-    EXPECT_EQ(lines.size(), 106);
+    EXPECT_EQ(lines.size(), 109);
     QStringList headings;
     for (const QString& line : lines) {
         if (!line.isEmpty() && line == line.toUpper() && line.front().isLetter())
@@ -178,6 +178,7 @@ TEST(HelpWindow, ShowsTheHelpTextInItsSectionsToReadNotToChange)
     EXPECT_TRUE(text.contains(u"Alt+pijl links"_s) && text.contains(u"Vorige zoekopdracht"_s));
     EXPECT_TRUE(text.contains(u"Ctrl+N"_s) && text.contains(u"Woord toevoegen"_s));
     EXPECT_TRUE(text.contains(u"ander programma"_s)); // additions one at a time
+    EXPECT_TRUE(text.contains(u"\"Betekenis\" (Alt+T)"_s));
     EXPECT_TRUE(text.contains(u"Exact rijm"_s) && text.contains(u"Klank rijm"_s));
     // The kinds by sound in each language, the syllables and the place names left out.
     EXPECT_TRUE(text.contains(u"\"Volrijm\": woorden die vanaf de klinker met de klemtoon"_s));
