@@ -92,6 +92,8 @@ completions() { # completions WORD...: what bash offers for the last word of the
 [ "$(completions --map "$prefix/sh")" = "$prefix/share" ] || fail "completion: folders after --map"
 [ "$(completions vertaal brammels kroa "")" = "--kaal --json" ] || fail "completion: after a translation's word"
 [ "$(completions woord nederlands kraai --j)" = "--json" ] || fail "completion: --json after a lookup"
+[ "$(completions voegtoe bank baank "")" = "--betekenis" ] || fail "completion: a meaning after an addition's words"
+[ "$(completions voegtoe bank baank --betekenis zitbank "")" = "" ] || fail "completion: a meaning once"
 [ "$(completions rijm nederlands vol inder --lettergrepen "")" = "1 2 3 4 5 6" ] || fail "completion: numbers of syllables"
 [ "$(completions --json rijmop nederlands vlinder vol --lettergrepen 2 "")" = "--zonder-plaatsnamen" ] ||
   fail "completion: the narrowing after a rhyme's word, an option once"

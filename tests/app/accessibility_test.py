@@ -142,7 +142,7 @@ pump(1)
 fields = [n.name for w in app for n in descendants(w)
           if w is not None and w.name == "Woord toevoegen" and n.getRoleName() == "text"]
 check("the dialog's fields are named by their language",
-      fields == ["Nederlands woord", "Brammels woord"], fields)
+      fields == ["Nederlands woord", "Brammels woord", "Betekenis"], fields)
 key("ctrl+a")
 type_text("x,y")
 key("Tab")
