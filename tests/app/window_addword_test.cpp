@@ -87,6 +87,10 @@ TEST_F(AddWord, APairTypedInTheDialogIsFoundAtOnceAndAfterARestart)
         EXPECT_EQ(dialog.windowTitle(), u"Woord toevoegen"_s);
         EXPECT_EQ(dialog.dutchField()->text(), u"zuurpruim"_s);
         EXPECT_EQ(dialog.brammelsField()->text(), QString());
+        // The focus comes with the dialog's activation, which a busy machine may deliver
+        // a moment after the window is active.
+        for (int i = 0; i < 100 && QApplication::focusWidget() != dialog.brammelsField(); ++i)
+            QTest::qWait(20);
         EXPECT_EQ(QApplication::focusWidget(), dialog.brammelsField());
         QTest::keyClicks(dialog.brammelsField(), u"zoerproem"_s);
         QTest::keyClick(dialog.brammelsField(), Qt::Key_Return);

@@ -209,9 +209,12 @@ TEST_F(HelperProcess, WaitsForASlowReaderWhereItsStreamsAreNonBlocking)
     start(helper, {u"woord"_s, u"nederlands"_s, u"-"_s});
     helper.write(questions);
     helper.closeWriteChannel();
-    ASSERT_TRUE(helper.waitForFinished());
+    // 12,000 answers take seconds; with the sanitizers on a busy machine over a minute. The
+    // wait is for an answer that never comes, not a measure of speed.
+    constexpr int kLongWait = 300'000;
+    ASSERT_TRUE(helper.waitForFinished(kLongWait));
     EXPECT_EQ(helper.exitCode(), cli::kOk) << helper.readAllStandardError().toStdString();
-    ASSERT_TRUE(reader.waitForFinished());
+    ASSERT_TRUE(reader.waitForFinished(kLongWait));
     EXPECT_EQ(QString::fromUtf8(read.read(u"answers"_s)), expected);
 }
 
