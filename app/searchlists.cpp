@@ -4,6 +4,7 @@
 #include "present/info.h"
 #include "present/rhymeinfo.h"
 #include "present/translation.h"
+#include "search/choices.h"
 #include "search/searcher.h"
 #include "search/upkeep.h"
 #include "search/wordlanguage.h"
@@ -86,7 +87,12 @@ void SearchLists::showTranslations(search::Searcher& searcher, search::Languages
     const int selected = searchList_->selectedRow();
     if (showingNearWords() || selected < 0)
         return;
-    const QStringList items = present::translations(searcher, language, words_.item(selected));
+    const QString word = words_.item(selected);
+    const QStringList items = present::translations(searcher, language, word);
+    // A line with a meaning shows, as its tooltip, the word list's line that gave it.
+    lines_.setToolTipText([language, word](const QString& line) {
+        return present::makersLine(language, word, line);
+    });
     const auto lines = std::count_if(items.begin(), items.end(),
                                      [](const QString& item) { return !item.isEmpty(); });
     lines_.addAll(items);
@@ -132,9 +138,13 @@ std::optional<SearchLists::Chosen> SearchLists::chosenIn(const toolkit::ListBox*
     if (row < 0)
         return std::nullopt;
     if (list == resultList_) {
-        const QString word = present::bareWord(lines_.item(row));
+        const QString line = lines_.item(row);
+        const QString word = present::bareWord(line);
         if (word.isEmpty())
             return std::nullopt;
+        // A word to see as well is a Dutch word, whichever side was looked up.
+        if (!present::partsOf(line).seeAlso.isEmpty())
+            return Chosen{word, search::kDutch, true};
         return Chosen{word, {.dutch = !source.dutch, .dialect = !source.dialect}, true};
     }
     if (showingNearWords()) {

@@ -189,10 +189,20 @@ namespace {
 
 // The translation view on the full word list: the result list's items for a selected
 // word, and the list filled with them, as ListBox1Click does.
-void BM_Translate(benchmark::State& state, search::Languages language, bool dialectSide)
+// With `remarked`, the word of the first entry from the middle on that has a remark (a
+// meaning or a word to see as well).
+void BM_Translate(benchmark::State& state, search::Languages language, bool dialectSide,
+                  bool remarked = false)
 {
     const lexicon::Lexicon& lexicon = bench::FullWordList::instance().lexicon();
-    const lexicon::TWoordPaar middle = lexicon.lijst2[lexicon.index2() / 2];
+    int at = lexicon.index2() / 2;
+    while (remarked && at < lexicon.index2() && lexicon.lijst2.remark(at).empty())
+        ++at;
+    if (remarked && lexicon.lijst2.remark(at).empty()) {
+        state.SkipWithError("no entry with a remark");
+        return;
+    }
+    const lexicon::TWoordPaar middle = lexicon.lijst2[at];
     const QString word = lexicon::codepage::widen(dialectSide ? middle.dialect : middle.nederlands);
     search::Searcher& searcher = bench::preparedSearcher();
     search::ListModel results;
@@ -206,6 +216,10 @@ void BM_Translate(benchmark::State& state, search::Languages language, bool dial
 
 BENCHMARK_CAPTURE(BM_Translate, dutch_word, kDutch, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Translate, dialect_word, kDialect, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Translate, dutch_word_with_remark, kDutch, false, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Translate, dialect_word_with_remark, kDialect, true, true)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

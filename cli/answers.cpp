@@ -181,8 +181,9 @@ void Answers::translate(const QString& text)
     for (const QString& item : items) {
         if (!question_.bare)
             out_ << item << '\n';
-        else if (const QString word = present::bareWord(item); !word.isEmpty())
-            out_ << word << '\n';
+        else if (const QString word = present::bareWord(item);
+                 !word.isEmpty() && present::partsOf(item).seeAlso.isEmpty())
+            out_ << word << '\n'; // the translations alone, without words to see as well
     }
 }
 

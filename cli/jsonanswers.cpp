@@ -2,6 +2,7 @@
 
 #include "present/copy.h"
 #include "present/nearwordlines.h"
+#include "present/translation.h"
 #include "search/listmodel.h"
 
 #include <QJsonDocument>
@@ -42,14 +43,25 @@ QJsonArray translations(const QStringList& items)
 {
     QJsonArray array;
     for (const QString& item : items) {
+        const present::LineParts parts = present::partsOf(item);
+        // A word to see as well belongs to the translation above it.
+        if (!parts.seeAlso.isEmpty()) {
+            if (array.isEmpty())
+                continue;
+            QJsonObject translation = array.last().toObject();
+            QJsonArray seeAlso = translation.value(u"zie_ook"_s).toArray();
+            seeAlso.append(parts.seeAlso);
+            translation.insert(u"zie_ook"_s, seeAlso);
+            array.replace(array.size() - 1, translation);
+            continue;
+        }
         const QString word = present::bareWord(item);
         if (word.isEmpty())
             continue;
-        // The kind stands after the tab, in parentheses.
-        QString kind = item.section(u'\t', -1).trimmed();
-        if (kind.startsWith(u'(') && kind.endsWith(u')'))
-            kind = kind.mid(1, kind.size() - 2);
-        array.append(QJsonObject{{u"woord"_s, word}, {u"soort"_s, kind}});
+        QJsonObject translation{{u"woord"_s, word}, {u"soort"_s, parts.kind}};
+        if (!parts.meaning.isEmpty())
+            translation.insert(u"betekenis"_s, parts.meaning);
+        array.append(translation);
     }
     return array;
 }

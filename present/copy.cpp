@@ -4,6 +4,11 @@ using namespace Qt::StringLiterals;
 
 namespace present {
 
+QString referenceMark()
+{
+    return u"zie ook: "_s;
+}
+
 QString bareWord(QString line)
 {
     // QString::remove(position, n) takes what there is: fewer than n characters at the end,
@@ -11,6 +16,8 @@ QString bareWord(QString line)
     if (const auto tab = line.indexOf(u'\t'); tab >= 0)
         line.remove(tab, 150);
     line.remove(0, 4);
+    if (line.startsWith(referenceMark()))
+        return line.mid(referenceMark().size());
     if (line.contains(u"     meervoud       : "_s))
         line.remove(0, 22);
     if (line.contains(u"     verkleinwoord: "_s))

@@ -299,14 +299,22 @@ QVariant ListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= count())
         return {};
-    if (role != Qt::DisplayRole && !(role == Qt::AccessibleTextRole && spoken_))
+    if (role != Qt::DisplayRole && !(role == Qt::AccessibleTextRole && spoken_) &&
+        !(role == Qt::ToolTipRole && toolTip_))
         return {};
     const QString text = entry(index.row()).text();
     if (role == Qt::DisplayRole)
         return text;
-    if (role == Qt::AccessibleTextRole && spoken_)
+    if (role == Qt::AccessibleTextRole)
         return spoken_(text);
+    if (const QString tip = toolTip_(text); !tip.isEmpty())
+        return tip;
     return {};
+}
+
+void ListModel::setToolTipText(std::function<QString(const QString&)> toolTip)
+{
+    toolTip_ = std::move(toolTip);
 }
 
 void ListModel::setSpokenText(std::function<QString(const QString&)> spoken)

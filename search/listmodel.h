@@ -27,7 +27,8 @@ namespace search {
 //   present order; switching it off keeps the order; setting the present mode does
 //   nothing.
 // Views display it as a list model (Qt::DisplayRole; Qt::AccessibleTextRole, what a screen
-// reader reads of an item, where setSpokenText() gives it).
+// reader reads of an item, where setSpokenText() gives it; Qt::ToolTipRole where
+// setToolTipText() gives it).
 // The searches hand it the words they find as code-page texts that stay in the lexicon's
 // tables, or as ranks of the order of all words: an entry made so is widened only when it
 // is read (a view asks for the rows it shows), so that filling the list with hundreds of
@@ -87,6 +88,9 @@ public:
 
     // What a screen reader reads of each item, made from its text.
     void setSpokenText(std::function<QString(const QString&)> spoken);
+    // What a view shows as an item's tooltip (Qt::ToolTipRole), made from its text; none
+    // where it gives an empty text.
+    void setToolTipText(std::function<QString(const QString&)> toolTip);
 
     // A view asks for the index of every row each time it lays the list out: made here
     // without the base class's round of virtual calls.
@@ -179,6 +183,7 @@ private:
     std::weak_ptr<const void> viewsAlive_;
     bool holdsViews_ = false;
     std::function<QString(const QString&)> spoken_;
+    std::function<QString(const QString&)> toolTip_;
     bool sorted_ = false;
     // In sorted mode: no replace() has put a text out of order since the last sort.
     bool inOrder_ = true;

@@ -125,7 +125,8 @@ int ItemDelegate::layOut(const QStyleOptionViewItem& opt, QPainter* painter, int
     const QFontMetrics metrics(opt.font);
     int x = 0;
     const QStringList pieces = opt.text.split(u'\t');
-    for (qsizetype i = 0; i < pieces.size(); ++i) {
+    const qsizetype columns = std::min<qsizetype>(pieces.size(), 2);
+    for (qsizetype i = 0; i < columns; ++i) {
         if (i > 0)
             x = (x / stop_ + 1) * stop_;
         const int width = metrics.horizontalAdvance(pieces[i]);
@@ -134,8 +135,28 @@ int ItemDelegate::layOut(const QStyleOptionViewItem& opt, QPainter* painter, int
                               Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, pieces[i]);
         }
         x += width;
+        if (i == 0 && pieces.size() > 2 && painter)
+            drawNote(opt, painter, left + x, left + stop_, pieces.mid(2).join(u' '));
     }
     return x;
+}
+
+void ItemDelegate::drawNote(const QStyleOptionViewItem& opt, QPainter* painter, int after,
+                            int before, const QString& note) const
+{
+    const QFontMetrics metrics(opt.font);
+    const QFont small = sideFont(opt.font);
+    const int blank = metrics.horizontalAdvance(u' ');
+    const int room = before - blank - (after + blank);
+    const QString shown = QFontMetrics(small).elidedText(note, Qt::ElideRight, std::max(0, room));
+    if (shown.isEmpty())
+        return;
+    const int baseline =
+        opt.rect.top() + (opt.rect.height() - metrics.height()) / 2 + metrics.ascent();
+    painter->save();
+    painter->setFont(small);
+    painter->drawText(QPoint(after + blank, baseline), shown);
+    painter->restore();
 }
 
 } // namespace toolkit

@@ -10,7 +10,9 @@ namespace toolkit {
 int textMargin(const QWidget* widget);
 
 // The items of a ListBox: all of one height, the selection in the inactive colour while
-// the list has no focus; with a tab stop, a tab in an item's text jumps to the next stop;
+// the list has no focus; with a tab stop, a tab in an item's text jumps to the next stop,
+// and a text after a second tab is a note to the first piece, drawn small after it (cut
+// short before the first stop);
 // with a side text, an item may show a short text of its own at its right end.
 class ItemDelegate : public QStyledItemDelegate
 {
@@ -38,6 +40,9 @@ private:
     // Draws the text's pieces from `left`, each tab jumping to the next stop (when painter
     // is given); returns the width taken.
     int layOut(const QStyleOptionViewItem& opt, QPainter* painter, int left) const;
+    // Draws `note` small, a blank after `after`, elided a blank before `before`.
+    void drawNote(const QStyleOptionViewItem& opt, QPainter* painter, int after, int before,
+                  const QString& note) const;
     // Paints an item with a side text: the ground, the text up to the side text's column
     // (elided there), the side text.
     void paintWithSideText(QPainter* painter, QStyleOptionViewItem& opt, const QString& side) const;

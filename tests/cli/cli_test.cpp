@@ -256,6 +256,74 @@ TEST_F(Cli, SpellingSaysWhetherTheTextItselfIsAWordOfTheList)
     }
 }
 
+// vertaal shows the meanings and the words to see as well that the sample word list gives:
+// plain after the label, with --kaal not at all, in JSON as "betekenis" and "zie_ook".
+TEST(CliTranslate, ShowsTheMeaningsAndWordsToSeeAsWellOfTheSampleList)
+{
+    testsupport::TempFolder copy;
+    const testsupport::TempFolder cache;
+    const testsupport::ScopedEnvironment keptApart("XDG_CACHE_HOME", cache.dir().path());
+    const QDir sample(QStringLiteral(TOLVENAAR_SOURCE_DIR "/data"));
+    for (const QString& name : sample.entryList(QDir::Files)) {
+        QFile file(sample.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        copy.write(name, file.readAll());
+    }
+    const auto cli = [&](const QStringList& arguments) {
+        return runCli(QStringList{u"--map"_s, copy.dir().path()} + arguments);
+    };
+    struct Case
+    {
+        QString language;
+        QString word;
+        QString plain;
+        QString bare;
+        QString json;
+    };
+    const Case cases[] = {
+        {u"nederlands"_s, u"bank"_s,
+         u"\n    bank\t(Brammels)\tgeldbank\n\n    baank\t(Brammels)\tzitbank\n"_s,
+         u"bank\nbaank\n"_s,
+         uR"({"vertalingen":[{"betekenis":"geldbank","soort":"Brammels","woord":"bank"},)"
+         uR"({"betekenis":"zitbank","soort":"Brammels","woord":"baank"}],"woord":"bank"})"_s},
+        {u"brammels"_s, u"baank"_s, u"\n    bank\t(Nederlands)\tzitbank\n"_s, u"bank\n"_s,
+         uR"({"vertalingen":[{"betekenis":"zitbank","soort":"Nederlands","woord":"bank"}],)"
+         uR"("woord":"baank"})"_s},
+        {u"nederlands"_s, u"gaan"_s, u"\n    goan\t(Brammels)\n\n    gon\t(Brammels)\tweggaan\n"_s,
+         u"goan\ngon\n"_s,
+         uR"({"vertalingen":[{"soort":"Brammels","woord":"goan"},)"
+         uR"({"betekenis":"weggaan","soort":"Brammels","woord":"gon"}],"woord":"gaan"})"_s},
+        {u"nederlands"_s, u"huis"_s, u"\n    hoês\t(Brammels)\n    zie ook: woning\n"_s,
+         u"hoês\n"_s,
+         uR"({"vertalingen":[{"soort":"Brammels","woord":"hoês","zie_ook":["woning"]}],)"
+         uR"("woord":"huis"})"_s},
+        {u"nederlands"_s, u"kermis"_s, u"\n    kèrremis\t(Brammels)\tjaarmarkt\n"_s,
+         u"kèrremis\n"_s,
+         uR"({"vertalingen":[{"betekenis":"jaarmarkt","soort":"Brammels","woord":"kèrremis"}],)"
+         uR"("woord":"kermis"})"_s},
+        {u"nederlands"_s, u"feest"_s,
+         u"\n    fis\t(Brammels)\n\n    kèrremis\t(Brammels)\n    zie ook: vermaak\n"_s,
+         u"fis\nkèrremis\n"_s,
+         uR"({"vertalingen":[{"soort":"Brammels","woord":"fis"},)"
+         uR"({"soort":"Brammels","woord":"kèrremis","zie_ook":["vermaak"]}],"woord":"feest"})"_s},
+        {u"nederlands"_s, u"wagen"_s, u"\n    wage\t(Brammels)\n    zie ook: kar\n"_s, u"wage\n"_s,
+         uR"({"vertalingen":[{"soort":"Brammels","woord":"wage","zie_ook":["kar"]}],)"
+         uR"("woord":"wagen"})"_s},
+        {u"nederlands"_s, u"woning"_s, u"\n    wönning\t(Brammels)\n    zie ook: huis\n"_s,
+         u"wönning\n"_s,
+         uR"({"vertalingen":[{"soort":"Brammels","woord":"wönning","zie_ook":["huis"]}],)"
+         uR"("woord":"woning"})"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word.toStdString());
+        const Result plain = cli({u"vertaal"_s, c.language, c.word});
+        EXPECT_EQ(plain.status, cli::kOk);
+        EXPECT_EQ(plain.out, c.plain);
+        EXPECT_EQ(cli({u"vertaal"_s, c.language, c.word, u"--kaal"_s}).out, c.bare);
+        EXPECT_EQ(cli({u"vertaal"_s, c.language, c.word, u"--json"_s}).out, c.json + u'\n');
+    }
+}
+
 // rijmop gives what rijm gives for the word's rhyme ending, which it tells on standard
 // error; on the sample word list, both languages and both kinds.
 TEST(CliRhymesOnAWord, GivesWhatRijmGivesForTheWordsEnding)

@@ -164,7 +164,7 @@ TEST(HelpWindow, ShowsTheHelpTextInItsSectionsToReadNotToChange)
     auto* memo = form.helpTextView();
     const QString text = memo->toPlainText();
     const QStringList lines = text.split(u'\n');
-    EXPECT_EQ(lines.size(), 109);
+    EXPECT_EQ(lines.size(), 117);
     QStringList headings;
     for (const QString& line : lines) {
         if (!line.isEmpty() && line == line.toUpper() && line.front().isLetter())
@@ -189,6 +189,8 @@ TEST(HelpWindow, ShowsTheHelpTextInItsSectionsToReadNotToChange)
                 text.contains(u"[12 van 40]"_s));
     EXPECT_TRUE(text.contains(u"\"Zonder plaatsnamen\"\n(Ctrl+P)"_s));
     EXPECT_TRUE(text.contains(u"Ctrl+C"_s) && text.contains(u"Ctrl+V"_s));
+    EXPECT_TRUE(text.contains(u"een betekenis"_s) && text.contains(u"\"zie ook: woning\""_s) &&
+                text.contains(u"bank: zitbank > baank."_s));
 
     // "Ok" takes the focus first; the text comes next, to be read with the arrow keys (a
     // screen reader reads it line by line), never changed.

@@ -1,3 +1,5 @@
+#include "lexicon/loading.h"
+#include "present/copy.h"
 #include "present/translation.h"
 #include "support/fixture.h"
 
@@ -15,6 +17,174 @@ using search::kDutch;
 QString line(const QString& word, const QString& label)
 {
     return u"    "_s + word + u'\t' + label;
+}
+
+QString line(const QString& word, const QString& label, const QString& meaning)
+{
+    return line(word, label) + u'\t' + meaning;
+}
+
+QString seeAlso(const QString& word)
+{
+    return u"    zie ook: "_s + word;
+}
+
+TEST(Translation, ShowsMeaningsAndWordsToSeeAsWell)
+{
+    // Lines of the sample word list, in its code page, loaded as the program loads them.
+    lexicon::Lexicon lx;
+    for (const std::string_view text : {
+             "bank: geldbank > bank.", "bank: zitbank > baank.", "gaan > goan.",
+             "gaan: weggaan > gon.", "huis z. ook: woning, onderdak > ho\xEAs.",
+             "kermis: jaarmarkt, feest z. ook: vermaak > k\xE8rremis.",
+             "lopen: te voet gaan > loope.", "lopen: stromen > loope.", "wagen ook: kar > wage.",
+             "woning, z. ook: huis > w\xF6nning.",
+             "bank: zitbank > baank.", // the same line again: listed once
+         })
+        lexicon::readDictionaryLine(text, lx.lijst2);
+
+    struct Case
+    {
+        const char* name;
+        search::Languages language;
+        QString word;
+        QStringList items;
+    };
+    const Case cases[] = {
+        {"two translations told apart by their meanings",
+         kDutch,
+         u"bank"_s,
+         {{},
+          line(u"bank"_s, u"(Brammels)"_s, u"geldbank"_s),
+          {},
+          line(u"baank"_s, u"(Brammels)"_s, u"zitbank"_s)}},
+        {"from Brammels the meaning too",
+         kDialect,
+         u"baank"_s,
+         {{}, line(u"bank"_s, u"(Nederlands)"_s, u"zitbank"_s)}},
+        {"lines that differ only in meaning are two",
+         kDutch,
+         u"gaan"_s,
+         {{}, line(u"goan"_s, u"(Brammels)"_s), {}, line(u"gon"_s, u"(Brammels)"_s, u"weggaan"_s)}},
+        {"the same word with two meanings: two lines",
+         kDutch,
+         u"lopen"_s,
+         {{},
+          line(u"loope"_s, u"(Brammels)"_s, u"te voet gaan"_s),
+          {},
+          line(u"loope"_s, u"(Brammels)"_s, u"stromen"_s)}},
+        {"a word to see as well on a line of its own",
+         kDutch,
+         u"huis"_s,
+         {{}, line(u"hoês"_s, u"(Brammels)"_s), seeAlso(u"woning"_s)}},
+        {"a synonym on the same line has no reference of its own",
+         kDutch,
+         u"onderdak"_s,
+         {{}, line(u"hoês"_s, u"(Brammels)"_s)}},
+        {"a meaning",
+         kDutch,
+         u"kermis"_s,
+         {{}, line(u"kèrremis"_s, u"(Brammels)"_s, u"jaarmarkt"_s)}},
+        {"a reference after the last part",
+         kDutch,
+         u"feest"_s,
+         {{}, line(u"kèrremis"_s, u"(Brammels)"_s), seeAlso(u"vermaak"_s)}},
+        {"a reference marked \"ook:\"",
+         kDutch,
+         u"wagen"_s,
+         {{}, line(u"wage"_s, u"(Brammels)"_s), seeAlso(u"kar"_s)}},
+        {"a part that is only a reference belongs to the line's other words",
+         kDutch,
+         u"woning"_s,
+         {{}, line(u"wönning"_s, u"(Brammels)"_s), seeAlso(u"huis"_s)}},
+        {"from Brammels, the line's references once",
+         kDialect,
+         u"wönning"_s,
+         {{},
+          line(u"woning"_s, u"(Nederlands)"_s),
+          seeAlso(u"huis"_s),
+          {},
+          line(QString(), u"(Nederlands)"_s)}},
+        {"from Brammels, meanings and references of every entry",
+         kDialect,
+         u"kèrremis"_s,
+         {{},
+          line(u"kermis"_s, u"(Nederlands)"_s, u"jaarmarkt"_s),
+          {},
+          line(u"feest"_s, u"(Nederlands)"_s),
+          seeAlso(u"vermaak"_s)}},
+    };
+    search::Searcher searcher(lx);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(translations(searcher, c.language, c.word), c.items);
+    }
+}
+
+TEST(Translation, ALineWithAMeaningGivesTheWordListsLine)
+{
+    struct Case
+    {
+        search::Languages language;
+        QString word;
+        QString line;
+        QString makers;
+    };
+    const Case cases[] = {
+        {kDutch, u"bank"_s, u"    baank\t(Brammels)\tzitbank"_s, u"bank: zitbank > baank."_s},
+        {kDialect, u"baank"_s, u"    bank\t(Nederlands)\tzitbank"_s, u"bank: zitbank > baank."_s},
+        {kDutch, u"lopen"_s, u"    loope\t(Brammels)\tte voet gaan"_s,
+         u"lopen: te voet gaan > loope."_s},
+        {kDutch, u"maan"_s, u"    moa\t(Brammels)"_s, QString()}, // no meaning
+        {kDutch, u"huis"_s, u"    zie ook: woning"_s, QString()},
+        {kDutch, u"huis"_s, QString(), QString()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(makersLine(c.language, c.word, c.line), c.makers) << c.line.toStdString();
+}
+
+TEST(Translation, ALineIsReadAsItsPartsAndCopiedAsItsWord)
+{
+    struct Case
+    {
+        QString line;
+        QString word; // as Ctrl+C copies it
+        QString kind;
+        QString meaning;
+        QString seeAlso;
+        QString spoken;
+    };
+    const Case cases[] = {
+        {u"    baank\t(Brammels)\tzitbank"_s,
+         u"baank"_s,
+         u"Brammels"_s,
+         u"zitbank"_s,
+         {},
+         u"baank, Brammels, zitbank"_s},
+        {u"    bank\t(Nederlands)\tzitbank"_s,
+         u"bank"_s,
+         u"Nederlands"_s,
+         u"zitbank"_s,
+         {},
+         u"bank, Nederlands, zitbank"_s},
+        {u"    goan\t(Brammels)"_s, u"goan"_s, u"Brammels"_s, {}, {}, u"goan, Brammels"_s},
+        {u"    zie ook: woning"_s, u"woning"_s, {}, {}, u"woning"_s, u"zie ook: woning"_s},
+        {u"    lopen\t(Nederlands)\tte voet gaan"_s,
+         u"lopen"_s,
+         u"Nederlands"_s,
+         u"te voet gaan"_s,
+         {},
+         u"lopen, Nederlands, te voet gaan"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line.toStdString());
+        const LineParts parts = partsOf(c.line);
+        EXPECT_EQ(bareWord(c.line), c.word);
+        EXPECT_EQ(parts.kind, c.kind);
+        EXPECT_EQ(parts.meaning, c.meaning);
+        EXPECT_EQ(parts.seeAlso, c.seeAlso);
+        EXPECT_EQ(spokenLine(c.line), c.spoken);
+    }
 }
 
 TEST(Translation, ListsEveryFormOnceAfterAnEmptyItem)

@@ -1,5 +1,6 @@
 #include "search/listmodel.h"
 #include "support/pixels.h"
+#include "toolkit/itemdelegate.h"
 #include "toolkit/keypressedit.h"
 #include "toolkit/listbox.h"
 #include "toolkit/look.h"
@@ -293,6 +294,51 @@ TEST(ListBoxTabColumn, LabelsStandInOneColumnWithinTheWidth)
     model.add(u"    "_s + QString(70, u'w') + u"\t(Brammels)"_s);
     QCoreApplication::processEvents();
     EXPECT_TRUE(list.horizontalScrollBar()->isVisible());
+}
+
+TEST(ListBoxTabColumn, ANoteAfterASecondTabStandsSmallAfterTheWordBeforeTheLabels)
+{
+    search::ListModel model;
+    toolkit::ListBox list(15);
+    list.setFont(toolkit::fixedPitch(12));
+    list.resize(407, 267);
+    list.setModel(&model);
+    list.setTabColumn({u"(Brammels)"_s}, 4 + 30 + 1);
+    // Row 0 without a note, row 1 with one, row 2 with one too long for the room.
+    model.addAll({u"    baank\t(Brammels)"_s, u"    baank\t(Brammels)\tzitbank"_s,
+                  u"    baank\t(Brammels)\t"_s + QString(200, u'w')});
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    QCoreApplication::processEvents();
+    const QImage image = testsupport::picture(list.viewport());
+    const QFontMetrics metrics(list.font());
+    const QFontMetrics small(toolkit::ItemDelegate::sideFont(list.font()));
+    const auto inkIn = [&](int row, int from, int to) {
+        const QRect item = list.visualRect(model.index(row));
+        return testsupport::inkBounds(image, QRect(from, item.top(), to - from, item.height()),
+                                      128);
+    };
+    const int left = list.visualRect(model.index(0)).left();
+    const int pastWord = left + metrics.horizontalAdvance(u"    baank"_s) + 2;
+    const int stop = left + list.tabStop();
+    // The label stands where it stood without the note.
+    const auto label = inkIn(0, stop, image.width());
+    ASSERT_TRUE(label);
+    for (int row = 1; row < 3; ++row) {
+        SCOPED_TRACE(row);
+        const auto other = inkIn(row, stop, image.width());
+        ASSERT_TRUE(other);
+        EXPECT_NEAR(other->left(), label->left(), 1);
+    }
+    EXPECT_FALSE(inkIn(0, pastWord, stop - 1));
+    // The note: after the word, narrower than in the items' font, ended before the stop.
+    const auto note = inkIn(1, pastWord, stop - 1);
+    ASSERT_TRUE(note);
+    EXPECT_LT(note->width(), metrics.horizontalAdvance(u"zitbank"_s));
+    EXPECT_GE(note->width(), small.horizontalAdvance(u"zitbank"_s) - 6);
+    const auto cut = inkIn(2, pastWord, stop);
+    ASSERT_TRUE(cut);
+    EXPECT_LT(cut->right(), stop - metrics.horizontalAdvance(u' ') + 1);
 }
 
 TEST(ListBoxSideText, StandsSmallAndRightAlignedBesideTheTextWhichItLeavesWhereItWas)
