@@ -42,11 +42,13 @@ QJsonArray nearWords(const std::vector<present::NearWordLine>& near)
 QJsonArray translations(const QStringList& items)
 {
     QJsonArray array;
+    // The translation above was left out (it has no word): so are the words it refers to.
+    bool leftOut = false;
     for (const QString& item : items) {
         const present::LineParts parts = present::partsOf(item);
         // A word to see as well belongs to the translation above it.
         if (!parts.seeAlso.isEmpty()) {
-            if (array.isEmpty())
+            if (array.isEmpty() || leftOut)
                 continue;
             QJsonObject translation = array.last().toObject();
             QJsonArray seeAlso = translation.value(u"zie_ook"_s).toArray();
@@ -56,8 +58,11 @@ QJsonArray translations(const QStringList& items)
             continue;
         }
         const QString word = present::bareWord(item);
-        if (word.isEmpty())
+        if (word.isEmpty()) {
+            leftOut = leftOut || !parts.kind.isEmpty(); // an empty item changes nothing
             continue;
+        }
+        leftOut = false;
         QJsonObject translation{{u"woord"_s, word}, {u"soort"_s, parts.kind}};
         if (!parts.meaning.isEmpty())
             translation.insert(u"betekenis"_s, parts.meaning);

@@ -159,6 +159,7 @@ void readDictionaryLine(std::string_view line, WordTable& lijst2)
     std::string_view dialect = arrow == npos ? line : line.substr(arrow + 1);
     dialect = dialect.size() < 3 ? std::string_view() : dialect.substr(1, dialect.size() - 2);
 
+    lijst2.beginLine();
     bool cutAtComma;
     do {
         std::string_view part = rest;

@@ -26,6 +26,8 @@ void WordTable::clear()
     entries_.clear();
     remarkText_.clear();
     remarks_.clear();
+    lineStarts_.clear();
+    lineBegins_ = false;
 }
 
 std::string_view WordTable::remark(int position) const
@@ -86,12 +88,19 @@ void WordTable::append(std::string_view nederlands, std::string_view dialect)
     e.nederlandsLast = nederlands.empty() ? '\0' : nederlands.back();
     e.dialectLast = dialect.empty() ? '\0' : dialect.back();
     entries_.push_back(e);
+    if (lineBegins_) {
+        const auto at = static_cast<std::size_t>(count() - 1);
+        lineStarts_.resize(at / 64 + 1, 0);
+        lineStarts_[at / 64] |= std::uint64_t{1} << (at % 64);
+        lineBegins_ = false;
+    }
 }
 
 std::size_t WordTable::memoryUsage() const
 {
     return sizeof(*this) + text_.capacity() + entries_.capacity() * sizeof(Entry) +
-           remarkText_.capacity() + remarks_.capacity() * sizeof(Remark);
+           remarkText_.capacity() + remarks_.capacity() * sizeof(Remark) +
+           lineStarts_.capacity() * sizeof(std::uint64_t);
 }
 
 int RhymeGroups::slotCount(int group) const

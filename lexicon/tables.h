@@ -65,6 +65,16 @@ public:
     void setRemark(std::string_view remark);
     // The number of entries with a remark.
     std::size_t remarkCount() const { return remarks_.size(); }
+    // The next entry appended begins a line of the file (the loading of the dictionary
+    // marks each line's first entry).
+    void beginLine() { lineBegins_ = true; }
+    // Whether the entry at `position` began a line of the file: false where none was
+    // marked.
+    bool beginsLine(int position) const
+    {
+        const auto i = static_cast<std::size_t>(position - 1);
+        return i / 64 < lineStarts_.size() && (lineStarts_[i / 64] >> (i % 64) & 1) != 0;
+    }
 
     void clear();
     // Sets room aside for this many bytes of text.
@@ -119,6 +129,9 @@ private:
     };
     std::string remarkText_;
     std::vector<Remark> remarks_;
+    // A bit an entry: it began a line of the file.
+    std::vector<std::uint64_t> lineStarts_;
+    bool lineBegins_ = false;
 };
 
 // The rhyme groups, numbered from 1 to count(). A group's slots are numbered from 1; each

@@ -5,6 +5,7 @@
 #include "lexicon/remarks.h"
 #include "search/textmatch.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <optional>
@@ -33,12 +34,15 @@ std::vector<std::string_view> referencesOf(const lexicon::WordTable& table, int 
             words.push_back(word);
     };
     add(position);
+    // Within the entry's own line of the file (where the loading marked where lines begin).
     const std::string_view dialect = table.side(position, false);
-    for (int at = position - 1; at >= 1 && table.side(at, false) == dialect; --at) {
+    for (int at = position - 1;
+         at >= 1 && !table.beginsLine(at + 1) && table.side(at, false) == dialect; --at) {
         if (table.side(at, true).empty())
             add(at);
     }
-    for (int at = position + 1; at <= table.count() && table.side(at, false) == dialect; ++at) {
+    for (int at = position + 1;
+         at <= table.count() && !table.beginsLine(at) && table.side(at, false) == dialect; ++at) {
         if (table.side(at, true).empty())
             add(at);
     }
@@ -48,8 +52,9 @@ std::vector<std::string_view> referencesOf(const lexicon::WordTable& table, int 
 class ResultItems
 {
 public:
-    // A dictionary match: the empty item and the line, unless the line is listed; then a
-    // line for each word it refers to that is not listed.
+    // A dictionary match: the empty item and the line, unless the line is listed; then,
+    // under the line (after the words it refers to already), a line for each word it
+    // refers to that is not listed.
     void addDictionaryLine(const lexicon::WordTable& table, int position, bool fromDutch)
     {
         const lexicon::TWoordPaar entry = table[position];
@@ -59,11 +64,22 @@ public:
         if (!listed_.contains(line)) {
             items_.append(QString());
             append(line);
+            endOf_.insert(line, items_.size());
         }
+        // Under their line, also where it was listed before: after the words it refers to
+        // already.
+        qsizetype at = endOf_.value(line);
         for (const std::string_view word : referencesOf(table, position)) {
             const QString reference = u"    "_s + referenceMark() + lexicon::codepage::widen(word);
-            if (!listed_.contains(reference))
-                append(reference);
+            if (listed_.contains(reference))
+                continue;
+            items_.insert(at, reference);
+            listed_.insert(reference);
+            for (qsizetype& end : endOf_) {
+                if (end >= at)
+                    ++end;
+            }
+            endOf_[line] = ++at;
         }
     }
 
@@ -96,6 +112,8 @@ private:
 
     QStringList items_;
     QSet<QString> listed_; // the lines (an empty item never equals one)
+    // Where the words a listed dictionary line refers to end: the item after them.
+    QHash<QString, qsizetype> endOf_;
 };
 
 } // namespace

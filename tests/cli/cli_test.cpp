@@ -269,6 +269,9 @@ TEST(CliTranslate, ShowsTheMeaningsAndWordsToSeeAsWellOfTheSampleList)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         copy.write(name, file.readAll());
     }
+    // A line whose only part is a reference, far from the line of the same dialect word.
+    const QString source = u"brammels woordenboek.txt"_s;
+    copy.write(source, "pot > kroek.\n" + copy.read(source) + "z. ook: kan > kroek.\n");
     const auto cli = [&](const QStringList& arguments) {
         return runCli(QStringList{u"--map"_s, copy.dir().path()} + arguments);
     };
@@ -313,6 +316,11 @@ TEST(CliTranslate, ShowsTheMeaningsAndWordsToSeeAsWellOfTheSampleList)
          u"wönning\n"_s,
          uR"({"vertalingen":[{"soort":"Brammels","woord":"wönning","zie_ook":["huis"]}],)"
          uR"("woord":"woning"})"_s},
+        // The reference of a translation without a word: under it, not under the other;
+        // left out of JSON with it.
+        {u"brammels"_s, u"kroek"_s,
+         u"\n    pot\t(Nederlands)\n\n    \t(Nederlands)\n    zie ook: kan\n"_s, u"pot\n"_s,
+         uR"({"vertalingen":[{"soort":"Nederlands","woord":"pot"}],"woord":"kroek"})"_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.word.toStdString());

@@ -34,12 +34,24 @@ TEST(Translation, ShowsMeaningsAndWordsToSeeAsWell)
     // Lines of the sample word list, in its code page, loaded as the program loads them.
     lexicon::Lexicon lx;
     for (const std::string_view text : {
-             "bank: geldbank > bank.", "bank: zitbank > baank.", "gaan > goan.",
-             "gaan: weggaan > gon.", "huis z. ook: woning, onderdak > ho\xEAs.",
+             "bank: geldbank > bank.",
+             "bank: zitbank > baank.",
+             "gaan > goan.",
+             "gaan: weggaan > gon.",
+             "huis z. ook: woning, onderdak > ho\xEAs.",
              "kermis: jaarmarkt, feest z. ook: vermaak > k\xE8rremis.",
-             "lopen: te voet gaan > loope.", "lopen: stromen > loope.", "wagen ook: kar > wage.",
+             "lopen: te voet gaan > loope.",
+             "lopen: stromen > loope.",
+             "wagen ook: kar > wage.",
              "woning, z. ook: huis > w\xF6nning.",
              "bank: zitbank > baank.", // the same line again: listed once
+             // Two lines of one dialect word side by side: each keeps its references.
+             "oever > kant.",
+             "zijde, z. ook: rand > kant.",
+             // A reference of a line listed before goes under that line.
+             "stoel > bonk.",
+             "stoel > plank.",
+             "stoel z. ook: kruk > bonk.",
          })
         lexicon::readDictionaryLine(text, lx.lijst2);
 
@@ -113,6 +125,22 @@ TEST(Translation, ShowsMeaningsAndWordsToSeeAsWell)
           {},
           line(u"feest"_s, u"(Nederlands)"_s),
           seeAlso(u"vermaak"_s)}},
+        {"a reference stays with its own line of the file",
+         kDutch,
+         u"oever"_s,
+         {{}, line(u"kant"_s, u"(Brammels)"_s)}},
+        {"... where it is shown",
+         kDutch,
+         u"zijde"_s,
+         {{}, line(u"kant"_s, u"(Brammels)"_s), seeAlso(u"rand"_s)}},
+        {"a reference of a line listed before stands under it",
+         kDutch,
+         u"stoel"_s,
+         {{},
+          line(u"bonk"_s, u"(Brammels)"_s),
+          seeAlso(u"kruk"_s),
+          {},
+          line(u"plank"_s, u"(Brammels)"_s)}},
     };
     search::Searcher searcher(lx);
     for (const Case& c : cases) {
