@@ -28,7 +28,7 @@ constexpr search::RhymeKind kRhymeKinds[] = {search::RhymeKind::Exact, search::R
 Selectors::Selectors(QComboBox* source, QComboBox* target, QComboBox* rhymeKind)
     : source_(source), target_(target), rhymeKind_(rhymeKind)
 {
-    // The design's two kinds first, as they were; the kinds by sound after them.
+    // The two kinds by letters first, as they were; the kinds by sound after them.
     rhymeKind_->clear();
     for (const search::RhymeKind kind : kRhymeKinds)
         rhymeKind_->addItem(present::rhymeKindName(kind), static_cast<int>(kind));

@@ -73,7 +73,7 @@ TEST_F(MainWindow, StartsAtTheDesignsSizeWithTheControlsOfTheDesign)
     EXPECT_EQ(form().infoButton()->text(), u"Info"_s);
     EXPECT_EQ(form().helpButton()->text(), u"?"_s);
     EXPECT_FALSE(form().rhymeOrderButton()->isVisible());
-    // The design's two kinds of rhyme as they were, then the kinds by sound.
+    // The two kinds of rhyme by letters as they were, then the kinds by sound.
     EXPECT_EQ(itemsOf(*form().rhymeKindSelector()->model()),
               (QStringList{u"Exact rijm"_s, u"Klank rijm"_s, u"Volrijm"_s, u"Klinkerrijm"_s}));
     EXPECT_EQ(form().rhymeKindSelector()->currentText(), u"Exact rijm"_s);

@@ -92,7 +92,7 @@ TEST_F(RhymesBySound, VolrijmAndCtrlROnVlinderListGinderAndNotKelder)
     EXPECT_EQ(rows(form().searchList()).size(), 4) << "the rhyme search made again";
     EXPECT_FALSE(rows(form().searchList()).contains(u"kelder"_s));
 
-    // The design's exact rhyme on the same ending still finds by the letters.
+    // The exact rhyme on the same ending still finds by the letters.
     pickRhymeKind(0);
     EXPECT_FALSE(rows(form().searchList()).contains(u"kelder"_s));
     QLineEdit* field = form().endingField();

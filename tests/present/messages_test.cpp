@@ -107,7 +107,7 @@ TEST(RhymeMessages, TheKindsBySoundShowHowFarThePronunciationsAre)
     EXPECT_EQ(rhymeKindItem(search::RhymeKind::Vowel, working), u"Klinkerrijm (37 %)"_s);
     // Not ready until the searches use them all: never 100 % before.
     EXPECT_EQ(rhymeKindItem(search::RhymeKind::Full, almost), u"Volrijm (99 %)"_s);
-    // The design's kinds stay as they are; without a pronouncer or once ready, the names.
+    // The kinds by letters stay as they are; without a pronouncer or once ready, the names.
     EXPECT_EQ(rhymeKindItem(search::RhymeKind::Exact, working), u"Exact rijm"_s);
     EXPECT_EQ(rhymeKindItem(search::RhymeKind::Sound, working), u"Klank rijm"_s);
     EXPECT_EQ(rhymeKindItem(search::RhymeKind::Full, ready), u"Volrijm"_s);
