@@ -231,6 +231,24 @@ AddResult addUnderLock(const QDir& dir, const NewPair& trimmed, const ListLock& 
     return {};
 }
 
+// Why a text of the line (`what`: "Een woord", "Een betekenis") cannot be stored as it is:
+// "fr. " or "du. " in `written` (the text with what follows it in the line) makes the
+// loading drop its part, a character the code page lacks cannot be stored, and more than
+// `width` characters are cut.
+std::optional<QString> storingRefusal(const QString& text, const QString& written, QStringView what,
+                                      std::size_t width)
+{
+    if (written.contains(u"fr. "_s) || written.contains(u"du. "_s))
+        return what + u" mag geen \u201Cfr. \u201D of \u201Cdu. \u201D bevatten: de "
+                      "woordenlijst leest dat als een Frans of Duits woord."_s;
+    if (const std::optional<QString> c = missingCharacter(text))
+        return u"Het teken \u201C"_s + *c +
+               u"\u201D kan niet in de woordenlijst worden opgeslagen."_s;
+    if (text.size() > static_cast<qsizetype>(width))
+        return what + u" mag hooguit %1 tekens lang zijn."_s.arg(width);
+    return std::nullopt;
+}
+
 // Why a meaning (trimmed; empty is none) cannot be written after a Dutch word, if it cannot.
 std::optional<QString> meaningRefusal(const QString& meaning)
 {
@@ -248,15 +266,7 @@ std::optional<QString> meaningRefusal(const QString& meaning)
     if (written.contains(u": "_s) || meaning.contains(u"ook:"_s))
         return u"Een betekenis mag geen \u201C: \u201D of \u201Cook:\u201D bevatten: de "
                "woordenlijst leest daar een nieuwe opmerking."_s;
-    if (written.contains(u"fr. "_s) || written.contains(u"du. "_s))
-        return u"Een betekenis mag geen \u201Cfr. \u201D of \u201Cdu. \u201D bevatten: de "
-               "woordenlijst leest dat als een Frans of Duits woord."_s;
-    if (const std::optional<QString> c = missingCharacter(meaning))
-        return u"Het teken \u201C"_s + *c +
-               u"\u201D kan niet in de woordenlijst worden opgeslagen."_s;
-    if (meaning.size() > static_cast<qsizetype>(kMeaningWidth))
-        return u"Een betekenis mag hooguit %1 tekens lang zijn."_s.arg(kMeaningWidth);
-    return std::nullopt;
+    return storingRefusal(meaning, written, u"Een betekenis", kMeaningWidth);
 }
 
 AddResult folderHoldsAWordList(const QDir& dir, const QString& name)
@@ -317,14 +327,8 @@ std::optional<QString> refusal(const NewPair& pair)
         if (std::any_of(side.begin(), side.end(),
                         [](QChar c) { return c.category() == QChar::Other_Control; }))
             return u"Een woord mag geen stuurteken bevatten (zoals een tab of Ctrl+Z)."_s;
-        if (side.contains(u"fr. "_s) || side.contains(u"du. "_s))
-            return u"Een woord mag geen \u201Cfr. \u201D of \u201Cdu. \u201D bevatten: de "
-                   "woordenlijst leest dat als een Frans of Duits woord."_s;
-        if (const std::optional<QString> c = missingCharacter(side))
-            return u"Het teken \u201C"_s + *c +
-                   u"\u201D kan niet in de woordenlijst worden opgeslagen."_s;
-        if (side.size() > static_cast<qsizetype>(kWordWidth))
-            return u"Een woord mag hooguit %1 tekens lang zijn."_s.arg(kWordWidth);
+        if (std::optional<QString> why = storingRefusal(side, side, u"Een woord", kWordWidth))
+            return why;
     }
     const QString meaning = pair.meaning.trimmed();
     if (std::optional<QString> why = meaningRefusal(meaning))

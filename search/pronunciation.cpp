@@ -3,6 +3,8 @@
 #include "lexicon/codepage.h"
 #include "textmatch.h"
 
+#include <algorithm>
+
 namespace search::pronunciation {
 namespace {
 
@@ -46,13 +48,17 @@ void append(std::string& to, std::string_view name)
     to += name;
 }
 
-// The character as a small letter of the code page; 0 where the code page lacks it.
-char smallByte(QChar c)
+// The word in the code page, a character the code page lacks as a byte that is no vowel:
+// a byte a character, so that a place in it is the same place in the word.
+std::string narrowed(QStringView word)
 {
-    char b = 0;
-    if (!lexicon::codepage::tryNarrow(c.toLower(), b))
-        return 0;
-    return b;
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(word.size()));
+    for (const QChar c : word) {
+        char b = 0;
+        bytes += lexicon::codepage::tryNarrow(c, b) ? b : '\0';
+    }
+    return bytes;
 }
 
 bool isSmallVowel(char b)
@@ -129,21 +135,14 @@ bool isWellFormed(std::string_view kept)
 
 std::vector<VowelRun> vowelRunsOf(QStringView word)
 {
+    const std::string bytes = narrowed(word);
     std::vector<VowelRun> runs;
-    bool inRun = false;
-    for (qsizetype i = 0; i < word.size(); ++i) {
-        const char b = smallByte(word[i]);
-        if (!isSmallVowel(b)) {
-            inRun = false;
-            continue;
-        }
-        if (inRun && !hasDiaeresis(b)) {
-            runs.back().end = i + 1;
-            continue;
-        }
-        runs.push_back(VowelRun{i, i + 1});
-        inRun = true;
-    }
+    forEachRunFromEnd(bytes, [&](std::string_view run) {
+        const auto begin = static_cast<qsizetype>(run.data() - bytes.data());
+        runs.push_back(VowelRun{begin, begin + static_cast<qsizetype>(run.size())});
+        return true;
+    });
+    std::reverse(runs.begin(), runs.end());
     return runs;
 }
 
@@ -154,11 +153,8 @@ int spelledSyllables(QStringView word)
 
 QString endingFromRun(QStringView word, int runsFromEnd)
 {
-    const std::vector<VowelRun> runs = vowelRunsOf(word);
-    if (runs.empty() || runsFromEnd < 1)
-        return word.toString();
-    const std::size_t count = std::min(runs.size(), static_cast<std::size_t>(runsFromEnd));
-    return word.mid(runs[runs.size() - count].begin).toString();
+    return word.mid(static_cast<qsizetype>(endingFromRunAt(narrowed(word), runsFromEnd)))
+        .toString();
 }
 
 std::string spelledVowels(QStringView word, int runsFromEnd)
@@ -167,12 +163,13 @@ std::string spelledVowels(QStringView word, int runsFromEnd)
     std::size_t first = 0;
     if (runsFromEnd >= 1 && static_cast<std::size_t>(runsFromEnd) < runs.size())
         first = runs.size() - static_cast<std::size_t>(runsFromEnd);
+    const std::string bytes = narrowed(word);
     std::string key;
     for (std::size_t r = first; r < runs.size(); ++r) {
         if (!key.empty())
             key += ' ';
         for (qsizetype i = runs[r].begin; i < runs[r].end; ++i)
-            key += smallByte(word[i]);
+            key += lexicon::codepage::lowerCapitals(bytes[static_cast<std::size_t>(i)]);
     }
     return key;
 }

@@ -44,8 +44,7 @@ Searcher::RhymeCounts Searcher::findRhymes(Languages language, RhymeKind kind, c
         findDialectRhymes(kind, *t, found);
     if (language.dutch) {
         if (kind == RhymeKind::Full || kind == RhymeKind::Vowel) {
-            counts.partial = !findDutchSoundRhymes(kind, typed, places, found);
-            counts.withoutSounds = !soundProgress().available;
+            findDutchSoundRhymes(kind, typed, places, found, counts);
         } else {
             const std::size_t extra = kind == RhymeKind::Exact ? 0 : 2;
             findEndRhymes(Column::DictionaryDutch, *t, extra, found);

@@ -219,8 +219,10 @@ private:
     // Every word of `column` whose last runs of vowels are those of `ending`.
     void findSpelledVowelRhymes(Column column, std::string_view ending, FoundWords& found) const;
     // The Dutch words (and place names, with `places`) that share the full or vowel key of
-    // `typed`; false when not every word's pronunciation was there for it.
-    bool findDutchSoundRhymes(RhymeKind kind, const QString& typed, bool places, FoundWords& found);
+    // `typed`; `counts` says whether not every word's pronunciation was there for it, or
+    // none can be had.
+    void findDutchSoundRhymes(RhymeKind kind, const QString& typed, bool places, FoundWords& found,
+                              RhymeCounts& counts);
     // The full and vowel key of a text that is no word of the list nor the spelled ending of
     // one, by what the pronouncer says of it; kNone where no word has it.
     std::pair<std::uint32_t, std::uint32_t> keysSoundingLike(const SoundIndex& index,

@@ -274,15 +274,16 @@ std::pair<std::uint32_t, std::uint32_t> Searcher::keysSoundingLike(const SoundIn
     return {SoundIndex::kNone, vowels};
 }
 
-bool Searcher::findDutchSoundRhymes(RhymeKind kind, const QString& typed, bool places,
-                                    FoundWords& found)
+void Searcher::findDutchSoundRhymes(RhymeKind kind, const QString& typed, bool places,
+                                    FoundWords& found, RhymeCounts& counts)
 {
     const SoundsOfWords::Snapshot sounds = sounds_.snapshot();
     const std::shared_ptr<const SoundIndex>& index = sounds.index;
     // Without a pronouncer nothing will come: the list is not waiting for more.
-    const bool ready = sounds.ready || !sounds.available;
+    counts.withoutSounds = !sounds.available;
+    counts.partial = sounds.available && !sounds.ready;
     if (!index)
-        return ready;
+        return;
     // The key of the text: its own as a word of the list, else that of the words whose
     // spelled ending it is, else the pronouncer's.
     std::uint32_t full = SoundIndex::kNone;
@@ -316,7 +317,6 @@ bool Searcher::findDutchSoundRhymes(RhymeKind kind, const QString& typed, bool p
         index->forEachWithFullKey(full, add);
     if (kind == RhymeKind::Vowel && vowels != SoundIndex::kNone)
         index->forEachWithVowelKey(vowels, add);
-    return ready;
 }
 
 } // namespace search

@@ -96,6 +96,22 @@ protected:
         return texts;
     }
 
+    // Chooses the row of a list that shows `text` with the keyboard.
+    static void choose(toolkit::ListBox* list, const QString& text)
+    {
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Home);
+        for (int i = 0; i < list->model()->rowCount() && item(list) != text; ++i)
+            QTest::keyClick(list, Qt::Key_Down);
+        ASSERT_EQ(item(list), text);
+    }
+
+    // The text of a list's current row.
+    static QString item(const toolkit::ListBox* list)
+    {
+        return list->currentIndex().data().toString();
+    }
+
     // What the window last said to a screen reader.
     QString announced() const
     {

@@ -24,21 +24,6 @@ protected:
         start();
     }
 
-    // Chooses the row of a list that shows `text` with the keyboard.
-    void choose(toolkit::ListBox* list, const QString& text)
-    {
-        list->setFocus();
-        QTest::keyClick(list, Qt::Key_Home);
-        for (int i = 0; i < list->model()->rowCount() && item(list) != text; ++i)
-            QTest::keyClick(list, Qt::Key_Down);
-        ASSERT_EQ(item(list), text);
-    }
-
-    static QString item(const toolkit::ListBox* list)
-    {
-        return list->currentIndex().data().toString();
-    }
-
     static QString spoken(toolkit::ListBox* list)
     {
         QAccessibleInterface* view = QAccessible::queryAccessibleInterface(list);

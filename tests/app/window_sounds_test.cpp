@@ -47,13 +47,8 @@ protected:
     void rhymeOnWord(const QString& word)
     {
         lookUp(u"Nederlands"_s, word);
-        toolkit::ListBox* list = form().searchList();
-        list->setFocus();
-        QTest::keyClick(list, Qt::Key_Home);
-        for (int i = 0; i < list->model()->rowCount() && current() != word; ++i)
-            QTest::keyClick(list, Qt::Key_Down);
-        ASSERT_EQ(current(), word);
-        QTest::keyClick(list, Qt::Key_R, Qt::ControlModifier);
+        ASSERT_NO_FATAL_FAILURE(choose(form().searchList(), word));
+        QTest::keyClick(form().searchList(), Qt::Key_R, Qt::ControlModifier);
     }
 
     // A key pressed in the search list, as the user presses the window's shortcuts.
@@ -62,7 +57,7 @@ protected:
         QTest::keyClick(form().searchList(), key, modifiers);
     }
 
-    QString current() const { return form().searchList()->currentIndex().data().toString(); }
+    QString current() const { return item(form().searchList()); }
 
     static constexpr int kFull = 2; // "Volrijm" in the rhyme kind selector
     static constexpr int kVowel = 3;

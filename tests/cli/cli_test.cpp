@@ -57,6 +57,28 @@ Result runCli(const QStringList& arguments, const QByteArray& input = {})
     return result;
 }
 
+// Copies the sample word list's files into `folder` (the program may make its encoded
+// files anew).
+void copySampleTo(const testsupport::TempFolder& folder)
+{
+    const QDir sample(QStringLiteral(TOLVENAAR_SOURCE_DIR "/data"));
+    for (const QString& name : sample.entryList(QDir::Files)) {
+        QFile file(sample.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        folder.write(name, file.readAll());
+    }
+}
+
+// A pair refused: nothing on standard output, the reason on standard error.
+void expectRefused(const Result& r, const char* reason)
+{
+    EXPECT_EQ(r.status, cli::kUsage) << reason;
+    EXPECT_EQ(r.out, QString());
+    EXPECT_TRUE(r.err.startsWith(u"tolvenaar-cli: niet toegevoegd: "_s) &&
+                r.err.contains(QString::fromUtf8(reason)))
+        << r.err.toStdString();
+}
+
 class Cli : public ::testing::Test
 {
 protected:
@@ -263,12 +285,7 @@ TEST(CliTranslate, ShowsTheMeaningsAndWordsToSeeAsWellOfTheSampleList)
     testsupport::TempFolder copy;
     const testsupport::TempFolder cache;
     const testsupport::ScopedEnvironment keptApart("XDG_CACHE_HOME", cache.dir().path());
-    const QDir sample(QStringLiteral(TOLVENAAR_SOURCE_DIR "/data"));
-    for (const QString& name : sample.entryList(QDir::Files)) {
-        QFile file(sample.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        copy.write(name, file.readAll());
-    }
+    ASSERT_NO_FATAL_FAILURE(copySampleTo(copy));
     // A line whose only part is a reference, far from the line of the same dialect word.
     const QString source = u"brammels woordenboek.txt"_s;
     copy.write(source, "pot > kroek.\n" + copy.read(source) + "z. ook: kan > kroek.\n");
@@ -340,12 +357,7 @@ TEST(CliRhymesOnAWord, GivesWhatRijmGivesForTheWordsEnding)
     testsupport::TempFolder copy;
     const testsupport::TempFolder cache;
     const testsupport::ScopedEnvironment keptApart("XDG_CACHE_HOME", cache.dir().path());
-    const QDir sample(QStringLiteral(TOLVENAAR_SOURCE_DIR "/data"));
-    for (const QString& name : sample.entryList(QDir::Files)) {
-        QFile file(sample.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        copy.write(name, file.readAll());
-    }
+    ASSERT_NO_FATAL_FAILURE(copySampleTo(copy));
     const QString data = copy.dir().path();
     const auto cli = [&](const QStringList& arguments) {
         return runCli(QStringList{u"--map"_s, data} + arguments);
@@ -584,12 +596,7 @@ TEST_F(Cli, AddsAPairFoundAtOnceAndRefusesWhatTheListCouldNotRead)
             {u"a"_s, u"\u0101"_s, "Het teken"},
         };
         for (const Case& c : refused) {
-            const Result r = run({u"voegtoe"_s, c.dutch, c.brammels});
-            EXPECT_EQ(r.status, cli::kUsage) << c.reason;
-            EXPECT_EQ(r.out, QString());
-            EXPECT_TRUE(r.err.startsWith(u"tolvenaar-cli: niet toegevoegd: "_s) &&
-                        r.err.contains(QString::fromUtf8(c.reason)))
-                << r.err.toStdString();
+            expectRefused(run({u"voegtoe"_s, c.dutch, c.brammels}), c.reason);
         }
         if (withSource) {
             EXPECT_EQ(folder.read(source), sourceBefore);
@@ -665,12 +672,7 @@ TEST_F(Cli, AddsAPairWithItsMeaningAndRefusesAMeaningTheListCouldNotRead)
             QStringList arguments{u"voegtoe"_s, u"bank"_s, u"baank"_s};
             if (!c.meaning.isNull())
                 arguments << u"--betekenis"_s << c.meaning;
-            const Result r = run(arguments);
-            EXPECT_EQ(r.status, cli::kUsage);
-            EXPECT_EQ(r.out, QString());
-            EXPECT_TRUE(r.err.startsWith(u"tolvenaar-cli: niet toegevoegd: "_s) &&
-                        r.err.contains(QString::fromUtf8(c.reason)))
-                << r.err.toStdString();
+            expectRefused(run(arguments), c.reason);
         }
         if (withSource) {
             EXPECT_EQ(folder.read(source), sourceBefore);
