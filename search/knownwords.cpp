@@ -1,0 +1,209 @@
+#include "knownwords.h"
+
+#include "lexicon/codepage.h"
+#include "textwords.h"
+
+#include <array>
+#include <bit>
+
+namespace search {
+
+namespace {
+
+using lexicon::codepage::lowerCapitals;
+
+// The bytes of the code page that can stand in a word without splitting an entry: its
+// letters. Any other byte sends the entry through wordsOfLine().
+const std::array<bool, 256>& letterBytes()
+{
+    static const std::array<bool, 256> letters = [] {
+        std::array<bool, 256> table{};
+        for (int b = 1; b < 256; ++b) {
+            const QChar c = lexicon::codepage::widen(static_cast<unsigned char>(b));
+            table[static_cast<std::size_t>(b)] = c.isLetter() || c.isMark();
+        }
+        return table;
+    }();
+    return letters;
+}
+
+bool allLetters(std::string_view text)
+{
+    const auto& letters = letterBytes();
+    for (const char c : text) {
+        if (!letters[static_cast<unsigned char>(c)])
+            return false;
+    }
+    return !text.empty();
+}
+
+bool isCapital(char c)
+{
+    return lowerCapitals(c) != c;
+}
+
+bool isSmall(char c)
+{
+    return letterBytes()[static_cast<unsigned char>(c)] && !isCapital(c);
+}
+
+// FNV-1a over the text in small letters.
+std::size_t foldedHash(std::string_view text)
+{
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const char c : text) {
+        hash ^= static_cast<unsigned char>(lowerCapitals(c));
+        hash *= 1099511628211ULL;
+    }
+    return static_cast<std::size_t>(hash ^ (hash >> 29));
+}
+
+bool equalFolded(std::string_view word, std::string_view folded)
+{
+    if (word.size() != folded.size())
+        return false;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if (lowerCapitals(word[i]) != folded[i])
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+KnownWords::KnownWords(const lexicon::Lexicon& lexicon, Languages language)
+{
+    slots_.assign(1024, 0);
+    for (const lexicon::Column column : lexicon::kColumns) {
+        const bool wanted = lexicon::isDutch(column) ? language.dutch : language.dialect;
+        if (!wanted)
+            continue;
+        const int count = lexicon.table(column).count();
+        for (int position = 1; position <= count; ++position) {
+            const std::string_view text = lexicon.text(column, position);
+            if (allLetters(text)) {
+                add(text);
+                continue;
+            }
+            const QString wide = lexicon::codepage::widen(text);
+            for (const TextWord& word : wordsOfLine(wide)) {
+                std::string narrow = lexicon::codepage::narrow(word.text);
+                if (containsExactly(narrow))
+                    continue;
+                split_.push_back(std::move(narrow));
+                add(split_.back());
+            }
+        }
+    }
+}
+
+void KnownWords::add(std::string_view word)
+{
+    const std::size_t at = find(word, word);
+    if (slots_[at] != 0)
+        return;
+    words_.push_back(word);
+    slots_[at] = static_cast<std::uint32_t>(words_.size());
+    if (2 * words_.size() > slots_.size())
+        grow();
+}
+
+void KnownWords::grow()
+{
+    slots_.assign(2 * slots_.size(), 0);
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = 0; i < words_.size(); ++i) {
+        std::size_t at = foldedHash(words_[i]) & mask;
+        while (slots_[at] != 0)
+            at = (at + 1) & mask;
+        slots_[at] = static_cast<std::uint32_t>(i + 1);
+    }
+}
+
+std::size_t KnownWords::find(std::string_view folded, std::string_view exact) const
+{
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t at = foldedHash(folded) & mask;; at = (at + 1) & mask) {
+        if (slots_[at] == 0)
+            return at;
+        const std::string_view word = words_[slots_[at] - 1];
+        if (exact.empty() ? equalFolded(word, folded) : word == exact)
+            return at;
+    }
+}
+
+bool KnownWords::containsExactly(std::string_view word) const
+{
+    return !word.empty() && slots_[find(word, word)] != 0;
+}
+
+bool KnownWords::knownAsWritten(std::string_view word) const
+{
+    if (word.empty())
+        return false;
+    if (containsExactly(word))
+        return true;
+    bool capital = false;
+    bool small = false;
+    std::size_t first = std::string_view::npos; // the first letter
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        capital = capital || isCapital(word[i]);
+        small = small || isSmall(word[i]);
+        if (first == std::string_view::npos && letterBytes()[static_cast<unsigned char>(word[i])])
+            first = i;
+    }
+    if (!capital)
+        return false;
+    const std::string folded = lowerCapitals(word);
+    if (!small) // all in capitals
+        return slots_[find(folded, {})] != 0;
+    // A capital first and small letters after it: the word as the list writes it in small
+    // letters.
+    if (first == std::string_view::npos || !isCapital(word[first]))
+        return false;
+    for (std::size_t i = first + 1; i < word.size(); ++i) {
+        if (isCapital(word[i]))
+            return false;
+    }
+    std::string lowered(word);
+    lowered[first] = lowerCapitals(word[first]);
+    return containsExactly(lowered);
+}
+
+bool KnownWords::isKnown(QStringView word) const
+{
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(word.size()));
+    for (const QChar c : word) {
+        char b = 0;
+        if (!lexicon::codepage::tryNarrow(c, b))
+            return false;
+        bytes.push_back(b);
+    }
+    if (knownAsWritten(bytes))
+        return true;
+    if (bytes.find('-') == std::string::npos)
+        return false;
+    // Each part of a word with hyphens.
+    std::size_t begin = 0;
+    while (begin <= bytes.size()) {
+        std::size_t end = bytes.find('-', begin);
+        if (end == std::string::npos)
+            end = bytes.size();
+        if (!knownAsWritten(std::string_view(bytes).substr(begin, end - begin)))
+            return false;
+        begin = end + 1;
+    }
+    return true;
+}
+
+std::size_t KnownWords::memoryUsage() const
+{
+    std::size_t bytes =
+        words_.capacity() * sizeof(std::string_view) + slots_.capacity() * sizeof(std::uint32_t);
+    for (const std::string& word : split_)
+        bytes += sizeof(std::string) + word.capacity();
+    return bytes;
+}
+
+} // namespace search
