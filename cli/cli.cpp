@@ -13,8 +13,10 @@
 #include "search/cacheuse.h"
 #include "search/ordercache.h"
 #include "search/soundcache.h"
+#include "textcheckanswers.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <future>
@@ -36,12 +38,13 @@ const QString kUsageText =
     "                [exact|klank|vol|klinker] [--lettergrepen N] [--zonder-plaatsnamen]\n"
     "  tolvenaar-cli [--map MAP] vertaal nederlands|brammels WOORD [--kaal]\n"
     "  tolvenaar-cli [--map MAP] lettergrepen nederlands|brammels TEKST\n"
+    "  tolvenaar-cli [--map MAP] nakijken nederlands|brammels [BESTAND|-]\n"
     "  tolvenaar-cli [--map MAP] voegtoe NEDERLANDS BRAMMELS [--betekenis TEKST]\n"
     "  tolvenaar-cli [--map MAP] info\n"
     "  tolvenaar-cli [--map MAP] controleer\n"
     "  tolvenaar-cli --help | -h | --version\n"
     "  (--json voor of na de opdracht: bij woord, spelling, rijm, rijmop, vertaal,\n"
-    "  lettergrepen, info)\n"_s;
+    "  lettergrepen, nakijken, info)\n"_s;
 
 const QString kHelpText =
     u"tolvenaar-cli: de woordenlijst Nederlands-Brammels en de rijmzoeker van Tolvenaar,\n"
@@ -117,6 +120,23 @@ const QString kHelpText =
     "           gedicht (de woorden opgeteld; leestekens tellen niet). Nederlands naar\n"
     "           de uitspraak, Brammels naar de klinkergroepen van de spelling (een\n"
     "           trema begint een nieuwe).\n"
+    "  nakijken De woorden van een tekst (BESTAND, of de standaardinvoer bij - of\n"
+    "           zonder BESTAND) die de woordenlijst van de gekozen taal niet kent: in\n"
+    "           het Brammels de Brammelse woorden en de Brammelse plaatsnamen, in het\n"
+    "           Nederlands de Nederlandse. Een woord is letters, met een apostrof of\n"
+    "           koppelteken erin zoals de woordenlijst ze schrijft ('t, zo'n); een\n"
+    "           woord tussen apostrofs als aanhalingstekens ('dak') is het woord\n"
+    "           ertussen. Een woord is bekend zoals de lijst het schrijft, met een\n"
+    "           hoofdletter vooraan (het begin van een zin), of helemaal in\n"
+    "           hoofdletters; een plaatsnaam houdt zijn hoofdletter. Een woord met\n"
+    "           koppeltekens is ook bekend als elk deel het is. Elk onbekend woord op\n"
+    "           een regel: REGEL:KOLOM, een tab, het woord, een tab en hooguit vijf\n"
+    "           woorden die erop lijken, de beste eerst, gescheiden door \", \" (regels\n"
+    "           en kolommen in tekens, vanaf 1). Van de standaardinvoer wordt elke\n"
+    "           regel beantwoord zodra hij gelezen is, en dat antwoord eindigt met een\n"
+    "           lege regel: een ander programma stuurt een regel en wacht tot die lege\n"
+    "           regel. Afsluitwaarde 0 als alle woorden bekend zijn, 1 als er een\n"
+    "           onbekend is.\n"
     "  info     Hoeveel Brammelse woorden en plaatsnamen de woordenlijst bevat.\n"
     "  controleer\n"
     "           Voor wie de woordenlijst bijhoudt: wat in de platte bronnen (of, waar\n"
@@ -132,21 +152,24 @@ const QString kHelpText =
     "             woorden, komt op de standaardfoutuitvoer als \"aantal: 12 van 40\".\n"
     "  --zonder-plaatsnamen\n"
     "             Bij rijm en rijmop: zonder de plaatsnamen.\n"
-    "  --json     Bij woord, spelling, rijm, rijmop, vertaal, lettergrepen en info: het\n"
-    "             antwoord als een JSON-object per vraag, een per regel (JSON Lines,\n"
-    "             UTF-8). woord, rijm en rijmop: {\"tekst\", \"aantal\", \"woorden\":\n"
+    "  --json     Bij woord, spelling, rijm, rijmop, vertaal, lettergrepen, nakijken en\n"
+    "             info: het antwoord als een JSON-object per vraag, een per regel (JSON\n"
+    "             Lines, UTF-8). woord, rijm en rijmop: {\"tekst\", \"aantal\", \"woorden\":\n"
     "             [{\"woord\", \"plaatsnaam\", \"taal\", \"lettergrepen\"}]} (rijmop ook met\n"
     "             \"uitgang\"; met --lettergrepen ook met \"gevonden\", het aantal zonder\n"
     "             die beperking; vol en klinker zonder de uitspraak van elk woord ook\n"
     "             met \"onvolledig\": true, zonder espeak-ng met \"zonder_uitspraak\":\n"
-    "             true; \"taal\" is Brammels voor de Brammelse naam\n"
-    "             van een plaats bij Nederlands zoeken; woord met \"bedoeld\":\n"
-    "             [{\"woord\", \"taal\"}] als het niets vindt); spelling: {\"tekst\",\n"
-    "             \"bekend\", \"woorden\": [{\"woord\", \"taal\"}]}; vertaal: {\"woord\",\n"
-    "             \"vertalingen\": [{\"woord\", \"soort\", \"betekenis\", \"zie_ook\"}]};\n"
-    "             lettergrepen: {\"tekst\",\n"
-    "             \"lettergrepen\"}; info: {\"woorden\", \"plaatsnamen\"}. Met - zonder\n"
-    "             regels \"# TEKST\". Het mag voor of na de opdracht staan.\n"
+    "             true; \"taal\" is Brammels voor de Brammelse naam van een plaats bij\n"
+    "             Nederlands zoeken; woord met \"bedoeld\": [{\"woord\", \"taal\"}] als\n"
+    "             het niets vindt); spelling: {\"tekst\", \"bekend\", \"woorden\":\n"
+    "             [{\"woord\", \"taal\"}]}; vertaal: {\"woord\", \"vertalingen\":\n"
+    "             [{\"woord\", \"soort\", \"betekenis\", \"zie_ook\"}]}; lettergrepen:\n"
+    "             {\"tekst\", \"lettergrepen\"}; nakijken: een object per onbekend woord\n"
+    "             {\"regel\", \"kolom\", \"woord\", \"bedoeld\": [...]}, en van de\n"
+    "             standaardinvoer na elke regel {\"regel\", \"onbekend\"} (het aantal\n"
+    "             onbekende woorden erop) in plaats van de lege regel; info: {\"woorden\",\n"
+    "             \"plaatsnamen\"}. Met - zonder regels \"# TEKST\". Het mag voor of na de\n"
+    "             opdracht staan.\n"
     "  --help, -h Deze uitleg.\n"
     "  --version  Het versienummer.\n"
     "\n"
@@ -185,7 +208,8 @@ const QString kHelpText =
     "De woorden van een opdracht (woord, nederlands, klank, ...) mogen in\n"
     "hoofdletters of kleine letters.\n"
     "Afsluitwaarde: 0 gelukt (ook als er niets gevonden is; bij controleer: geen\n"
-    "meldingen), 1 controleer heeft meldingen, 2 verkeerd gebruik of een geweigerd\n"
+    "meldingen; bij nakijken: alle woorden bekend), 1 controleer heeft meldingen of\n"
+    "nakijken onbekende woorden, 2 verkeerd gebruik of een geweigerd\n"
     "woordpaar, 3 bestanden van de woordenlijst ontbreken, 4 een bestand kan niet\n"
     "gelezen of geschreven worden, of het antwoord kan niet geschreven worden (een\n"
     "volle schijf, een gesloten pijp) of de standaardinvoer niet gelezen.\n"_s;
@@ -367,6 +391,39 @@ int answerEachLine(Answers& answers, QIODevice& in, bool asJson, bool orderWante
     return kOk;
 }
 
+// nakijken: the lines of `in` (a file named `source`, or standard input when that is
+// empty), each checked and answered before the next is read; 1 when a word was not known.
+int checkLines(TextCheckAnswers& answers, QIODevice& in, const QString& source, QTextStream& err)
+{
+    InputLines lines(in, InputLines::kLongestLine, InputLines::Blank::Kept);
+    const QString from = source.isEmpty() ? u"de standaardinvoer"_s : source;
+    for (InputLines::Status status = lines.next(); status != InputLines::Status::End;
+         status = lines.next()) {
+        switch (status) {
+        case InputLines::Status::NotUtf8:
+            err << "tolvenaar-cli: regel " << lines.lineNumber() << " van " << from
+                << " is geen UTF-8\n";
+            return kUsage;
+        case InputLines::Status::TooLong:
+            err << "tolvenaar-cli: regel " << lines.lineNumber() << " van " << from
+                << " is langer dan 1 MiB\n";
+            return kUsage;
+        case InputLines::Status::ReadError:
+            err << "tolvenaar-cli: " << from << " kon niet gelezen worden";
+            if (lines.lineNumber() > 0)
+                err << " na regel " << lines.lineNumber();
+            err << ": " << lines.errorString() << '\n';
+            return kDataError;
+        case InputLines::Status::Text:
+        case InputLines::Status::End:
+            break;
+        }
+        if (!answers.answerLine(lines.lineNumber(), lines.text()))
+            return kDataError; // nobody reads the answers any more, or the disk is full
+    }
+    return answers.foundUnknown() ? kUnknownWords : kOk;
+}
+
 // The command and its answer, written to `out` and `err` (as far as they take it).
 int answerCommand(QStringList args, QTextStream& out, QTextStream& err, QIODevice* in,
                   const Options& options)
@@ -427,12 +484,13 @@ int answerCommand(QStringList args, QTextStream& out, QTextStream& err, QIODevic
                                    ? 2
                                : rhymes ? 3
                                         : -1;
-    if (expected < 0)
+    const bool checksText = command == u"nakijken"_s;
+    if (expected < 0 && !checksText)
         return usageError(err, u"onbekende opdracht: "_s + command);
-    if (args.size() != expected)
+    if (checksText ? args.size() < 1 || args.size() > 2 : args.size() != expected)
         return usageError(err, u"verkeerd aantal argumenten voor "_s + command);
     std::optional<search::Languages> languages;
-    if (expected > 0 && command != u"voegtoe"_s && !(languages = language(args[0])))
+    if ((expected > 0 || checksText) && command != u"voegtoe"_s && !(languages = language(args[0])))
         return usageError(err, u"onbekende taal: "_s + args[0]);
     std::optional<search::RhymeKind> kind;
     if (const qsizetype at = command == u"rijm"_s     ? 1
@@ -443,6 +501,16 @@ int answerCommand(QStringList args, QTextStream& out, QTextStream& err, QIODevic
 
     if (command == u"controleer"_s)
         return check(dir, out, err);
+
+    // nakijken BESTAND: the file opened before the word list is read.
+    const QString textFile =
+        checksText && args.size() == 2 && args[1] != u"-"_s ? args[1] : QString();
+    QFile text(textFile);
+    if (!textFile.isEmpty() && !text.open(QIODevice::ReadOnly)) {
+        err << "tolvenaar-cli: " << textFile << " kan niet gelezen worden: " << text.errorString()
+            << '\n';
+        return kDataError;
+    }
 
     // The order of all words that a start of the window (or an earlier run) kept for this
     // word list, so that a search reads its words off in order instead of sorting them:
@@ -497,6 +565,15 @@ int answerCommand(QStringList args, QTextStream& out, QTextStream& err, QIODevic
         out << present::wordCountLine(lexicon.aantalwoorden()) << '\n'
             << present::placeCountLine(lexicon.index4()) << '\n';
         return kOk;
+    }
+
+    if (checksText) {
+        TextCheckAnswers answers(lexicon, *languages, orderFile,
+                                 search::ordercache::orderFor(keptOrder.get(), lexicon), asJson,
+                                 textFile.isEmpty(), out);
+        if (!textFile.isEmpty())
+            return checkLines(answers, text, textFile, err);
+        return in ? checkLines(answers, *in, {}, err) : kOk;
     }
 
     Sounds sounds;

@@ -16,7 +16,8 @@ namespace cli {
 
 // Exit statuses.
 inline constexpr int kOk = 0;
-inline constexpr int kFindings = 1; // controleer found something to report
+inline constexpr int kFindings = 1;     // controleer found something to report
+inline constexpr int kUnknownWords = 1; // nakijken found a word the list does not know
 inline constexpr int kUsage = 2;
 inline constexpr int kMissingData = 3;
 inline constexpr int kDataError = 4;

@@ -44,7 +44,7 @@ InputLines::Status InputLines::next()
         text_ = utf8.decode(line);
         if (utf8.hasError())
             return stop(Status::NotUtf8);
-        if (!text_.trimmed().isEmpty())
+        if (blank_ == Blank::Kept || !text_.trimmed().isEmpty())
             return Status::Text;
     }
     text_.clear();

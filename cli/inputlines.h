@@ -8,7 +8,8 @@ namespace cli {
 
 // The texts a script hands tolvenaar-cli on its standard input in place of one ("-"): one a
 // line, in UTF-8; a last line without a line end counts, a carriage return before the line
-// end is dropped, and blank lines are passed over. A line is read as soon as its line end
+// end is dropped, and blank lines are passed over (unless kept: a text checked line by
+// line). A line is read as soon as its line end
 // has come, so that a program that writes a line and waits for the answer gets it; no more
 // than the longest line allowed is ever held.
 class InputLines
@@ -17,8 +18,15 @@ public:
     // The longest line taken, in bytes, its line end not counted.
     static constexpr qsizetype kLongestLine = qsizetype{1} << 20;
 
-    explicit InputLines(QIODevice& device, qsizetype longestLine = kLongestLine)
-        : device_(device), longestLine_(longestLine)
+    enum class Blank
+    {
+        PassedOver,
+        Kept,
+    };
+
+    explicit InputLines(QIODevice& device, qsizetype longestLine = kLongestLine,
+                        Blank blank = Blank::PassedOver)
+        : device_(device), longestLine_(longestLine), blank_(blank)
     {}
 
     enum class Status
@@ -43,6 +51,7 @@ private:
 
     QIODevice& device_;
     const qsizetype longestLine_;
+    const Blank blank_;
     QString text_;
     int lineNumber_ = 0;
     bool stopped_ = false;

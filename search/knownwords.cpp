@@ -182,19 +182,20 @@ bool KnownWords::isKnown(QStringView word) const
     }
     if (knownAsWritten(bytes))
         return true;
-    if (bytes.find('-') == std::string::npos)
-        return false;
-    // Each part of a word with hyphens.
-    std::size_t begin = 0;
-    while (begin <= bytes.size()) {
-        std::size_t end = bytes.find('-', begin);
-        if (end == std::string::npos)
-            end = bytes.size();
-        if (!knownAsWritten(std::string_view(bytes).substr(begin, end - begin)))
-            return false;
-        begin = end + 1;
+    return knownInParts(bytes);
+}
+
+bool KnownWords::knownInParts(std::string_view word) const
+{
+    // The first part up to each hyphen in turn, as the list may hold words with hyphens
+    // (Sint-Jan-kroai: Sint-Jan and kroai).
+    for (std::size_t hyphen = word.find('-'); hyphen != std::string_view::npos;
+         hyphen = word.find('-', hyphen + 1)) {
+        if (knownAsWritten(word.substr(0, hyphen)) &&
+            (knownAsWritten(word.substr(hyphen + 1)) || knownInParts(word.substr(hyphen + 1))))
+            return true;
     }
-    return true;
+    return false;
 }
 
 std::size_t KnownWords::memoryUsage() const

@@ -26,7 +26,8 @@ public:
     // Whether `word` (one word, as wordsOfLine() gives it) is known, in the capitals the
     // list allows: as it is written there; with a capital first where the list writes a
     // small letter (the start of a sentence); or all in capitals. A word with hyphens is
-    // also known when each of its parts is. A character the word list cannot hold is
+    // also known when each of its parts is (a part
+    // may hold hyphens itself, where the list has it so). A character the word list cannot hold is
     // never known.
     bool isKnown(QStringView word) const;
 
@@ -41,6 +42,9 @@ public:
 private:
     void add(std::string_view word);
     bool knownAsWritten(std::string_view word) const;
+    // Whether the parts of a word between its hyphens are known, a part with hyphens of
+    // its own as the list writes it.
+    bool knownInParts(std::string_view word) const;
     // The slot of the first word whose text in small letters is `folded`, or of the empty
     // slot where it would go; `exact` (not empty) asks for that text instead (`folded` is
     // then only hashed, and may be the text itself).

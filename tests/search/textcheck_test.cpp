@@ -76,14 +76,15 @@ TEST_F(KnownWordsTest, AWordIsKnownInTheCapitalsTheListAllows)
         QString word;
         bool known;
     } cases[] = {
-        {u"kroai"_s, true},     {u"Kroai"_s, true},    {u"KROAI"_s, true},
-        {u"kRoai"_s, false},    {u"bloêm"_s, true},    {u"BLOÊM"_s, true},
-        {u"bloem"_s, false},    {u"Brammel"_s, true},  {u"BRAMMEL"_s, true},
-        {u"brammel"_s, false},  {u"'t"_s, true},       {u"'T"_s, true},
-        {u"zo'n"_s, true},      {u"Zo'n"_s, true},     {u"op"_s, true}, // a word of an entry
-        {u"dak"_s, true},       {u"McDonald"_s, true}, {u"MCDONALD"_s, true},
-        {u"Mcdonald"_s, false}, {u"kip-kap"_s, true},  {u"kroai-dak"_s, true}, // each part known
-        {u"kip-dak"_s, false},  {u"kraai"_s, false},   {u"Brammelo"_s, false}, // Dutch
+        {u"kroai"_s, true},     {u"Kroai"_s, true},       {u"KROAI"_s, true},
+        {u"kRoai"_s, false},    {u"bloêm"_s, true},       {u"BLOÊM"_s, true},
+        {u"bloem"_s, false},    {u"Brammel"_s, true},     {u"BRAMMEL"_s, true},
+        {u"brammel"_s, false},  {u"'t"_s, true},          {u"'T"_s, true},
+        {u"zo'n"_s, true},      {u"Zo'n"_s, true},        {u"op"_s, true}, // a word of an entry
+        {u"dak"_s, true},       {u"McDonald"_s, true},    {u"MCDONALD"_s, true},
+        {u"Mcdonald"_s, false}, {u"kip-kap"_s, true},     {u"kroai-dak"_s, true}, // each part known
+        {u"kip-dak"_s, false},  {u"kip-kap-dak"_s, true}, {u"dak-kip-kap"_s, true},
+        {u"kip-kap-"_s, false}, {u"kraai"_s, false},      {u"Brammelo"_s, false}, // Dutch
         {u"kroaiΩ"_s, false},   {u""_s, false},
     };
     for (const auto& c : cases)
