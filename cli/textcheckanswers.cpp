@@ -31,7 +31,7 @@ const QStringList& TextCheckAnswers::suggestionsFor(const QString& word)
     auto found = suggestions_.find(word);
     if (found == suggestions_.end())
         found = suggestions_.insert(
-            word, search::spellingSuggestions(searcher_, language_, word, kSuggestions));
+            word, search::spellingSuggestions(known_, searcher_, language_, word, kSuggestions));
     return *found;
 }
 

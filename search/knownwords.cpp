@@ -3,6 +3,7 @@
 #include "lexicon/codepage.h"
 #include "textwords.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 
@@ -73,7 +74,15 @@ bool equalFolded(std::string_view word, std::string_view folded)
 
 KnownWords::KnownWords(const lexicon::Lexicon& lexicon, Languages language)
 {
-    slots_.assign(1024, 0);
+    // Room for every entry as a word of its own, at most half full; entries of more than
+    // one word may make it grow.
+    std::size_t entries = 0;
+    for (const lexicon::Column column : lexicon::kColumns) {
+        if (lexicon::isDutch(column) ? language.dutch : language.dialect)
+            entries += static_cast<std::size_t>(lexicon.table(column).count());
+    }
+    slots_.assign(std::bit_ceil(std::max<std::size_t>(1024, 2 * entries)), 0);
+    words_.reserve(entries);
     for (const lexicon::Column column : lexicon::kColumns) {
         const bool wanted = lexicon::isDutch(column) ? language.dutch : language.dialect;
         if (!wanted)
@@ -99,11 +108,12 @@ KnownWords::KnownWords(const lexicon::Lexicon& lexicon, Languages language)
 
 void KnownWords::add(std::string_view word)
 {
-    const std::size_t at = find(word, word);
+    const std::size_t hash = foldedHash(word);
+    const std::size_t at = find(hash, word, word);
     if (slots_[at] != 0)
         return;
     words_.push_back(word);
-    slots_[at] = static_cast<std::uint32_t>(words_.size());
+    slots_[at] = slotOf(hash, words_.size() - 1);
     if (2 * words_.size() > slots_.size())
         grow();
 }
@@ -113,28 +123,52 @@ void KnownWords::grow()
     slots_.assign(2 * slots_.size(), 0);
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t i = 0; i < words_.size(); ++i) {
-        std::size_t at = foldedHash(words_[i]) & mask;
+        const std::size_t hash = foldedHash(words_[i]);
+        std::size_t at = hash & mask;
         while (slots_[at] != 0)
             at = (at + 1) & mask;
-        slots_[at] = static_cast<std::uint32_t>(i + 1);
+        slots_[at] = slotOf(hash, i);
     }
 }
 
-std::size_t KnownWords::find(std::string_view folded, std::string_view exact) const
+std::uint64_t KnownWords::slotOf(std::size_t hash, std::size_t index)
+{
+    return (static_cast<std::uint64_t>(hash) & kTag) | (index + 1);
+}
+
+std::size_t KnownWords::find(std::size_t hash, std::string_view folded,
+                             std::string_view exact) const
 {
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t at = foldedHash(folded) & mask;; at = (at + 1) & mask) {
+    const std::uint64_t tag = static_cast<std::uint64_t>(hash) & kTag;
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
         if (slots_[at] == 0)
             return at;
-        const std::string_view word = words_[slots_[at] - 1];
+        if ((slots_[at] & kTag) != tag)
+            continue;
+        const std::string_view word = words_[(slots_[at] & ~kTag) - 1];
         if (exact.empty() ? equalFolded(word, folded) : word == exact)
             return at;
     }
 }
 
+void KnownWords::wordsFoldedTo(std::string_view folded, std::vector<std::string_view>& words) const
+{
+    const std::size_t hash = foldedHash(folded);
+    const std::size_t mask = slots_.size() - 1;
+    const std::uint64_t tag = static_cast<std::uint64_t>(hash) & kTag;
+    for (std::size_t at = hash & mask; slots_[at] != 0; at = (at + 1) & mask) {
+        if ((slots_[at] & kTag) != tag)
+            continue;
+        const std::string_view word = words_[(slots_[at] & ~kTag) - 1];
+        if (equalFolded(word, folded))
+            words.push_back(word);
+    }
+}
+
 bool KnownWords::containsExactly(std::string_view word) const
 {
-    return !word.empty() && slots_[find(word, word)] != 0;
+    return !word.empty() && slots_[find(foldedHash(word), word, word)] != 0;
 }
 
 bool KnownWords::knownAsWritten(std::string_view word) const
@@ -156,7 +190,7 @@ bool KnownWords::knownAsWritten(std::string_view word) const
         return false;
     const std::string folded = lowerCapitals(word);
     if (!small) // all in capitals
-        return slots_[find(folded, {})] != 0;
+        return slots_[find(foldedHash(folded), folded, {})] != 0;
     // A capital first and small letters after it: the word as the list writes it in small
     // letters.
     if (first == std::string_view::npos || !isCapital(word[first]))
@@ -201,7 +235,7 @@ bool KnownWords::knownInParts(std::string_view word) const
 std::size_t KnownWords::memoryUsage() const
 {
     std::size_t bytes =
-        words_.capacity() * sizeof(std::string_view) + slots_.capacity() * sizeof(std::uint32_t);
+        words_.capacity() * sizeof(std::string_view) + slots_.capacity() * sizeof(std::uint64_t);
     for (const std::string& word : split_)
         bytes += sizeof(std::string) + word.capacity();
     return bytes;

@@ -34,6 +34,9 @@ public:
     // Whether a text in the code page is one of the words exactly as written.
     bool containsExactly(std::string_view word) const;
 
+    // The words whose text in small letters is `folded` (in the code page), added to `words`.
+    void wordsFoldedTo(std::string_view folded, std::vector<std::string_view>& words) const;
+
     // Every word once, in the code page, in the order of the tables.
     const std::vector<std::string_view>& words() const { return words_; }
 
@@ -46,16 +49,19 @@ private:
     // its own as the list writes it.
     bool knownInParts(std::string_view word) const;
     // The slot of the first word whose text in small letters is `folded`, or of the empty
-    // slot where it would go; `exact` (not empty) asks for that text instead (`folded` is
-    // then only hashed, and may be the text itself).
-    std::size_t find(std::string_view folded, std::string_view exact) const;
+    // slot where it would go; `exact` (not empty) asks for that text instead. `hash` is
+    // foldedHash() of either.
+    std::size_t find(std::size_t hash, std::string_view folded, std::string_view exact) const;
+    static std::uint64_t slotOf(std::size_t hash, std::size_t index);
     void grow();
 
     std::vector<std::string_view> words_;
     std::deque<std::string> split_; // the words of entries of more than one word
-    // Open addressing by the text in small letters: 0 an empty slot, else 1 + the index in
-    // words_. At most half full.
-    std::vector<std::uint32_t> slots_;
+    // Open addressing by the hash of the text in small letters: 0 an empty slot, else the
+    // hash's upper half (kTag), so that most texts are told apart without reading them, and
+    // 1 + the index in words_. At most half full.
+    static constexpr std::uint64_t kTag = 0xFFFF'FFFF'0000'0000ULL;
+    std::vector<std::uint64_t> slots_;
 };
 
 } // namespace search

@@ -135,18 +135,33 @@ TEST_F(KnownWordsTest, AnUnknownWordIsReportedWhereItStandsAndAQuotedWordWithout
     EXPECT_EQ(unknown[3].start, 33);
 }
 
-TEST_F(KnownWordsTest, SuggestionsAreNearWordsOfTheLanguageInTheWordsCapitals)
+TEST_F(KnownWordsTest, SuggestionsAreWordsOfTheLanguageOneStepAwayElseNearWords)
 {
+    const KnownWords known(lexicon_, kDialect);
     Searcher searcher(lexicon_);
     searcher.prepare();
     searcher.waitUntilPrepared();
-    EXPECT_EQ(spellingSuggestions(searcher, kDialect, u"krooi"_s).value(0), u"kroai"_s);
-    EXPECT_EQ(spellingSuggestions(searcher, kDialect, u"Krooi"_s).value(0), u"Kroai"_s);
-    EXPECT_EQ(spellingSuggestions(searcher, kDialect, u"KROOI"_s).value(0), u"KROAI"_s);
-    EXPECT_EQ(spellingSuggestions(searcher, kDialect, u"bloem"_s).value(0), u"bloêm"_s);
-    EXPECT_EQ(spellingSuggestions(searcher, kDialect, u"brammel"_s).value(0), u"Brammel"_s);
+    const struct
+    {
+        QString word;
+        QString first;
+    } cases[] = {
+        {u"krooi"_s, u"kroai"_s},       // a letter changed
+        {u"Krooi"_s, u"Kroai"_s},       // in the word's capitals
+        {u"KROOI"_s, u"KROAI"_s},       //
+        {u"bloem"_s, u"bloêm"_s},       // an accent
+        {u"brammel"_s, u"Brammel"_s},   // a place keeps its capital
+        {u"kroaai"_s, u"kroai"_s},      // a letter doubled
+        {u"krooim"_s, u"kroai"_s},      // two steps: near words
+        {u"kiep-kaap"_s, u"kip-kap"_s}, // near words
+    };
+    for (const auto& c : cases) {
+        const QStringList suggestions = spellingSuggestions(known, searcher, kDialect, c.word);
+        EXPECT_EQ(suggestions.value(0), c.first)
+            << c.word.toStdString() << ": " << suggestions.join(u' ').toStdString();
+    }
     // Not the Dutch word it equals.
-    EXPECT_FALSE(spellingSuggestions(searcher, kDialect, u"kraai"_s).contains(u"kraai"_s));
+    EXPECT_FALSE(spellingSuggestions(known, searcher, kDialect, u"kraai"_s).contains(u"kraai"_s));
 }
 
 } // namespace
