@@ -192,15 +192,17 @@ bool KnownWords::knownAsWritten(std::string_view word) const
     if (!small) // all in capitals
         return slots_[find(foldedHash(folded), folded, {})] != 0;
     // A capital first and small letters after it: the word as the list writes it in small
-    // letters.
+    // letters. Dutch writes the ij of a word's start in capitals together (IJsbeer).
     if (first == std::string_view::npos || !isCapital(word[first]))
         return false;
-    for (std::size_t i = first + 1; i < word.size(); ++i) {
+    const std::size_t capitals = word.substr(first, 2) == "IJ" ? 2 : 1;
+    for (std::size_t i = first + capitals; i < word.size(); ++i) {
         if (isCapital(word[i]))
             return false;
     }
     std::string lowered(word);
-    lowered[first] = lowerCapitals(word[first]);
+    for (std::size_t i = first; i < first + capitals; ++i)
+        lowered[i] = lowerCapitals(word[i]);
     return containsExactly(lowered);
 }
 

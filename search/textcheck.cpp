@@ -67,9 +67,13 @@ QString writtenAs(QString suggestion, Capitals capitals)
         return suggestion;
     if (capitals == Capitals::All)
         return suggestion.toUpper();
-    for (QChar& c : suggestion) {
-        if (c.isLetter()) {
-            c = c.toUpper();
+    for (qsizetype i = 0; i < suggestion.size(); ++i) {
+        if (suggestion[i].isLetter()) {
+            // Dutch writes the ij of a word's start in capitals together (IJsbeer).
+            const bool ij = suggestion.mid(i, 2) == u"ij";
+            suggestion[i] = suggestion[i].toUpper();
+            if (ij)
+                suggestion[i + 1] = u'J';
             break;
         }
     }

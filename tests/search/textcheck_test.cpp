@@ -64,7 +64,8 @@ protected:
                                   {"zo een", "zo'n"},
                                   {"op het dak", "op 't dak"},
                                   {"McDonald", "McDonald"},
-                                  {"kip", "kip-kap"}},
+                                  {"kip", "kip-kap"},
+                                  {"ijs", "ijs"}},
                                  {{"Brammelo", "Brammel"}});
 };
 
@@ -85,7 +86,8 @@ TEST_F(KnownWordsTest, AWordIsKnownInTheCapitalsTheListAllows)
         {u"Mcdonald"_s, false}, {u"kip-kap"_s, true},     {u"kroai-dak"_s, true}, // each part known
         {u"kip-dak"_s, false},  {u"kip-kap-dak"_s, true}, {u"dak-kip-kap"_s, true},
         {u"kip-kap-"_s, false}, {u"kraai"_s, false},      {u"Brammelo"_s, false}, // Dutch
-        {u"kroaiΩ"_s, false},   {u""_s, false},
+        {u"IJs"_s, true},       {u"Ijs"_s, true},         {u"IJS"_s, true},
+        {u"iJs"_s, false},      {u"kroaiΩ"_s, false},     {u""_s, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(known.isKnown(c.word), c.known) << c.word.toStdString();
@@ -96,7 +98,7 @@ TEST_F(KnownWordsTest, EveryWordOfALanguageIsListedOnce)
     const KnownWords dutch(lexicon_, kDutch);
     std::vector<std::string> words(dutch.words().begin(), dutch.words().end());
     EXPECT_EQ(words, (std::vector<std::string>{"kraai", "bloem", "het", "zo", "een", "op", "dak",
-                                               "McDonald", "kip", "Brammelo"}));
+                                               "McDonald", "kip", "ijs", "Brammelo"}));
 }
 
 TEST_F(KnownWordsTest, ManyWordsSharingTheirSmallLettersAreEachKnownAsWritten)
