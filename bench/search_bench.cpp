@@ -5,11 +5,13 @@
 #include "full_word_list.h"
 #include "lexicon/codepage.h"
 #include "present/translation.h"
+#include "search/knownwords.h"
 #include "search/listmodel.h"
 #include "search/nearwordscache.h"
 #include "search/nearwordsindex.h"
 #include "search/rhymeending.h"
 #include "search/searcher.h"
+#include "search/textcheck.h"
 #include "support/search_oracle.h"
 
 #include <benchmark/benchmark.h>
@@ -349,3 +351,72 @@ BENCHMARK_CAPTURE(BM_RhymesOnAWord, dialect_kroan, kDialect, u"kroan"_s)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+namespace {
+
+// The words the spelling check knows, gathered from the full word list (the first unknown
+// word of a text, or of a language chosen, waits for it).
+void BM_KnownWords(benchmark::State& state, bool dialectSide)
+{
+    const lexicon::Lexicon& lexicon = bench::FullWordList::instance().lexicon();
+    std::size_t words = 0;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const search::KnownWords known(lexicon, dialectSide ? kDialect : kDutch);
+        words = known.words().size();
+        bytes = known.memoryUsage();
+    }
+    state.counters["words"] = static_cast<double>(words);
+    state.counters["MB"] = static_cast<double>(bytes) / 1e6;
+}
+
+// What an unknown word may have been meant as: dialect words of the list spread over it,
+// misspelt as writers do (oa written oo, a letter doubled, an accent dropped), the
+// suggestions of each.
+void BM_SpellingSuggestions(benchmark::State& state)
+{
+    const lexicon::Lexicon& lexicon = bench::FullWordList::instance().lexicon();
+    search::Searcher& searcher = bench::preparedSearcher();
+    const search::KnownWords known(lexicon, kDialect);
+    std::vector<QString> misspelt;
+    for (int i = 1; i <= lexicon.index2() && misspelt.size() < 300; i += 2503) {
+        QString word = lexicon::codepage::widen(lexicon.lijst2[i].dialect);
+        if (word.contains(u' ') || word.size() < 3)
+            continue;
+        switch (misspelt.size() % 3) {
+        case 0:
+            if (word.contains(u"oa"_s)) {
+                word.replace(u"oa"_s, u"oo"_s);
+                break;
+            }
+            [[fallthrough]];
+        case 1:
+            word.append(word.back());
+            break;
+        default:
+            word = word.normalized(QString::NormalizationForm_D);
+            word.removeIf([](QChar c) { return c.isMark(); });
+            word.insert(word.size() / 2, u'x');
+        }
+        if (!known.isKnown(word))
+            misspelt.push_back(word);
+    }
+    std::size_t offered = 0;
+    for (auto _ : state) {
+        offered = 0;
+        for (const QString& word : misspelt)
+            offered += static_cast<std::size_t>(
+                search::spellingSuggestions(known, searcher, kDialect, word).size());
+    }
+    state.counters["words"] = static_cast<double>(misspelt.size());
+    state.counters["ms_per_word"] = benchmark::Counter(
+        static_cast<double>(misspelt.size()) * 1e-3,
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["offered"] = static_cast<double>(offered);
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(BM_KnownWords, dialect, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KnownWords, dutch, false)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpellingSuggestions)->Unit(benchmark::kMillisecond);
