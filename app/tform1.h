@@ -160,7 +160,7 @@ public:
     QAction* backCommand() const { return backCommand_; }
     QAction* forwardCommand() const { return forwardCommand_; }
     QAction* addWordCommand() const { return addWordCommand_; }
-    QAction* spellingDictionaryCommand() const { return spellingDictionaryCommand_; }
+    QAction* spellingDictionaryCommand() const { return dictionaryCommand_; }
     QAction* syllablesCommand(int choice) const
     {
         return syllablesCommands_.at(static_cast<std::size_t>(choice));
@@ -189,11 +189,10 @@ private:
     // commands below; Tab's order; how the controls follow the window when it grows; which
     // handler each control's event runs.
     void createControls();
-    void createSearchPanel(); // the fields, their buttons, the source language, the words found
-    void createResultPanel(); // the target language and the translations
-    void createCommands();    // "?", "Info", "Einde", the hidden "sort2", Ctrl+C and F1
-    void
-    createHistoryCommands(); // Alt+Left, Alt+Right and the mouse's buttons; Ctrl+N, Ctrl+Shift+W
+    void createSearchPanel();     // the fields, their buttons, the source language, the words found
+    void createResultPanel();     // the target language and the translations
+    void createCommands();        // "?", "Info", "Einde", the hidden "sort2", Ctrl+C and F1
+    void createHistoryCommands(); // Alt+Left, Alt+Right, the mouse's buttons; Ctrl+N, Ctrl+Shift+W
     void createNarrowingCommands(); // Ctrl+0 to Ctrl+6, Ctrl+P
     void followTheWindowsSize();
     void chainTabOrder();
@@ -260,40 +259,39 @@ private:
     QDir folderAsked_;              // the folder to open when the window is first shown
     int aantalwoorden_ = 0;         // counted afresh by "Info"
 
-    QFrame* Panel2 = nullptr;                             // the line along the top
-    QLabel* Label2 = nullptr;                             // the title, "Brammels Tolvenaar"
-    QPushButton* Button11 = nullptr;                      // "?": the help
-    QFrame* Panel4 = nullptr;                             // the search panel
-    QLabel* Label6 = nullptr;                             // its caption, "Zoekscherm"
-    QLineEdit* Edit6 = nullptr;                           // the counter of words found, "[N]"
-    QComboBox* ComboBox1 = nullptr;                       // the source language
-    toolkit::ListBox* ListBox1 = nullptr;                 // the search list: the words found
-    QLabel* Label1 = nullptr;                             // the word field's caption
-    toolkit::KeyPressEdit* Edit3 = nullptr;               // the word field: what to look up
-    QPushButton* Button9 = nullptr;                       // "Zoek": the word lookup
-    QLabel* Label8 = nullptr;                             // the ending field's caption
-    toolkit::KeyPressEdit* Edit4 = nullptr;               // the ending field: what to rhyme on
-    QPushButton* Button2 = nullptr;                       // "Zoek": the rhyme search
-    QLabel* Label11 = nullptr;                            // the rhyme kind's caption, "Soort rijm"
-    QComboBox* ComboBox3 = nullptr;                       // the rhyme kind: exact or by sound
-    QFrame* Panel1 = nullptr;                             // the result panel
-    QLabel* Label10 = nullptr;                            // its caption, "Resultaten"
-    QComboBox* ComboBox2 = nullptr;                       // the target language
-    toolkit::ListBox* ListBox2 = nullptr;                 // the result list: the translations
-    QPushButton* Button4 = nullptr;                       // "Info"
-    QPushButton* Button3 = nullptr;                       // "Einde"
-    QPushButton* Button10 = nullptr;                      // "sort2", hidden: the rhyme order
-    QAction* Rechts1 = nullptr;                           // the copy command, Ctrl+C
-    QAction* rhymeCommand_ = nullptr;                     // the rhymes on a chosen word, Ctrl+R
-    toolkit::MenuShortcuts* MainMenu1 = nullptr;          // makes Ctrl+C pre-empt a focused field
-    toolkit::Announcer* announcer_ = nullptr;             // says what a search found
-    QAction* backCommand_ = nullptr;                      // Alt+Left: the search before
-    QAction* forwardCommand_ = nullptr;                   // Alt+Right: the search after
-    QAction* addWordCommand_ = nullptr;                   // Ctrl+N: a word added
-    QAction* spellingDictionaryCommand_ = nullptr;        // Ctrl+Shift+W: the spelling dictionary
-    FolderChooser chooseFolder_ = chooseFolderWithDialog; // its folder
-    std::array<QAction*, 7> syllablesCommands_{};         // Ctrl+0 to Ctrl+6: the syllables
-    QAction* withoutPlacesCommand_ = nullptr;             // Ctrl+P: "Zonder plaatsnamen"
+    QFrame* Panel2 = nullptr;                     // the line along the top
+    QLabel* Label2 = nullptr;                     // the title, "Brammels Tolvenaar"
+    QPushButton* Button11 = nullptr;              // "?": the help
+    QFrame* Panel4 = nullptr;                     // the search panel
+    QLabel* Label6 = nullptr;                     // its caption, "Zoekscherm"
+    QLineEdit* Edit6 = nullptr;                   // the counter of words found, "[N]"
+    QComboBox* ComboBox1 = nullptr;               // the source language
+    toolkit::ListBox* ListBox1 = nullptr;         // the search list: the words found
+    QLabel* Label1 = nullptr;                     // the word field's caption
+    toolkit::KeyPressEdit* Edit3 = nullptr;       // the word field: what to look up
+    QPushButton* Button9 = nullptr;               // "Zoek": the word lookup
+    QLabel* Label8 = nullptr;                     // the ending field's caption
+    toolkit::KeyPressEdit* Edit4 = nullptr;       // the ending field: what to rhyme on
+    QPushButton* Button2 = nullptr;               // "Zoek": the rhyme search
+    QLabel* Label11 = nullptr;                    // the rhyme kind's caption, "Soort rijm"
+    QComboBox* ComboBox3 = nullptr;               // the rhyme kind: exact or by sound
+    QFrame* Panel1 = nullptr;                     // the result panel
+    QLabel* Label10 = nullptr;                    // its caption, "Resultaten"
+    QComboBox* ComboBox2 = nullptr;               // the target language
+    toolkit::ListBox* ListBox2 = nullptr;         // the result list: the translations
+    QPushButton* Button4 = nullptr;               // "Info"
+    QPushButton* Button3 = nullptr;               // "Einde"
+    QPushButton* Button10 = nullptr;              // "sort2", hidden: the rhyme order
+    QAction* Rechts1 = nullptr;                   // the copy command, Ctrl+C
+    QAction* rhymeCommand_ = nullptr;             // the rhymes on a chosen word, Ctrl+R
+    toolkit::MenuShortcuts* MainMenu1 = nullptr;  // makes Ctrl+C pre-empt a focused field
+    toolkit::Announcer* announcer_ = nullptr;     // says what a search found
+    QAction* backCommand_ = nullptr;              // Alt+Left: the search before
+    QAction* forwardCommand_ = nullptr;           // Alt+Right: the search after
+    QAction* addWordCommand_ = nullptr;           // Ctrl+N: a word added
+    QAction* dictionaryCommand_ = nullptr;        // Ctrl+Shift+W: the spelling dictionary
+    std::array<QAction*, 7> syllablesCommands_{}; // Ctrl+0 to Ctrl+6: the syllables
+    QAction* withoutPlacesCommand_ = nullptr;     // Ctrl+P: "Zonder plaatsnamen"
 
     std::unique_ptr<Selectors> selectors_;           // the languages and the rhyme kind chosen
     std::unique_ptr<SearchLists> lists_;             // what the two lists show
@@ -307,4 +305,6 @@ private:
 
     TForm2* form2_ = nullptr;
     TForm4* form4_ = nullptr;
+    // What asks for the folder of the spelling dictionary.
+    FolderChooser chooseFolder_ = chooseFolderWithDialog;
 };

@@ -189,11 +189,11 @@ void TForm1::createHistoryCommands()
             }));
 
     // Ctrl+Shift+W: the spelling dictionary of the Brammels words.
-    spellingDictionaryCommand_ = new QAction(u"Spellingwoordenboek maken"_s, this);
-    spellingDictionaryCommand_->setShortcut(spellingDictionaryShortcut());
-    spellingDictionaryCommand_->setShortcutContext(Qt::WindowShortcut);
-    addAction(spellingDictionaryCommand_);
-    connect(spellingDictionaryCommand_, &QAction::triggered, this, toolkit::guarded([this] {
+    dictionaryCommand_ = new QAction(u"Spellingwoordenboek maken"_s, this);
+    dictionaryCommand_->setShortcut(spellingDictionaryShortcut());
+    dictionaryCommand_->setShortcutContext(Qt::WindowShortcut);
+    addAction(dictionaryCommand_);
+    connect(dictionaryCommand_, &QAction::triggered, this, toolkit::guarded([this] {
                 if (QApplication::activeWindow() == this)
                     makeSpellingDictionary();
             }));
