@@ -13,6 +13,7 @@ namespace {
 [[noreturn]] void zipFailed(zip_error_t* error)
 {
     const QString reason = QString::fromUtf8(zip_error_strerror(error));
+    zip_error_fini(error); // the text made for it
     throw lexicon::Error(u"Het pakket voor LibreOffice kon niet gemaakt worden: "_s + reason);
 }
 
@@ -48,7 +49,9 @@ QByteArray zipArchive(const std::vector<ZipEntry>& entries)
             zip_source_free(file);
             break;
         }
-        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 9);
+        // zlib's usual level: at full size the archive is as small as at the highest (3 MB
+        // of an 11 MB .dic) in half the time.
+        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 6);
     }
     if (zip_error_code_zip(zip_get_error(archive)) != ZIP_ER_OK) {
         zip_error_set(&error, zip_error_code_zip(zip_get_error(archive)),

@@ -14,7 +14,7 @@ struct ZipEntry
     QByteArray bytes;
 };
 
-// A zip archive of `entries`, in that order, compressed (deflate), made in memory.
+// A zip archive of `entries`, in that order, compressed (deflate, level 6), made in memory.
 // Throws lexicon::Error when the zip library fails.
 QByteArray zipArchive(const std::vector<ZipEntry>& entries);
 
