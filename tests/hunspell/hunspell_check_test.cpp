@@ -112,12 +112,22 @@ TEST_F(SampleDictionary, UsualMisspellingsAreRejectedWithTheListsWordAmongTheFir
         QString written;
         QString meant;
     } cases[] = {
-        {u"bloem"_s, u"bloêm"_s},  // the accent left out (MAP)
-        {u"krooi"_s, u"kroai"_s},  // oo for oa (REP)
+        {u"bloem"_s, u"bloêm"_s},  // the accent left out
+        {u"krooi"_s, u"kroai"_s},  // oo for oa
         {u"Krooi"_s, u"Kroai"_s},  // at the start of a sentence
         {u"bèd"_s, u"bèt"_s},      // another letter: hunspell's own steps
         {u"boas"_s, u"boas"_s},    // a word of the list, for contrast below
         {u"broeer"_s, u"broêr"_s}, // a letter doubled and the accent left out
+        // Two letters for one, or one for two: hunspell's own steps do not find these,
+        // the spelling variants (REP) do.
+        {u"choan"_s, u"goan"_s},    // ch for g
+        {u"broond"_s, u"braand"_s}, // oo for aa
+        {u"haaj"_s, u"hooj"_s},     // aa for oo
+        {u"wache"_s, u"wage"_s},
+        // Two accents left out or another accent: the accented letters (MAP).
+        {u"peerd"_s, u"pèèrd"_s},
+        {u"kléén"_s, u"klèèn"_s},
+        {u"Zuuderkerk"_s, u"Zuudèrkèrk"_s}, // a place
     };
     QStringList asked;
     for (const auto& c : cases)
