@@ -30,6 +30,11 @@ QKeySequence withoutPlacesShortcut()
     return QKeySequence(Qt::CTRL | Qt::Key_P);
 }
 
+QKeySequence spellingDictionaryShortcut()
+{
+    return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W);
+}
+
 void popUpListMenu(QWidget* window, QPoint globalPos, const ListMenuState& state,
                    const ListMenuCommands& commands)
 {
@@ -49,6 +54,8 @@ void popUpListMenu(QWidget* window, QPoint globalPos, const ListMenuState& state
     if (state.offersLookUp)
         add(menu, u"&Opzoeken\tEnter"_s, state.canLookUp, commands.lookUp);
     add(menu, u"Woord &toevoegen…\tCtrl+N"_s, true, commands.addWord);
+    add(menu, u"&Spellingwoordenboek maken…\t"_s + shownShortcut(spellingDictionaryShortcut()),
+        true, commands.spellingDictionary);
     menu->addSeparator();
 
     // The rhyme lists narrowed: one choice of syllables, checked, and the place names.

@@ -315,6 +315,7 @@ void TForm1::showListMenu(toolkit::ListBox* list, QPoint globalPos, bool onEntry
                    .rhymes = [this, chosen] { rhymeOn(*chosen); },
                    .lookUp = [this, chosen] { goToWord(*chosen); },
                    .addWord = [this] { addWord(); },
+                   .spellingDictionary = [this] { makeSpellingDictionary(); },
                    .syllables = [this](int choice) { chooseSyllables(choice); },
                    .withoutPlaces = [this] { toggleWithoutPlaces(); },
                    .back = [this] { goBack(); },

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/searchlists.h"
+#include "app/spellingdictionary.h"
 #include "search/history.h"
 #include "search/openwordlist.h"
 #include "search/pronouncer.h"
@@ -43,7 +44,8 @@ class MenuShortcuts;
 // - the selectors' choices: Selectors;
 // - what the two lists show: SearchLists (with the syllables: SyllableColumn);
 // - what is kept between runs (the history, the size, "Zonder plaatsnamen"): KeptState;
-// - the lists' menu: listmenu.h; adding a word: addingwords.h;
+// - the lists' menu: listmenu.h; adding a word: addingwords.h; the spelling dictionary:
+//   spellingdictionary.h;
 // - the rhymes: the kind, Ctrl+R and what narrows a rhyme list in tform1rhymes.cpp, how
 //   far the pronunciations are: SoundProgressWatch.
 class TForm1 : public QWidget
@@ -127,6 +129,15 @@ public:
     std::optional<QString> addPair(const QString& dutch, const QString& brammels,
                                    const QString& meaning);
 
+    // Ctrl+Shift+W, "Spellingwoordenboek maken…": a folder asked (the folder chooser), the
+    // spelling dictionary of the open list's Brammels words written into it, under a wait
+    // cursor, and a note on how to install it shown and said. Nothing when no folder is
+    // chosen; a file that cannot be written is said in the error box.
+    void makeSpellingDictionary();
+    // What asks for the folder of the spelling dictionary: the folder dialog, unless a
+    // test gives its own.
+    void setFolderChooser(FolderChooser chooser) { chooseFolder_ = std::move(chooser); }
+
     const search::SearchHistory& history() const;
 
     // The controls by their role, for tests and tools that drive the window.
@@ -149,6 +160,7 @@ public:
     QAction* backCommand() const { return backCommand_; }
     QAction* forwardCommand() const { return forwardCommand_; }
     QAction* addWordCommand() const { return addWordCommand_; }
+    QAction* spellingDictionaryCommand() const { return dictionaryCommand_; }
     QAction* syllablesCommand(int choice) const
     {
         return syllablesCommands_.at(static_cast<std::size_t>(choice));
@@ -180,7 +192,7 @@ private:
     void createSearchPanel();     // the fields, their buttons, the source language, the words found
     void createResultPanel();     // the target language and the translations
     void createCommands();        // "?", "Info", "Einde", the hidden "sort2", Ctrl+C and F1
-    void createHistoryCommands(); // Alt+Left, Alt+Right and the mouse's buttons; Ctrl+N
+    void createHistoryCommands(); // Alt+Left, Alt+Right, the mouse's buttons; Ctrl+N, Ctrl+Shift+W
     void createNarrowingCommands(); // Ctrl+0 to Ctrl+6, Ctrl+P
     void followTheWindowsSize();
     void chainTabOrder();
@@ -277,6 +289,7 @@ private:
     QAction* backCommand_ = nullptr;              // Alt+Left: the search before
     QAction* forwardCommand_ = nullptr;           // Alt+Right: the search after
     QAction* addWordCommand_ = nullptr;           // Ctrl+N: a word added
+    QAction* dictionaryCommand_ = nullptr;        // Ctrl+Shift+W: the spelling dictionary
     std::array<QAction*, 7> syllablesCommands_{}; // Ctrl+0 to Ctrl+6: the syllables
     QAction* withoutPlacesCommand_ = nullptr;     // Ctrl+P: "Zonder plaatsnamen"
 
@@ -292,4 +305,6 @@ private:
 
     TForm2* form2_ = nullptr;
     TForm4* form4_ = nullptr;
+    // What asks for the folder of the spelling dictionary.
+    FolderChooser chooseFolder_ = chooseFolderWithDialog;
 };

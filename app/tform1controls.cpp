@@ -2,6 +2,7 @@
 // the window's default and smallest size, named as the window names them, in Tab's order,
 // wired to their handlers, and following the window as it grows.
 
+#include "app/listmenu.h"
 #include "app/selectors.h"
 #include "app/soundprogress.h"
 #include "present/translation.h"
@@ -185,6 +186,16 @@ void TForm1::createHistoryCommands()
     connect(addWordCommand_, &QAction::triggered, this, toolkit::guarded([this] {
                 if (QApplication::activeWindow() == this)
                     addWord();
+            }));
+
+    // Ctrl+Shift+W: the spelling dictionary of the Brammels words.
+    dictionaryCommand_ = new QAction(u"Spellingwoordenboek maken"_s, this);
+    dictionaryCommand_->setShortcut(spellingDictionaryShortcut());
+    dictionaryCommand_->setShortcutContext(Qt::WindowShortcut);
+    addAction(dictionaryCommand_);
+    connect(dictionaryCommand_, &QAction::triggered, this, toolkit::guarded([this] {
+                if (QApplication::activeWindow() == this)
+                    makeSpellingDictionary();
             }));
 
     auto* buttons = new toolkit::BackForwardButtons(this);

@@ -8,6 +8,7 @@
 #include "app/soundprogress.h"
 #include "dialogs/addworddialog.h"
 #include "dialogs/tform2.h"
+#include "hunspell/export.h"
 #include "lexicon/loading.h"
 #include "search/soundcache.h"
 #include "tform1.h"
@@ -15,6 +16,7 @@
 #include "toolkit/keypressedit.h"
 #include "toolkit/messages.h"
 
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QProcessEnvironment>
@@ -86,6 +88,26 @@ void TForm1::addWord()
         },
         this);
     dialog.exec();
+}
+
+void TForm1::makeSpellingDictionary()
+{
+    const QString folder = chooseFolder_(this, spellingDictionaryFolderCaption());
+    if (folder.isEmpty())
+        return;
+    // A second or two at full size: the window waits, as the user does.
+    struct WaitCursor
+    {
+        WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+        ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    };
+    const hunspell::Written written = [&] {
+        const WaitCursor shown;
+        return hunspell::writeDictionary(wordList_.lexicon(), wordList_.folder(), folder,
+                                         QDateTime::currentDateTimeUtc());
+    }();
+    announcer_->announce(spellingDictionaryAnnouncement(written));
+    toolkit::showNotice(this, spellingDictionaryNote(written));
 }
 
 std::optional<QString> TForm1::addPair(const QString& dutch, const QString& brammels,

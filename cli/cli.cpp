@@ -13,6 +13,7 @@
 #include "search/cacheuse.h"
 #include "search/ordercache.h"
 #include "search/soundcache.h"
+#include "spellingdictionary.h"
 #include "textcheckanswers.h"
 
 #include <QDir>
@@ -42,6 +43,7 @@ const QString kUsageText =
     "  tolvenaar-cli [--map MAP] voegtoe NEDERLANDS BRAMMELS [--betekenis TEKST]\n"
     "  tolvenaar-cli [--map MAP] info\n"
     "  tolvenaar-cli [--map MAP] controleer\n"
+    "  tolvenaar-cli [--map MAP] hunspell DOELMAP\n"
     "  tolvenaar-cli --help | -h | --version\n"
     "  (--json voor of na de opdracht: bij woord, spelling, rijm, rijmop, vertaal,\n"
     "  lettergrepen, nakijken, info)\n"_s;
@@ -143,6 +145,17 @@ const QString kHelpText =
     "           een bron ontbreekt, in het .ger-bestand) anders wordt ingelezen dan\n"
     "           waarschijnlijk bedoeld is, een regel per melding als BESTAND:REGEL:\n"
     "           melding, met een slotregel. Er wordt niets omgezet of geschreven.\n"
+    "  hunspell Schrijft een spellingwoordenboek van de Brammelse woorden en de\n"
+    "           Brammelse plaatsnamen in DOELMAP (gemaakt als die er niet is):\n"
+    "           brammels.dic en brammels.aff voor Hunspell (UTF-8, taalcode\n"
+    "           nl-x-brammels), en brammels.oxt met beide, een uitbreiding voor\n"
+    "           LibreOffice (Extra > Extensiebeheer > Toevoegen). Het kent de\n"
+    "           gebruikelijke spelfouten: de spellingvarianten (oo voor oa, ij voor\n"
+    "           ei, ch voor g, ...), een letter dubbel of enkel, een vergeten accent.\n"
+    "           Een woord met een hoofdletter vooraan of helemaal in hoofdletters is\n"
+    "           goed; een plaatsnaam houdt zijn hoofdletter. Elk bestand wordt in\n"
+    "           zijn geheel vervangen of blijft zoals het was. Daarna de drie\n"
+    "           bestanden en het aantal woorden.\n"
     "\n"
     "Opties:\n"
     "  --map MAP  De map met de bestanden van de woordenlijst (standaard: de huidige).\n"
@@ -458,7 +471,8 @@ int answerCommand(QStringList args, QTextStream& out, QTextStream& err, QIODevic
     // command are taken in any case ("Nederlands", as the window spells it, "BRAMMELS",
     // "Klank").
     const QString command = args.takeFirst().toLower();
-    if (asJson && (command == u"voegtoe"_s || command == u"controleer"_s))
+    if (asJson &&
+        (command == u"voegtoe"_s || command == u"controleer"_s || command == u"hunspell"_s))
         return usageError(err, u"--json past niet bij "_s + command);
     const bool rhymes = command == u"rijm"_s || command == u"rijmop"_s;
     if (narrowing.syllables != search::RhymeNarrowing::kAny && !rhymes)
@@ -478,6 +492,7 @@ int answerCommand(QStringList args, QTextStream& out, QTextStream& err, QIODevic
     if (command == u"rijmop"_s && args.size() == 2)
         args.append(u"klank"_s);
     const qsizetype expected = command == u"info"_s || command == u"controleer"_s ? 0
+                               : command == u"hunspell"_s                         ? 1
                                : command == u"woord"_s || command == u"vertaal"_s ||
                                        command == u"spelling"_s || command == u"voegtoe"_s ||
                                        command == u"lettergrepen"_s
@@ -490,7 +505,8 @@ int answerCommand(QStringList args, QTextStream& out, QTextStream& err, QIODevic
     if (checksText ? args.size() < 1 || args.size() > 2 : args.size() != expected)
         return usageError(err, u"verkeerd aantal argumenten voor "_s + command);
     std::optional<search::Languages> languages;
-    if ((expected > 0 || checksText) && command != u"voegtoe"_s && !(languages = language(args[0])))
+    if ((expected > 0 || checksText) && command != u"voegtoe"_s && command != u"hunspell"_s &&
+        !(languages = language(args[0])))
         return usageError(err, u"onbekende taal: "_s + args[0]);
     std::optional<search::RhymeKind> kind;
     if (const qsizetype at = command == u"rijm"_s     ? 1
@@ -519,7 +535,8 @@ int answerCommand(QStringList args, QTextStream& out, QTextStream& err, QIODevic
     std::future<std::optional<search::ordercache::Kept>> keptOrder;
     std::future<void> noting; // the cache keeps the folders used last
     const bool searches = command != u"info"_s && command != u"voegtoe"_s &&
-                          command != u"vertaal"_s && command != u"lettergrepen"_s;
+                          command != u"hunspell"_s && command != u"vertaal"_s &&
+                          command != u"lettergrepen"_s;
     // The commands that may need the sounds of Dutch words: the rhymes, the syllables, and
     // the syllables of each word of a JSON answer.
     const bool needsSounds =
@@ -555,6 +572,9 @@ int answerCommand(QStringList args, QTextStream& out, QTextStream& err, QIODevic
         return addPair(
             dir, {args[0].trimmed(), args[1].trimmed(), meaning.value_or(QString()).trimmed()}, out,
             err);
+
+    if (command == u"hunspell"_s)
+        return writeSpellingDictionary(lexicon, dir, args[0], out, err);
 
     if (command == u"info"_s && asJson) {
         out << json::line(

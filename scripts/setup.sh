@@ -11,6 +11,8 @@ packages=(
   pkg-config libxxhash-dev # the hash that recognises a word list again
   libicu-dev # the version of the collator the order of the words rests on
   libespeak-ng-dev espeak-ng-data # how Dutch words sound: the rhymes by sound, syllables
+  libzip-dev # the extension that installs the spelling dictionary in LibreOffice
+  hunspell # the tests check the spelling dictionary with it
   libgtest-dev
   libgmock-dev
   libbenchmark-dev

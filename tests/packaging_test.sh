@@ -85,13 +85,15 @@ completions() { # completions WORD...: what bash offers for the last word of the
            COMP_WORDS=(tolvenaar-cli "$@"); COMP_CWORD=$#; _tolvenaar_cli; echo "${COMPREPLY[*]}"' \
     _ "$prefix/share/bash-completion/completions/tolvenaar-cli" "$@"
 }
-[ "$(completions "")" = "woord spelling rijm rijmop vertaal lettergrepen nakijken voegtoe info controleer --map --json --help -h --version" ] || fail "completion: commands"
+[ "$(completions "")" = "woord spelling rijm rijmop vertaal lettergrepen nakijken voegtoe info controleer hunspell --map --json --help -h --version" ] || fail "completion: commands"
 [ "$(completions rijm "")" = "nederlands brammels" ] || fail "completion: languages"
 [ "$(completions --map "$prefix" rijm brammels k)" = "klank klinker" ] || fail "completion: rhyme kinds"
 [ "$(completions lettergrepen "")" = "nederlands brammels" ] || fail "completion: the languages of lettergrepen"
 [ "$(completions nakijken brammels -)" = "- --json" ] || fail "completion: a text to check from standard input"
 [ "$(completions nakijken brammels "$prefix/sh")" = "$prefix/share" ] || fail "completion: a file to check"
 [ "$(completions --map "$prefix/sh")" = "$prefix/share" ] || fail "completion: folders after --map"
+[ "$(completions --map "$prefix" hunspell "$prefix/sh")" = "$prefix/share" ] || fail "completion: a folder after hunspell"
+[ "$(completions hunspell "$prefix/share" "")" = "" ] || fail "completion: one folder after hunspell"
 [ "$(completions vertaal brammels kroa "")" = "--kaal --json" ] || fail "completion: after a translation's word"
 [ "$(completions woord nederlands kraai --j)" = "--json" ] || fail "completion: --json after a lookup"
 [ "$(completions voegtoe bank baank "")" = "--betekenis" ] || fail "completion: a meaning after an addition's words"

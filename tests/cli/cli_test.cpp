@@ -434,6 +434,11 @@ TEST_F(Cli, RefusesWrongUseWithTheUsageText)
         {u"voegtoe"_s, u"bank"_s, u"baank"_s, u"--betekenis"_s, u"a"_s, u"--betekenis"_s, u"b"_s},
         {u"voegtoe"_s, u"bank"_s, u"--betekenis"_s, u"zitbank"_s},
         {u"vertaal"_s, u"nederlands"_s, u"bank"_s, u"--betekenis"_s, u"zitbank"_s},
+        // hunspell: one folder, no JSON.
+        {u"hunspell"_s},
+        {u"hunspell"_s, u"uit"_s, u"meer"_s},
+        {u"hunspell"_s, u"uit"_s, u"--json"_s},
+        {u"hunspell"_s, u"uit"_s, u"--lettergrepen"_s, u"2"_s},
     };
     for (const QStringList& arguments : cases) {
         SCOPED_TRACE(arguments.join(u' ').toStdString());
@@ -443,6 +448,41 @@ TEST_F(Cli, RefusesWrongUseWithTheUsageText)
         EXPECT_THAT(result.err.toStdString(), ::testing::HasSubstr("Gebruik:"));
     }
     EXPECT_EQ(runPlain({u"--map"_s}).status, cli::kUsage);
+}
+
+TEST_F(Cli, WritesTheSpellingDictionaryAndSaysWhatItWrote)
+{
+    testsupport::TempFolder target;
+    const QDir into(target.path(u"woordenboek"_s)); // made by the command
+    const Result r = run({u"HUNSPELL"_s, into.path()});
+    EXPECT_EQ(r.status, cli::kOk) << r.err.toStdString();
+    EXPECT_EQ(r.err, QString());
+    EXPECT_EQ(r.out, QString(u"geschreven: "_s +
+                             QDir::toNativeSeparators(into.absoluteFilePath(u"brammels.dic"_s)) +
+                             u"\ngeschreven: "_s +
+                             QDir::toNativeSeparators(into.absoluteFilePath(u"brammels.aff"_s)) +
+                             u"\ngeschreven: "_s +
+                             QDir::toNativeSeparators(into.absoluteFilePath(u"brammels.oxt"_s)) +
+                             u"\nwoorden: 8\n"_s));
+    // The dialect words (each word of "w (oud)") and the places' dialect names, in the
+    // tables' order, in UTF-8.
+    QFile dic(into.filePath(u"brammels.dic"_s));
+    ASSERT_TRUE(dic.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(dic.readAll()),
+              u"8\nmoa\nkroa\nkroai\nzé\nw\noud\nZullemoar\nKroam\n"_s);
+    EXPECT_TRUE(QFileInfo(into.filePath(u"brammels.aff"_s)).size() > 0);
+    EXPECT_TRUE(QFileInfo(into.filePath(u"brammels.oxt"_s)).size() > 0);
+
+    // A folder that cannot be made: said with its path, as a file that cannot be written.
+    target.write(u"bestand"_s, "geen map");
+    const Result failed = run({u"hunspell"_s, target.path(u"bestand"_s)});
+    EXPECT_EQ(failed.status, cli::kDataError);
+    EXPECT_EQ(failed.out, QString());
+    EXPECT_THAT(failed.err.toStdString(),
+                ::testing::HasSubstr("Het spellingwoordenboek kon niet geschreven worden"));
+    EXPECT_THAT(
+        failed.err.toStdString(),
+        ::testing::HasSubstr(QDir::toNativeSeparators(target.path(u"bestand"_s)).toStdString()));
 }
 
 TEST_F(Cli, TakesTheWordsOfACommandInAnyCase)
