@@ -211,8 +211,8 @@ bool KnownWords::isKnown(QStringView word) const
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(word.size()));
     for (const QChar c : word) {
-        char b = 0;
-        if (!lexicon::codepage::tryNarrow(c, b))
+        char b = '\'';
+        if (c != QChar(u'\u2019') && !lexicon::codepage::tryNarrow(c, b))
             return false;
         bytes.push_back(b);
     }

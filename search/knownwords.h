@@ -25,10 +25,10 @@ public:
 
     // Whether `word` (one word, as wordsOfLine() gives it) is known, in the capitals the
     // list allows: as it is written there; with a capital first where the list writes a
-    // small letter (the start of a sentence); or all in capitals. A word with hyphens is
-    // also known when each of its parts is (a part
-    // may hold hyphens itself, where the list has it so). A character the word list cannot hold is
-    // never known.
+    // small letter (the start of a sentence; IJ for a Dutch ij); or all in capitals. A word
+    // with hyphens is also known when each of its parts is (a part may hold hyphens itself,
+    // where the list has it so). A character the word list cannot hold is never known; the
+    // typographic apostrophe (’) is the plain one.
     bool isKnown(QStringView word) const;
 
     // Whether a text in the code page is one of the words exactly as written.

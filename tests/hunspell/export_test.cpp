@@ -67,6 +67,7 @@ TEST(DicFile, CountsItsWordsAndWritesEachInUtf8WithASlashEscaped)
     const std::vector<std::string_view> words{"kroai", bet, "a/b", "'t", "Brammel"};
     EXPECT_EQ(dicText(words), QByteArray("5\nkroai\nb\xC3\xA8t\na\\/b\n't\nBrammel\n"));
     EXPECT_EQ(dicText({}), QByteArray("0\n"));
+    EXPECT_EQ(dicText({"ijs", "bij"}), QByteArray("3\nijs\nbij\nIJs\n"));
 }
 
 TEST(AffFile, ReadsUtf8KnowsTheApostrophesAndTriesTheListsLetters)

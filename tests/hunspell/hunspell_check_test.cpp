@@ -7,6 +7,7 @@
 #include "hunspell_runner.h"
 #include "lexicon/codepage.h"
 #include "lexicon/loading.h"
+#include "search/knownwords.h"
 #include "search/textwords.h"
 #include "support/fixture.h"
 
@@ -160,7 +161,8 @@ TEST_F(SampleDictionary, APlaceNameKeepsItsCapital)
     EXPECT_FALSE(verdicts[3].accepted);
 }
 
-TEST(Dictionary, ApostrophesAndHyphensAreReadAsTheListWritesThem)
+// nakijken's rule (search::KnownWords) and hunspell with the dictionary agree on each case.
+TEST(Dictionary, ApostrophesHyphensAndCapitalsAreReadAsTheListWritesThem)
 {
     using testsupport::cp1252;
     const lexicon::Lexicon lexicon = testsupport::makeLexicon({{"het", "'t"},
@@ -168,7 +170,8 @@ TEST(Dictionary, ApostrophesAndHyphensAreReadAsTheListWritesThem)
                                                                {"dak", cp1252(u8"dak")},
                                                                {"bed", cp1252(u8"bèt")},
                                                                {"huis", "hoes"},
-                                                               {"Sint-Jan", "Sint-Jan"}},
+                                                               {"Sint-Jan", "Sint-Jan"},
+                                                               {"ijs", "ijs"}},
                                                               {{"Keulen", cp1252(u8"Kölle")}});
     const WrittenDictionary dictionary(lexicon);
     const struct
@@ -176,18 +179,26 @@ TEST(Dictionary, ApostrophesAndHyphensAreReadAsTheListWritesThem)
         QString word;
         bool accepted;
     } cases[] = {
-        {u"'t"_s, true},        {u"zo'n"_s, true},  {u"zo’n"_s, true}, // the typographic apostrophe
-        {u"Zo'n"_s, true},      {u"zon"_s, false},  {u"Sint-Jan"_s, true}, {u"sint-jan"_s, false},
+        {u"'t"_s, true},        {u"zo'n"_s, true},
+        {u"zo’n"_s, true}, // the typographic apostrophe
+        {u"Zo'n"_s, true},      {u"zon"_s, false},
+        {u"Sint-Jan"_s, true},  {u"sint-jan"_s, false},
         {u"bèt-hoes"_s, true}, // each part a word of the list
-        {u"bèt-huis"_s, false}, {u"Kölle"_s, true}, {u"kölle"_s, false},
+        {u"bèt-huis"_s, false}, {u"Kölle"_s, true},
+        {u"kölle"_s, false},    {u"IJs"_s, true}, // a Dutch capital IJ at a sentence's start
+        {u"IJS"_s, true},       {u"Ijs"_s, true},
+        {u"iJs"_s, false},
     };
     QStringList asked;
     for (const auto& c : cases)
         asked << c.word;
     const std::vector<HunspellVerdict> verdicts = dictionary.check(asked);
     ASSERT_EQ(verdicts.size(), std::size(cases));
-    for (std::size_t i = 0; i < verdicts.size(); ++i)
+    const search::KnownWords known(lexicon, search::kDialect);
+    for (std::size_t i = 0; i < verdicts.size(); ++i) {
         EXPECT_EQ(verdicts[i].accepted, cases[i].accepted) << cases[i].word.toStdString();
+        EXPECT_EQ(known.isKnown(cases[i].word), cases[i].accepted) << cases[i].word.toStdString();
+    }
 }
 
 } // namespace
