@@ -3,6 +3,7 @@
 #include "app/keptstate.h"
 #include "app/listmenu.h"
 #include "app/selectors.h"
+#include "dialogs/textcheckwindow.h"
 #include "dialogs/tform2.h"
 #include "dialogs/tform4.h"
 #include "present/info.h"
@@ -107,7 +108,11 @@ void TForm1::closeEvent(QCloseEvent* event)
     // main window, whatever other window is open.
     QWidget::closeEvent(event);
     if (event->isAccepted()) {
-        toolkit::runGuarded([this] { kept_->keep(); });
+        toolkit::runGuarded([this] {
+            kept_->keep();
+            if (textCheck_)
+                textCheck_->keepNow();
+        });
         QCoreApplication::exit(0);
     }
 }
@@ -315,6 +320,7 @@ void TForm1::showListMenu(toolkit::ListBox* list, QPoint globalPos, bool onEntry
                    .rhymes = [this, chosen] { rhymeOn(*chosen); },
                    .lookUp = [this, chosen] { goToWord(*chosen); },
                    .addWord = [this] { addWord(); },
+                   .checkText = [this] { checkText(); },
                    .syllables = [this](int choice) { chooseSyllables(choice); },
                    .withoutPlaces = [this] { toggleWithoutPlaces(); },
                    .back = [this] { goBack(); },

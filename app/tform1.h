@@ -2,6 +2,7 @@
 
 #include "app/searchlists.h"
 #include "search/history.h"
+#include "search/knownwords.h"
 #include "search/openwordlist.h"
 #include "search/pronouncer.h"
 
@@ -25,6 +26,7 @@ class SoundProgressWatch;
 struct Addition;
 class TForm2;
 class TForm4;
+class TextCheckWindow;
 
 namespace toolkit {
 class Announcer;
@@ -44,6 +46,7 @@ class MenuShortcuts;
 // - what the two lists show: SearchLists (with the syllables: SyllableColumn);
 // - what is kept between runs (the history, the size, "Zonder plaatsnamen"): KeptState;
 // - the lists' menu: listmenu.h; adding a word: addingwords.h;
+// - "Tekst nakijken", its words and its text kept: tform1textcheck.cpp;
 // - the rhymes: the kind, Ctrl+R and what narrows a rhyme list in tform1rhymes.cpp, how
 //   far the pronunciations are: SoundProgressWatch.
 class TForm1 : public QWidget
@@ -126,6 +129,9 @@ public:
     // list was opened is refused as there already, and the list opened again shows it.
     std::optional<QString> addPair(const QString& dutch, const QString& brammels,
                                    const QString& meaning);
+    // Ctrl+T, "Tekst nakijken…": the window that checks a text against the open word list,
+    // made at the first (with the text kept from the last run) and brought to the front.
+    void checkText();
 
     const search::SearchHistory& history() const;
 
@@ -149,6 +155,8 @@ public:
     QAction* backCommand() const { return backCommand_; }
     QAction* forwardCommand() const { return forwardCommand_; }
     QAction* addWordCommand() const { return addWordCommand_; }
+    QAction* checkTextCommand() const { return checkTextCommand_; }
+    TextCheckWindow* textCheckWindow() const { return textCheck_; }
     QAction* syllablesCommand(int choice) const
     {
         return syllablesCommands_.at(static_cast<std::size_t>(choice));
@@ -182,6 +190,7 @@ private:
     void createCommands();        // "?", "Info", "Einde", the hidden "sort2", Ctrl+C and F1
     void createHistoryCommands(); // Alt+Left, Alt+Right and the mouse's buttons; Ctrl+N
     void createNarrowingCommands(); // Ctrl+0 to Ctrl+6, Ctrl+P
+    void createTextCheckCommand();  // Ctrl+T
     void followTheWindowsSize();
     void chainTabOrder();
     void connectHandlers();
@@ -243,6 +252,16 @@ private:
     // cannot be read whole (the open one then stays).
     std::optional<QString> openAgain(const QDir& folder);
 
+    // tform1textcheck.cpp: the words the open list knows in `language`, made at the first
+    // call after each opening of the list.
+    const search::KnownWords& knownWords(search::Languages language);
+    // Before the list is opened again: the words known go with its tables.
+    void forgetKnownWords();
+    // "Opzoeken" in the text window: the word looked up here, in the language checked.
+    void lookUpFromText(search::Languages language, const QString& word);
+    // The text window's text and language kept between runs; a failure said once.
+    void keepCheckText(const QString& text, search::Languages language);
+
     search::OpenWordList wordList_; // the word list, its tables and searches
     QDir folderAsked_;              // the folder to open when the window is first shown
     int aantalwoorden_ = 0;         // counted afresh by "Info"
@@ -279,6 +298,7 @@ private:
     QAction* addWordCommand_ = nullptr;           // Ctrl+N: a word added
     std::array<QAction*, 7> syllablesCommands_{}; // Ctrl+0 to Ctrl+6: the syllables
     QAction* withoutPlacesCommand_ = nullptr;     // Ctrl+P: "Zonder plaatsnamen"
+    QAction* checkTextCommand_ = nullptr;         // Ctrl+T: "Tekst nakijken"
 
     std::unique_ptr<Selectors> selectors_;           // the languages and the rhyme kind chosen
     std::unique_ptr<SearchLists> lists_;             // what the two lists show
@@ -292,4 +312,8 @@ private:
 
     TForm2* form2_ = nullptr;
     TForm4* form4_ = nullptr;
+    TextCheckWindow* textCheck_ = nullptr; // made at the first Ctrl+T
+    // The words each language knows (Brammels, Dutch), while the list they come from is open.
+    std::array<std::unique_ptr<search::KnownWords>, 2> knownWords_;
+    bool checkTextNotKeptSaid_ = false;
 };
