@@ -50,7 +50,12 @@ TForm1::TForm1(const QDir& folder, QWidget* parent)
     followTheWindowsSize();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // The text being checked, also where the window did not close first.
+    if (textCheck_)
+        toolkit::runGuarded([this] { textCheck_->keepNow(); });
+}
 
 void TForm1::setSecondaryWindows(TForm2* info, TForm4* help)
 {

@@ -342,11 +342,10 @@ TEST_F(TextCheck, TheTextAndLanguageAreKeptAfterAPauseAtClosingAndAfterARestart)
     // And when the program ends with the window open.
     open();
     QTest::keyClicks(window.textField(), u"!"_s);
-    form().close();
+    windows = {};
     EXPECT_EQ(readKeptCheckText().text, u"de krooi\nzit op 't dak nu!"_s);
 
     // Started again: the window comes back with the text and the language.
-    windows = {};
     start();
     TextCheckWindow& again = open();
     EXPECT_EQ(again.textField()->toPlainText(), u"de krooi\nzit op 't dak nu!"_s);
