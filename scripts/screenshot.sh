@@ -32,7 +32,8 @@ program=$(realpath build/bin/tolvenaar)
 
 source scripts/lib/xvfb.sh
 work=$(mktemp -d)
-export XDG_CACHE_HOME="$work/cache" XDG_CONFIG_HOME="$work/config" # what the program keeps between runs
+# What the program keeps between runs.
+export XDG_CACHE_HOME="$work/cache" XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state"
 program_pid=
 stop() {
   [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null

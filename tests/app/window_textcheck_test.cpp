@@ -141,10 +141,6 @@ protected:
                           placeOf(window, word));
         QTest::keyClick(window.textField(), Qt::Key_Menu);
     }
-
-    // The state folder of the test's own, where the text is kept.
-    testsupport::TempFolder state;
-    testsupport::ScopedEnvironment stateApart{"XDG_STATE_HOME", state.dir().path()};
 };
 
 TEST_F(TextCheck, OpensFromTheShortcutAndTheListsMenuWithOkFocusedAndEscapeCloses)
