@@ -43,11 +43,12 @@ TextCheckWindow::TextCheckWindow(Services services, const QString& text, search:
     toolkit::alignWithTextOf(languageCaption_, language_);
     toolkit::tellValueChanges(language_, announcer_);
 
-    // The count, at the right above the text.
-    count_ = toolkit::makeLabel(this, u"Label2"_s, QString(), {210, 12}, toolkit::segoeUi(12));
-    count_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    count_->resize(342, 19);
+    // The count, at the right above the text, on the line of the selector's text.
+    count_ = toolkit::makeLabel(this, u"Label2"_s, present::unknownWordsMessage(0), {210, 12},
+                                toolkit::segoeUi(12));
     toolkit::alignWithTextOf(count_, language_);
+    count_->setGeometry(210, count_->y(), 342, count_->height());
+    count_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     text_ = new CheckedTextEdit(this);
     text_->setObjectName(u"Memo1"_s);
