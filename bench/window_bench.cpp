@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
