@@ -115,6 +115,13 @@ TextCheckWindow::unknownWordsOfLanguage() const
 
 void TextCheckWindow::recheck()
 {
+    // Hidden, it waits until it is shown again: a word list opened again after each word
+    // added would otherwise have every language's words gathered at once.
+    if (!isVisible()) {
+        recheckWhenShown_ = true;
+        return;
+    }
+    recheckWhenShown_ = false;
     marks_->recheck(unknownWordsOfLanguage());
     showCount();
 }
@@ -237,6 +244,8 @@ void TextCheckWindow::Button1Click()
 void TextCheckWindow::showEvent(QShowEvent* event)
 {
     SecondaryWindow::showEvent(event);
+    if (recheckWhenShown_)
+        recheck();
     ok_->setFocus();
 }
 

@@ -56,7 +56,8 @@ public:
     ~TextCheckWindow() override;
 
     search::Languages language() const;
-    // Every word checked again (the word list was opened again).
+    // Every word checked again (the word list was opened again), or, while the window is
+    // hidden, when it is shown again.
     void recheck();
     // Keeps the text now when it changed since it was last kept.
     void keepNow();
@@ -100,6 +101,7 @@ private:
     toolkit::Announcer* announcer_ = nullptr;
     QTimer* sayTimer_ = nullptr;
     QTimer* keepTimer_ = nullptr;
-    QString said_;         // the count last said
-    bool changed_ = false; // since the text was last kept
+    QString said_;                  // the count last said
+    bool changed_ = false;          // since the text was last kept
+    bool recheckWhenShown_ = false; // the word list was opened again while hidden
 };

@@ -135,11 +135,16 @@ protected:
         return texts;
     }
 
-    static void menuOnWord(TextCheckWindow& window, const QString& word)
+    // The cursor put in `word` with a click, then the menu asked for with the Menu key (or
+    // Shift+F10).
+    static void menuOnWord(TextCheckWindow& window, const QString& word, bool shiftF10 = false)
     {
         QTest::mouseClick(window.textField()->viewport(), Qt::LeftButton, {},
                           placeOf(window, word));
-        QTest::keyClick(window.textField(), Qt::Key_Menu);
+        if (shiftF10)
+            QTest::keyClick(window.textField(), Qt::Key_F10, Qt::ShiftModifier);
+        else
+            QTest::keyClick(window.textField(), Qt::Key_Menu);
     }
 };
 
@@ -219,10 +224,16 @@ TEST_F(TextCheck, UnknownWordsAreUnderlinedAsTheyAreTypedAndCounted)
 TEST_F(TextCheck, ANearWordTakenReplacesTheWordInOneStepByMouseOrMenuKey)
 {
     TextCheckWindow& window = open();
-    for (const bool withMouse : {false, true}) {
+    enum class Way
+    {
+        MenuKey,
+        ShiftF10,
+        Mouse
+    };
+    for (const Way way : {Way::MenuKey, Way::ShiftF10, Way::Mouse}) {
         type(window, {u"op 't dak"_s, u"de Krooi zit"_s});
         QMenu* menu = nullptr;
-        if (withMouse) {
+        if (way == Way::Mouse) {
             // The right button, and the context menu event the system makes of it.
             QWidget* viewport = window.textField()->viewport();
             const QPoint at = placeOf(window, u"Krooi"_s);
@@ -236,7 +247,7 @@ TEST_F(TextCheck, ANearWordTakenReplacesTheWordInOneStepByMouseOrMenuKey)
             QTest::mouseClick(menu, Qt::LeftButton, {},
                               menu->actionGeometry(menu->actions().first()).center());
         } else {
-            menuOnWord(window, u"Krooi"_s);
+            menuOnWord(window, u"Krooi"_s, way == Way::ShiftF10);
             menu = wordMenu();
             ASSERT_NE(menu, nullptr);
             EXPECT_EQ(itemsOf(menu).last(), u"&Opzoeken"_s);
@@ -311,14 +322,20 @@ TEST_F(TextCheck, CopiesTheWholeTextAndSaysSo)
     EXPECT_EQ(said(window), u"De hele tekst is gekopieerd"_s);
 }
 
-TEST_F(TextCheck, AWordAddedToTheListIsNoLongerMarked)
+TEST_F(TextCheck, AWordAddedToTheListIsNoLongerMarkedWhetherTheWindowIsOpenOrNot)
 {
     TextCheckWindow& window = open();
-    type(window, {u"de bôm"_s});
-    ASSERT_EQ(window.countLine()->text(), u"1 onbekend woord"_s);
+    type(window, {u"de bôm en kat"_s});
+    ASSERT_EQ(window.countLine()->text(), u"3 onbekende woorden"_s);
     ASSERT_EQ(form().addPair(u"boom"_s, u"bôm"_s, QString()), std::nullopt);
-    EXPECT_EQ(window.countLine()->text(), u"Geen onbekende woorden"_s);
-    EXPECT_EQ(marked(window), (QList<QStringList>{{}}));
+    EXPECT_EQ(window.countLine()->text(), u"2 onbekende woorden"_s);
+    EXPECT_EQ(marked(window), (QList<QStringList>{{u"en"_s, u"kat"_s}}));
+    // Added while the window is closed: checked again when it opens.
+    QTest::keyClick(window.textField(), Qt::Key_Escape);
+    ASSERT_EQ(form().addPair(u"kat"_s, u"kat"_s, QString()), std::nullopt);
+    open();
+    EXPECT_EQ(marked(window), (QList<QStringList>{{u"en"_s}}));
+    EXPECT_EQ(window.countLine()->text(), u"1 onbekend woord"_s);
 }
 
 TEST_F(TextCheck, TheTextAndLanguageAreKeptAfterAPauseAtClosingAndAfterARestart)
