@@ -17,6 +17,8 @@
 #include <QTextBlock>
 #include <QTimer>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -41,7 +43,6 @@ TextCheckWindow::TextCheckWindow(Services services, const QString& text, search:
     language_->setCurrentIndex(language.dutch ? 1 : 0);
     languageCaption_->setBuddy(language_);
     toolkit::alignWithTextOf(languageCaption_, language_);
-    toolkit::tellValueChanges(language_, announcer_);
 
     // The count, at the right above the text, on the line of the selector's text.
     count_ = toolkit::makeLabel(this, u"Label2"_s, present::unknownWordsMessage(0), {210, 12},
@@ -151,7 +152,7 @@ void TextCheckWindow::sayCount()
 void TextCheckWindow::languageChosen()
 {
     recheck();
-    // The selector says its new value; the count follows it.
+    // The new language said with its count (the arrow keys choose without opening the list).
     sayTimer_->stop();
     said_ = count_->text();
     announcer_->announce(language_->currentText() + u". "_s + said_);
