@@ -19,8 +19,8 @@
 #include <QComboBox>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTextBlock>
 #include <QTest>
+#include <QTextBlock>
 
 #include <benchmark/benchmark.h>
 
