@@ -69,7 +69,8 @@ void TForm1::lookUpFromText(search::Languages language, const QString& word)
     goToWord({word, language});
     if (ListBox1->selectedRow() < 0)
         chooseInSearchList(word.toLower());
-    showNormal();
+    if (isMinimized())
+        showNormal();
     raise();
     activateWindow();
 }
