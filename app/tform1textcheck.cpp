@@ -69,8 +69,7 @@ void TForm1::lookUpFromText(search::Languages language, const QString& word)
     goToWord({word, language});
     if (ListBox1->selectedRow() < 0)
         chooseInSearchList(word.toLower());
-    if (isMinimized())
-        showNormal();
+    setWindowState(windowState() & ~Qt::WindowMinimized); // maximised stays maximised
     raise();
     activateWindow();
 }
