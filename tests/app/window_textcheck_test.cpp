@@ -367,6 +367,21 @@ TEST_F(TextCheck, TheTextAndLanguageAreKeptAfterAPauseAtClosingAndAfterARestart)
     EXPECT_GT(again.unknownCount(), 0);
 }
 
+TEST_F(TextCheck, AStateFolderThatCannotBeWrittenIsSaidOnceAndTheWindowGoesOn)
+{
+    // A file where the folder should be.
+    state.write(u"tolvenaar"_s, "geen map");
+    TextCheckWindow& window = open();
+    for (const QString& line : {u"de krooi"_s, u"zit op 't dak"_s}) {
+        type(window, {line});
+        QTest::keyClick(window.textField(), Qt::Key_Escape); // kept on closing
+        open();
+    }
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.startsWith(u"De tekst kon niet worden bewaard in "_s));
+    EXPECT_EQ(window.textField()->toPlainText(), u"zit op 't dak"_s);
+}
+
 TEST(KeptCheckText, TheFileIsTheLanguageLineThenTheTextAsItWas)
 {
     const struct
