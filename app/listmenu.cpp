@@ -54,6 +54,7 @@ void popUpListMenu(QWidget* window, QPoint globalPos, const ListMenuState& state
     if (state.offersLookUp)
         add(menu, u"&Opzoeken\tEnter"_s, state.canLookUp, commands.lookUp);
     add(menu, u"Woord &toevoegen…\tCtrl+N"_s, true, commands.addWord);
+    add(menu, u"Tekst &nakijken…\tCtrl+T"_s, true, commands.checkText);
     add(menu, u"&Spellingwoordenboek maken…\t"_s + shownShortcut(spellingDictionaryShortcut()),
         true, commands.spellingDictionary);
     menu->addSeparator();

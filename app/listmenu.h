@@ -9,8 +9,8 @@ class QWidget;
 
 // The context menu of the main window's lists (the right mouse button, the Menu key,
 // Shift+F10): what applies to the entry chosen, each item with its access letter and its
-// shortcut after a tab, as menus show them; then a word added and the spelling dictionary
-// made; after a separator what
+// shortcut after a tab, as menus show them; then a word added, a text checked and the
+// spelling dictionary made; after a separator what
 // narrows the rhyme lists (the syllables, a choice of seven, and the place names left out);
 // after another the history's steps.
 struct ListMenuState
@@ -31,6 +31,7 @@ struct ListMenuCommands
     std::function<void()> rhymes;
     std::function<void()> lookUp;
     std::function<void()> addWord;
+    std::function<void()> checkText;
     std::function<void()> spellingDictionary;
     std::function<void(int)> syllables; // a choice of RhymeNarrowing's syllables
     std::function<void()> withoutPlaces;

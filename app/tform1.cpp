@@ -3,6 +3,7 @@
 #include "app/keptstate.h"
 #include "app/listmenu.h"
 #include "app/selectors.h"
+#include "dialogs/textcheckwindow.h"
 #include "dialogs/tform2.h"
 #include "dialogs/tform4.h"
 #include "present/info.h"
@@ -49,7 +50,12 @@ TForm1::TForm1(const QDir& folder, QWidget* parent)
     followTheWindowsSize();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // The text being checked, also where the window did not close first.
+    if (textCheck_)
+        toolkit::runGuarded([this] { textCheck_->keepNow(); });
+}
 
 void TForm1::setSecondaryWindows(TForm2* info, TForm4* help)
 {
@@ -107,7 +113,11 @@ void TForm1::closeEvent(QCloseEvent* event)
     // main window, whatever other window is open.
     QWidget::closeEvent(event);
     if (event->isAccepted()) {
-        toolkit::runGuarded([this] { kept_->keep(); });
+        toolkit::runGuarded([this] {
+            kept_->keep();
+            if (textCheck_)
+                textCheck_->keepNow();
+        });
         QCoreApplication::exit(0);
     }
 }
@@ -315,6 +325,7 @@ void TForm1::showListMenu(toolkit::ListBox* list, QPoint globalPos, bool onEntry
                    .rhymes = [this, chosen] { rhymeOn(*chosen); },
                    .lookUp = [this, chosen] { goToWord(*chosen); },
                    .addWord = [this] { addWord(); },
+                   .checkText = [this] { checkText(); },
                    .spellingDictionary = [this] { makeSpellingDictionary(); },
                    .syllables = [this](int choice) { chooseSyllables(choice); },
                    .withoutPlaces = [this] { toggleWithoutPlaces(); },

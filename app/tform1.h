@@ -3,6 +3,7 @@
 #include "app/searchlists.h"
 #include "app/spellingdictionary.h"
 #include "search/history.h"
+#include "search/knownwords.h"
 #include "search/openwordlist.h"
 #include "search/pronouncer.h"
 
@@ -26,6 +27,7 @@ class SoundProgressWatch;
 struct Addition;
 class TForm2;
 class TForm4;
+class TextCheckWindow;
 
 namespace toolkit {
 class Announcer;
@@ -46,6 +48,7 @@ class MenuShortcuts;
 // - what is kept between runs (the history, the size, "Zonder plaatsnamen"): KeptState;
 // - the lists' menu: listmenu.h; adding a word: addingwords.h; the spelling dictionary:
 //   spellingdictionary.h;
+// - "Tekst nakijken", its words and its text kept: tform1textcheck.cpp;
 // - the rhymes: the kind, Ctrl+R and what narrows a rhyme list in tform1rhymes.cpp, how
 //   far the pronunciations are: SoundProgressWatch.
 class TForm1 : public QWidget
@@ -128,6 +131,9 @@ public:
     // list was opened is refused as there already, and the list opened again shows it.
     std::optional<QString> addPair(const QString& dutch, const QString& brammels,
                                    const QString& meaning);
+    // Ctrl+T, "Tekst nakijken…": the window that checks a text against the open word list,
+    // made at the first (with the text kept from the last run) and brought to the front.
+    void checkText();
 
     // Ctrl+Shift+W, "Spellingwoordenboek maken…": a folder asked (the folder chooser), the
     // spelling dictionary of the open list's Brammels words written into it, under a wait
@@ -160,6 +166,8 @@ public:
     QAction* backCommand() const { return backCommand_; }
     QAction* forwardCommand() const { return forwardCommand_; }
     QAction* addWordCommand() const { return addWordCommand_; }
+    QAction* checkTextCommand() const { return checkTextCommand_; }
+    TextCheckWindow* textCheckWindow() const { return textCheck_; }
     QAction* spellingDictionaryCommand() const { return dictionaryCommand_; }
     QAction* syllablesCommand(int choice) const
     {
@@ -194,6 +202,7 @@ private:
     void createCommands();        // "?", "Info", "Einde", the hidden "sort2", Ctrl+C and F1
     void createHistoryCommands(); // Alt+Left, Alt+Right, the mouse's buttons; Ctrl+N, Ctrl+Shift+W
     void createNarrowingCommands(); // Ctrl+0 to Ctrl+6, Ctrl+P
+    void createTextCheckCommand();  // Ctrl+T
     void followTheWindowsSize();
     void chainTabOrder();
     void connectHandlers();
@@ -255,6 +264,16 @@ private:
     // cannot be read whole (the open one then stays).
     std::optional<QString> openAgain(const QDir& folder);
 
+    // tform1textcheck.cpp: the words the open list knows in `language`, made at the first
+    // call after each opening of the list.
+    const search::KnownWords& knownWords(search::Languages language);
+    // Before the list is opened again: the words known go with its tables.
+    void forgetKnownWords();
+    // "Opzoeken" in the text window: the word looked up here, in the language checked.
+    void lookUpFromText(search::Languages language, const QString& word);
+    // The text window's text and language kept between runs; a failure said once.
+    void keepCheckText(const QString& text, search::Languages language);
+
     search::OpenWordList wordList_; // the word list, its tables and searches
     QDir folderAsked_;              // the folder to open when the window is first shown
     int aantalwoorden_ = 0;         // counted afresh by "Info"
@@ -292,6 +311,7 @@ private:
     QAction* dictionaryCommand_ = nullptr;        // Ctrl+Shift+W: the spelling dictionary
     std::array<QAction*, 7> syllablesCommands_{}; // Ctrl+0 to Ctrl+6: the syllables
     QAction* withoutPlacesCommand_ = nullptr;     // Ctrl+P: "Zonder plaatsnamen"
+    QAction* checkTextCommand_ = nullptr;         // Ctrl+T: "Tekst nakijken"
 
     std::unique_ptr<Selectors> selectors_;           // the languages and the rhyme kind chosen
     std::unique_ptr<SearchLists> lists_;             // what the two lists show
@@ -305,6 +325,10 @@ private:
 
     TForm2* form2_ = nullptr;
     TForm4* form4_ = nullptr;
+    TextCheckWindow* textCheck_ = nullptr; // made at the first Ctrl+T
+    // The words each language knows (Brammels, Dutch), while the list they come from is open.
+    std::array<std::unique_ptr<search::KnownWords>, 2> knownWords_;
+    bool checkTextNotKeptSaid_ = false;
     // What asks for the folder of the spelling dictionary.
     FolderChooser chooseFolder_ = chooseFolderWithDialog;
 };

@@ -47,6 +47,7 @@ void TForm1::createControls()
     createCommands();
     createHistoryCommands();
     createNarrowingCommands();
+    createTextCheckCommand();
 }
 
 void TForm1::createSearchPanel()

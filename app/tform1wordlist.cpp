@@ -7,6 +7,7 @@
 #include "app/selectors.h"
 #include "app/soundprogress.h"
 #include "dialogs/addworddialog.h"
+#include "dialogs/textcheckwindow.h"
 #include "dialogs/tform2.h"
 #include "hunspell/export.h"
 #include "lexicon/loading.h"
@@ -47,7 +48,10 @@ QString TForm1::openWordList(search::OpenWordList::Read read)
     lists_->clear();
     shown_.reset();
     kept_->history().leave();
+    forgetKnownWords(); // they point into the tables about to go
     const QString notice = wordList_.open(std::move(read));
+    if (textCheck_)
+        textCheck_->recheck();
     // The pronunciations of its Dutch words: read as kept, or worked out in the background.
     wordList_.searcher().useSounds(pronouncer_, search::soundcache::fileFor(wordList_.folder()));
     soundWatch_->start();

@@ -4,17 +4,23 @@
 
 #include "app/startup.h"
 #include "app/tform1.h"
+#include "dialogs/checkedtextedit.h"
+#include "dialogs/textcheckwindow.h"
 #include "full_word_list.h"
+#include "lexicon/codepage.h"
 #include "page_faults.h"
+#include "search/knownwords.h"
 #include "search/ordercache.h"
 #include "toolkit/keypressedit.h"
 #include "toolkit/listbox.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 
 #include <benchmark/benchmark.h>
 
@@ -241,6 +247,100 @@ void BM_WindowFirstSearchAtFirstStart(benchmark::State& state, bool rhyme, const
     state.SetLabel('"' + typed.toStdString() + '"');
 }
 
+// A poem of `lines` lines of ten Brammels words of the full list each (every hundred and
+// first word of the list in turn), one of them misspelt (a letter doubled), as a user pastes
+// it into "Tekst nakijken".
+QString poemOf(int lines)
+{
+    static const search::KnownWords known(bench::FullWordList::instance().lexicon(),
+                                          search::kDialect);
+    QString text;
+    std::size_t next = 0;
+    for (int line = 0; line < lines; ++line) {
+        for (int w = 0; w < 10; ++w) {
+            next = (next + 101) % known.words().size();
+            QString word = lexicon::codepage::widen(known.words()[next]);
+            if (w == 3)
+                word.insert(1, word.at(1));
+            text += word + (w == 9 ? u"\n"_s : u" "_s);
+        }
+    }
+    return text;
+}
+
+// The text window of the main window, open, on an empty text.
+TextCheckWindow& textCheckWindow()
+{
+    TForm1& form = mainWindow();
+    form.checkText();
+    TextCheckWindow& window = *form.textCheckWindow();
+    window.textField()->clear();
+    return window;
+}
+
+void paint(TextCheckWindow& window)
+{
+    window.textField()->viewport()->repaint();
+    window.countLine()->repaint();
+    QCoreApplication::processEvents();
+}
+
+// The words each language knows gathered from the full list: what the first check of a text
+// after each opening of the list waits for.
+void BM_TextCheckKnownWords(benchmark::State& state, search::Languages language)
+{
+    std::size_t words = 0;
+    for (auto _ : state) {
+        const search::KnownWords known(bench::FullWordList::instance().lexicon(), language);
+        words = known.words().size();
+    }
+    state.counters["words"] = static_cast<double>(words);
+}
+
+// Ctrl+V of a poem of 500 lines in place of the text → every line checked, the count
+// shown, the field painted.
+void BM_TextCheckPaste(benchmark::State& state)
+{
+    TextCheckWindow& window = textCheckWindow();
+    const QString poem = poemOf(500);
+    QGuiApplication::clipboard()->setText(poem);
+    CheckedTextEdit* field = window.textField();
+    field->setFocus();
+    for (auto _ : state) {
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        paint(window);
+    }
+    state.counters["lines"] = field->document()->blockCount();
+    state.counters["unknown"] = window.unknownCount();
+}
+
+// A letter typed (and taken back with Backspace, in turn) in the middle of the 500 lines →
+// its line checked again, the count shown, the field painted.
+void BM_TextCheckKeystroke(benchmark::State& state)
+{
+    TextCheckWindow& window = textCheckWindow();
+    CheckedTextEdit* field = window.textField();
+    field->setPlainText(poemOf(500));
+    QTextCursor middle(field->document()->findBlockByNumber(250));
+    middle.movePosition(QTextCursor::EndOfWord);
+    field->setTextCursor(middle);
+    field->setFocus();
+    bool typing = true;
+    for (auto _ : state) {
+        QTest::keyClick(field, typing ? Qt::Key_E : Qt::Key_Backspace);
+        paint(window);
+        typing = !typing;
+    }
+    state.counters["lines"] = field->document()->blockCount();
+}
+
+BENCHMARK_CAPTURE(BM_TextCheckKnownWords, brammels, search::kDialect)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TextCheckKnownWords, nederlands, search::kDutch)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextCheckPaste)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextCheckKeystroke)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_WindowWordLookup, one_letter_largest, u"b"_s)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_WindowWordLookup, three_letters, u"kra"_s)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_WindowRhymeSearch, dutch_n, 0, u"n"_s)->Unit(benchmark::kMillisecond);
@@ -278,12 +378,14 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // What the window keeps between runs (the order of the words, the history, its size)
-    // stays with this run.
+    // What the window keeps between runs (the order of the words, the history, its size, the
+    // text checked) stays with this run.
     const QTemporaryDir cache;
     const QTemporaryDir config;
+    const QTemporaryDir state;
     qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

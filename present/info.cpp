@@ -35,6 +35,12 @@ QString translationsMessage(int lines)
     return inWords(lines, u"Geen vertalingen"_s, u" vertaling"_s, u" vertalingen"_s);
 }
 
+QString unknownWordsMessage(int count)
+{
+    return inWords(count, u"Geen onbekende woorden"_s, u" onbekend woord"_s,
+                   u" onbekende woorden"_s);
+}
+
 QString searchBroughtBackMessage(const QString& how, const QString& rhymeKind, const QString& text,
                                  const QString& language, const QString& found,
                                  const QString& chosen)

@@ -17,6 +17,10 @@ QString foundMessage(int count);
 // "1 vertaling", "N vertalingen".
 QString translationsMessage(int lines);
 
+// How many words of a text being checked the word list does not know: "Geen onbekende
+// woorden", "1 onbekend woord", "N onbekende woorden".
+QString unknownWordsMessage(int count);
+
 // What a screen reader hears when a search of the history comes back: how it came
 // ("Vorige zoekopdracht"), the search (its text, "leeg" for none; a rhyme search with its
 // kind), its language, what it found, and the word chosen in it if any: "Vorige

@@ -19,6 +19,9 @@
 #                           two syllables (Ctrl+2), at scale 1 and 2
 #   screenshot-progress.png the kinds of rhyme opened while the pronunciations of the
 #                           generated word list are worked out
+#   screenshot-check.png, screenshot-check-scale2.png
+#                           "Tekst nakijken" (Ctrl+T) on a text kept from an earlier run,
+#                           the menu of a misspelt word open, at scale 1 and 2
 # Usage: scripts/screenshot.sh [FOLDER]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -32,7 +35,8 @@ program=$(realpath build/bin/tolvenaar)
 
 source scripts/lib/xvfb.sh
 work=$(mktemp -d)
-export XDG_CACHE_HOME="$work/cache" XDG_CONFIG_HOME="$work/config" # what the program keeps between runs
+# What the program keeps between runs.
+export XDG_CACHE_HOME="$work/cache" XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state"
 program_pid=
 stop() {
   [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
@@ -112,6 +116,36 @@ capture() {
   on_xvfb import -window "$id" "$out/$2"
   echo "screenshot: $out/$2"
 }
+
+# check_text FILE: "Tekst nakijken" opened with Ctrl+T on the text kept in the state folder
+# (a poem with a few words the sample list lacks), the Menu key on "krooi" in its last line;
+# the window with the menu over it.
+check_text() {
+  local id geometry
+  on_xvfb xdotool windowfocus --sync "$window" # the keyboard to the main window
+  on_xvfb xdotool key ctrl+t
+  id=$(on_xvfb timeout 20 xdotool search --sync --onlyvisible --name "Tekst nakijken" | head -n 1)
+  on_xvfb xdotool windowfocus --sync "$id"
+  sleep 0.5
+  on_xvfb xdotool key Tab Tab ctrl+End Home Right Right Menu
+  sleep 0.7
+  geometry=$(on_xvfb xdotool getwindowgeometry --shell "$id" | awk -F= '
+    /^X=/ { x = $2 } /^Y=/ { y = $2 } /^WIDTH=/ { w = $2 } /^HEIGHT=/ { h = $2 }
+    END { printf "%dx%d+%d+%d", w, h, x, y }')
+  on_xvfb import -window root -crop "$geometry" +repage "$out/$1"
+  echo "screenshot: $out/$1"
+}
+mkdir -p "$XDG_STATE_HOME/tolvenaar"
+# The last line without a line feed, so that Ctrl+End ends on it.
+printf '%s\n%s' "Taal: Brammels
+Kroai en kroaj, zwoan en slak,
+zômer, zôn en stroêp;
+bloem in de wèj," "krooi op 't dak." >"$XDG_STATE_HOME/tolvenaar/nakijken.txt"
+for scale in 1 2; do
+  start "$scale" data
+  check_text "screenshot-check$([ "$scale" = 1 ] || echo "-scale$scale").png"
+  stop
+done
 
 start 1 data
 look_up kraai

@@ -8,7 +8,8 @@
 set -euo pipefail
 build=$1
 prefix=$(mktemp -d)
-export XDG_CACHE_HOME="$prefix/cache" XDG_CONFIG_HOME="$prefix/config" # what the program keeps between runs
+# What the program keeps between runs.
+export XDG_CACHE_HOME="$prefix/cache" XDG_CONFIG_HOME="$prefix/config" XDG_STATE_HOME="$prefix/state"
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 

@@ -14,7 +14,8 @@ export PYTHONDONTWRITEBYTECODE=1
 
 work=$(mktemp -d)
 # What the program keeps between runs, and the user's own word list.
-export XDG_CACHE_HOME="$work/cache" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/share"
+export XDG_CACHE_HOME="$work/cache" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/share" \
+  XDG_STATE_HOME="$work/state"
 cp "$data"/* "$work"/
 source "$here/../../scripts/lib/xvfb.sh"
 trap 'stop_xvfb; rm -rf "$work"' EXIT

@@ -25,9 +25,9 @@
 #include <utility>
 #include <vector>
 
-// A folder with a small word list as the current folder, a configuration folder of the
-// test's own (a window keeps its size and history there), boxes caught instead of shown,
-// and the program's windows.
+// A folder with a small word list as the current folder, a configuration folder and a state
+// folder of the test's own (a window keeps its size, history and text checked there), boxes
+// caught instead of shown, and the program's windows.
 class AppFixture : public ::testing::Test
 {
 protected:
@@ -122,6 +122,9 @@ protected:
     testsupport::TempFolder folder;
     testsupport::TempFolder config;
     testsupport::ScopedEnvironment configApart{"XDG_CONFIG_HOME", config.dir().path()};
+    // The state folder, where "Tekst nakijken" keeps its text.
+    testsupport::TempFolder state;
+    testsupport::ScopedEnvironment stateApart{"XDG_STATE_HOME", state.dir().path()};
     std::vector<Box> boxes;
     std::shared_ptr<search::Pronouncer> pronouncer;
     Windows windows;

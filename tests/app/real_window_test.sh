@@ -14,7 +14,8 @@ data=$2
 
 work=$(mktemp -d)
 # What the program keeps between runs, and the user's own word list.
-export XDG_CACHE_HOME="$work/cache" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/share"
+export XDG_CACHE_HOME="$work/cache" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/share" \
+  XDG_STATE_HOME="$work/state"
 cp "$data"/* "$work"/
 source "$(dirname "$(realpath "$0")")/../../scripts/lib/xvfb.sh"
 pid=

@@ -108,9 +108,11 @@ TEST_F(Rhymes, TheListsMenuFromTheKeyboardOffersWhatAppliesWithItsShortcuts)
     };
     const QStringList all = {u"&Kopiëren\tCtrl+C"_s, u"&Rijmwoorden\tCtrl+R"_s,
                              u"&Opzoeken\tEnter"_s};
-    // Then adding a word and the spelling dictionary, after a separator what narrows the
-    // rhyme lists, and after another the history's steps: one search made, none to step to.
+    // Then adding a word, checking a text and the spelling dictionary, after a separator
+    // what narrows the rhyme lists, and after another the history's steps: one search made,
+    // none to step to.
     const QStringList history = {u"Woord &toevoegen…\tCtrl+N"_s,
+                                 u"Tekst &nakijken…\tCtrl+T"_s,
                                  u"&Spellingwoordenboek maken…\tCtrl+Shift+W"_s,
                                  QString(),
                                  u"Letter&grepen"_s,
@@ -123,12 +125,12 @@ TEST_F(Rhymes, TheListsMenuFromTheKeyboardOffersWhatAppliesWithItsShortcuts)
          Qt::Key_Menu,
          {},
          all + history,
-         {true, true, true, true, true, true, true, true, true, false, false}},
+         {true, true, true, true, true, true, true, true, true, true, false, false}},
         {form().searchList(),
          Qt::Key_F10,
          Qt::ShiftModifier,
          all.mid(0, 2) + history,
-         {true, true, true, true, true, true, true, true, false, false}},
+         {true, true, true, true, true, true, true, true, true, false, false}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.list->accessibleName().toStdString());
@@ -162,15 +164,15 @@ TEST_F(Rhymes, TheListsMenuFromTheKeyboardOffersWhatAppliesWithItsShortcuts)
     menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
     // From the top round to the last item that applies ("Zonder plaatsnamen"), and up past
-    // "Lettergrepen", "Spellingwoordenboek maken" and "Woord toevoegen".
-    for (int up = 0; up < 5; ++up)
+    // "Lettergrepen", "Tekst nakijken", "Spellingwoordenboek maken" and "Woord toevoegen".
+    for (int up = 0; up < 6; ++up)
         QTest::keyClick(menu, Qt::Key_Up);
     QTest::keyClick(menu, Qt::Key_Return);
     EXPECT_EQ(form().wordField()->text(), u"moa"_s);
 
-    // Off the entries, with the mouse, nothing applies but adding a word, the spelling
-    // dictionary, what narrows the rhyme lists and the history's steps ("moa" was looked up
-    // after "maan").
+    // Off the entries, with the mouse, nothing applies but adding a word, checking a text,
+    // the spelling dictionary, what narrows the rhyme lists and the history's steps ("moa"
+    // was looked up after "maan").
     const QPoint below(20, results->viewport()->height() - 5);
     ASSERT_FALSE(results->indexAt(below).isValid());
     QContextMenuEvent offTheEntries(QContextMenuEvent::Mouse, below,
@@ -182,6 +184,7 @@ TEST_F(Rhymes, TheListsMenuFromTheKeyboardOffersWhatAppliesWithItsShortcuts)
         if (!action->isSeparator()) {
             EXPECT_EQ(action->isEnabled(), action->text().startsWith(u"&Vorige"_s) ||
                                                action->text().startsWith(u"Woord"_s) ||
+                                               action->text().startsWith(u"Tekst"_s) ||
                                                action->text().startsWith(u"&Spelling"_s) ||
                                                action->text().startsWith(u"Letter&grepen"_s) ||
                                                action->text().startsWith(u"&Zonder"_s))

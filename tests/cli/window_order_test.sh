@@ -10,7 +10,8 @@ cli=$(realpath "$2")
 data=$3
 
 work=$(mktemp -d)
-export XDG_CACHE_HOME="$work/cache" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/share"
+export XDG_CACHE_HOME="$work/cache" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/share" \
+  XDG_STATE_HOME="$work/state"
 pid=
 cleanup() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null

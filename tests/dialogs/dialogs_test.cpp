@@ -164,7 +164,7 @@ TEST(HelpWindow, ShowsTheHelpTextInItsSectionsToReadNotToChange)
     auto* memo = form.helpTextView();
     const QString text = memo->toPlainText();
     const QStringList lines = text.split(u'\n');
-    EXPECT_EQ(lines.size(), 128);
+    EXPECT_EQ(lines.size(), 139);
     QStringList headings;
     for (const QString& line : lines) {
         if (!line.isEmpty() && line == line.toUpper() && line.front().isLetter())
@@ -172,13 +172,15 @@ TEST(HelpWindow, ShowsTheHelpTextInItsSectionsToReadNotToChange)
     }
     EXPECT_EQ(headings,
               (QStringList{u"ALGEMEEN"_s, u"GEBRUIK"_s, u"WOORD ZOEKEN"_s, u"TOLVENAAR"_s,
-                           u"LETTERGREPEN"_s, u"WOORD TOEVOEGEN"_s, u"SPELLINGWOORDENBOEK"_s,
-                           u"TERUG EN VERDER"_s, u"HANDIGE TIP"_s}));
+                           u"LETTERGREPEN"_s, u"WOORD TOEVOEGEN"_s, u"TEKST NAKIJKEN"_s,
+                           u"SPELLINGWOORDENBOEK"_s, u"TERUG EN VERDER"_s, u"HANDIGE TIP"_s}));
     EXPECT_TRUE(text.contains(u"Bedoelde u:"_s));
     EXPECT_TRUE(text.contains(u"Ctrl+R"_s) && text.contains(u"Shift+F10"_s));
     EXPECT_TRUE(text.contains(u"Alt+pijl links"_s) && text.contains(u"Vorige zoekopdracht"_s));
     EXPECT_TRUE(text.contains(u"Ctrl+N"_s) && text.contains(u"Woord toevoegen"_s));
     EXPECT_TRUE(text.contains(u"ander programma"_s)); // additions one at a time
+    EXPECT_TRUE(text.contains(u"Ctrl+T"_s) && text.contains(u"\"Opzoeken\""_s) &&
+                text.contains(u"blijft\nbewaard"_s));
     EXPECT_TRUE(text.contains(u"\"Betekenis\" (Alt+T)"_s));
     EXPECT_TRUE(text.contains(u"Exact rijm"_s) && text.contains(u"Klank rijm"_s));
     // The kinds by sound in each language, the syllables and the place names left out.

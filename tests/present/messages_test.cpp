@@ -17,15 +17,18 @@ TEST(Messages, CountsAreSaidInWords)
         int count;
         QString found;
         QString translations;
+        QString unknown;
     } cases[] = {
-        {0, u"Niets gevonden"_s, u"Geen vertalingen"_s},
-        {1, u"1 woord gevonden"_s, u"1 vertaling"_s},
-        {2, u"2 woorden gevonden"_s, u"2 vertalingen"_s},
-        {1234567, u"1234567 woorden gevonden"_s, u"1234567 vertalingen"_s},
+        {0, u"Niets gevonden"_s, u"Geen vertalingen"_s, u"Geen onbekende woorden"_s},
+        {1, u"1 woord gevonden"_s, u"1 vertaling"_s, u"1 onbekend woord"_s},
+        {2, u"2 woorden gevonden"_s, u"2 vertalingen"_s, u"2 onbekende woorden"_s},
+        {1234567, u"1234567 woorden gevonden"_s, u"1234567 vertalingen"_s,
+         u"1234567 onbekende woorden"_s},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(foundMessage(c.count), c.found);
         EXPECT_EQ(translationsMessage(c.count), c.translations);
+        EXPECT_EQ(unknownWordsMessage(c.count), c.unknown);
     }
 }
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+// The text field of "Tekst nakijken": plain text, whose context menu is the window's own
+// (the near words of the word at the cursor). The right mouse button first puts the cursor
+// where it was pressed, as a word processor does; the Menu key and Shift+F10 ask for the
+// menu at the cursor.
+class CheckedTextEdit : public QPlainTextEdit
+{
+    Q_OBJECT
+
+public:
+    explicit CheckedTextEdit(QWidget* parent);
+
+    // Where a menu asked for from the keyboard opens: under the cursor, in global
+    // coordinates.
+    QPoint menuPlace() const;
+
+Q_SIGNALS:
+    // The context menu is wanted at `globalPos`, for the word at the cursor.
+    void menuWanted(QPoint globalPos);
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
