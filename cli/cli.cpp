@@ -504,6 +504,11 @@ int answerCommand(QStringList args, QTextStream& out, QTextStream& err, QIODevic
         return usageError(err, u"onbekende opdracht: "_s + command);
     if (checksText ? args.size() < 1 || args.size() > 2 : args.size() != expected)
         return usageError(err, u"verkeerd aantal argumenten voor "_s + command);
+    // An empty name (a shell's variable left unset) is no folder or file: not the current
+    // folder written into, nor the standard input read.
+    if ((command == u"hunspell"_s && args[0].isEmpty()) ||
+        (checksText && args.size() == 2 && args[1].isEmpty()))
+        return usageError(err, u"lege naam bij "_s + command);
     std::optional<search::Languages> languages;
     if ((expected > 0 || checksText) && command != u"voegtoe"_s && command != u"hunspell"_s &&
         !(languages = language(args[0])))

@@ -64,6 +64,10 @@ QByteArray affText(const std::vector<std::string_view>& words)
     text += u"TRY "_s + charactersByFrequency(words) + u'\n';
     text += u"WORDCHARS '’-\n"_s;
     text += u"ICONV 1\nICONV ’ '\n"_s;
+    // A word is also its parts between hyphens (Hunspell's own breaks), and the word within
+    // apostrophes used as quotation marks: 'dak' and ‘dak’ are dak, as the apostrophe that
+    // ends a quotation is read as part of the word.
+    text += u"BREAK 5\nBREAK -\nBREAK ^-\nBREAK -$\nBREAK ^'\nBREAK '$\n"_s;
 
     const auto doubled = search::doubledLetterVariants();
     text += u"REP "_s + QString::number(search::kSpellingVariants.size() + doubled.size()) + u'\n';

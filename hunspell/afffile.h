@@ -14,6 +14,8 @@ namespace hunspell {
 // - SET UTF-8, LANG nl (Dutch's rules for capitals, such as IJ);
 // - WORDCHARS: the apostrophes and the hyphen are part of a word ('t, zo'n, Sint-Jan);
 // - ICONV: the typographic apostrophe (’) read as the plain one, which the list writes;
+// - BREAK: a word with hyphens known in its parts, and a word between apostrophes as
+//   quotation marks known without them, as nakijken reads a text;
 // - TRY: the characters of the words, the most frequent first;
 // - REP: the spelling variants (search/spellingvariants.h), and a letter doubled or not;
 // - MAP: the letters with and without accents of one letter (charactermodel.h), a group

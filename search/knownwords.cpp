@@ -113,6 +113,7 @@ void KnownWords::add(std::string_view word)
     if (slots_[at] != 0)
         return;
     words_.push_back(word);
+    longest_ = std::max(longest_, word.size());
     slots_[at] = slotOf(hash, words_.size() - 1);
     if (2 * words_.size() > slots_.size())
         grow();
@@ -173,7 +174,8 @@ bool KnownWords::containsExactly(std::string_view word) const
 
 bool KnownWords::knownAsWritten(std::string_view word) const
 {
-    if (word.empty())
+    // In other capitals a word keeps its length.
+    if (word.empty() || word.size() > longest_)
         return false;
     if (containsExactly(word))
         return true;
@@ -223,12 +225,25 @@ bool KnownWords::isKnown(QStringView word) const
 
 bool KnownWords::knownInParts(std::string_view word) const
 {
-    // The first part up to each hyphen in turn, as the list may hold words with hyphens
-    // (Sint-Jan-kroai: Sint-Jan and kroai).
+    // The parts between the hyphens, where the list may hold words with hyphens
+    // (Sint-Jan-kroai: Sint-Jan and kroai). From the last hyphen back: whether the text
+    // after each is known, whole or in parts, so that each way of joining the parts is
+    // weighed once; a part longer than the longest word is never known.
+    std::vector<std::size_t> hyphens;
     for (std::size_t hyphen = word.find('-'); hyphen != std::string_view::npos;
-         hyphen = word.find('-', hyphen + 1)) {
-        if (knownAsWritten(word.substr(0, hyphen)) &&
-            (knownAsWritten(word.substr(hyphen + 1)) || knownInParts(word.substr(hyphen + 1))))
+         hyphen = word.find('-', hyphen + 1))
+        hyphens.push_back(hyphen);
+    std::vector<bool> knownAfter(hyphens.size());
+    for (std::size_t j = hyphens.size(); j-- > 0;) {
+        const std::size_t from = hyphens[j] + 1;
+        bool known = knownAsWritten(word.substr(from));
+        for (std::size_t m = j + 1; !known && m < hyphens.size() && hyphens[m] - from <= longest_;
+             ++m)
+            known = knownAfter[m] && knownAsWritten(word.substr(from, hyphens[m] - from));
+        knownAfter[j] = known;
+    }
+    for (std::size_t m = 0; m < hyphens.size() && hyphens[m] <= longest_; ++m) {
+        if (knownAfter[m] && knownAsWritten(word.substr(0, hyphens[m])))
             return true;
     }
     return false;

@@ -46,7 +46,7 @@ private:
     void add(std::string_view word);
     bool knownAsWritten(std::string_view word) const;
     // Whether the parts of a word between its hyphens are known, a part with hyphens of
-    // its own as the list writes it.
+    // its own as the list writes it; each way of joining the parts weighed once.
     bool knownInParts(std::string_view word) const;
     // The slot of the first word whose text in small letters is `folded`, or of the empty
     // slot where it would go; `exact` (not empty) asks for that text instead. `hash` is
@@ -62,6 +62,7 @@ private:
     // 1 + the index in words_. At most half full.
     static constexpr std::uint64_t kTag = 0xFFFF'FFFF'0000'0000ULL;
     std::vector<std::uint64_t> slots_;
+    std::size_t longest_ = 0; // the length of the longest word
 };
 
 } // namespace search

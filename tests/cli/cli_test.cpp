@@ -439,6 +439,9 @@ TEST_F(Cli, RefusesWrongUseWithTheUsageText)
         {u"hunspell"_s, u"uit"_s, u"meer"_s},
         {u"hunspell"_s, u"uit"_s, u"--json"_s},
         {u"hunspell"_s, u"uit"_s, u"--lettergrepen"_s, u"2"_s},
+        // An empty name is no folder or file.
+        {u"hunspell"_s, u""_s},
+        {u"nakijken"_s, u"brammels"_s, u""_s},
     };
     for (const QStringList& arguments : cases) {
         SCOPED_TRACE(arguments.join(u' ').toStdString());

@@ -78,6 +78,9 @@ TEST(AffFile, ReadsUtf8KnowsTheApostrophesAndTriesTheListsLetters)
     EXPECT_TRUE(lines.contains(u"SET UTF-8"_s));
     EXPECT_TRUE(lines.contains(u"WORDCHARS '’-"_s));
     EXPECT_TRUE(lines.contains(u"ICONV ’ '"_s));
+    for (const QString& pattern : {u"-"_s, u"^-"_s, u"-$"_s, u"^'"_s, u"'$"_s})
+        EXPECT_TRUE(lines.contains(u"BREAK "_s + pattern)) << pattern.toStdString();
+    EXPECT_TRUE(lines.contains(u"BREAK 5"_s));
     // a, b, o and t twice, the others once; ties in the code page's order.
     EXPECT_EQ(charactersByFrequency(words), u"abot'ikrsè"_s);
     EXPECT_TRUE(lines.contains(u"TRY abot'ikrsè"_s));

@@ -8,6 +8,7 @@
 #include "lexicon/codepage.h"
 #include "lexicon/loading.h"
 #include "search/knownwords.h"
+#include "search/textcheck.h"
 #include "search/textwords.h"
 #include "support/fixture.h"
 
@@ -198,6 +199,35 @@ TEST(Dictionary, ApostrophesHyphensAndCapitalsAreReadAsTheListWritesThem)
     for (std::size_t i = 0; i < verdicts.size(); ++i) {
         EXPECT_EQ(verdicts[i].accepted, cases[i].accepted) << cases[i].word.toStdString();
         EXPECT_EQ(known.isKnown(cases[i].word), cases[i].accepted) << cases[i].word.toStdString();
+    }
+}
+
+// A word within apostrophes used as quotation marks, plain or typographic, is the word
+// within them for hunspell too, which reads the closing one as part of the word.
+TEST(Dictionary, AQuotedWordIsTheWordWithinItsApostrophesAsNakijkenReadsIt)
+{
+    const lexicon::Lexicon lexicon =
+        testsupport::makeLexicon({{"het", "'t"}, {"dak", "dak"}, {"huis", "hoes"}});
+    const WrittenDictionary dictionary(lexicon);
+    const struct
+    {
+        QString text;
+        bool accepted;
+    } cases[] = {
+        {u"'dak'"_s, true},   {u"‘dak’"_s, true},   {u"’dak’"_s, true},       {u"dak’"_s, true},
+        {u"'hoes"_s, true},   {u"hoes'"_s, true},   {u"''t"_s, true},         {u"'t'"_s, true},
+        {u"'daak'"_s, false}, {u"‘daak’"_s, false}, {u"'dak-huis'"_s, false},
+    };
+    QStringList asked;
+    for (const auto& c : cases)
+        asked << c.text;
+    const std::vector<HunspellVerdict> verdicts = dictionary.check(asked);
+    ASSERT_EQ(verdicts.size(), std::size(cases));
+    const search::KnownWords known(lexicon, search::kDialect);
+    for (std::size_t i = 0; i < verdicts.size(); ++i) {
+        EXPECT_EQ(verdicts[i].accepted, cases[i].accepted) << cases[i].text.toStdString();
+        EXPECT_EQ(search::unknownWordsOfLine(known, cases[i].text).empty(), cases[i].accepted)
+            << cases[i].text.toStdString();
     }
 }
 

@@ -93,6 +93,27 @@ TEST_F(KnownWordsTest, AWordIsKnownInTheCapitalsTheListAllows)
         EXPECT_EQ(known.isKnown(c.word), c.known) << c.word.toStdString();
 }
 
+TEST(KnownWords, AWordOfManyHyphensIsWeighedInPartsWithoutTryingEachWayTwice)
+{
+    // kip, kap and kip-kap: the parts of kip-kap-kip-kap-... join in twice as many ways for
+    // each kip-kap more.
+    const lexicon::Lexicon lexicon =
+        testsupport::makeLexicon({{"a", "kip"}, {"b", "kap"}, {"c", "kip-kap"}});
+    const KnownWords known(lexicon, kDialect);
+    QString parts;
+    for (int i = 0; i < 60; ++i)
+        parts += u"kip-kap-"_s;
+    EXPECT_TRUE(known.isKnown(QString(parts + u"kip"_s)));
+    EXPECT_FALSE(known.isKnown(QString(parts + u"kop"_s)));
+    EXPECT_FALSE(known.isKnown(QString(u"kop-"_s + parts + u"kip"_s)));
+    // A line's worth of known parts.
+    QString line = u"kap"_s;
+    while (line.size() < 500'000)
+        line += u"-kip-kap"_s;
+    EXPECT_TRUE(known.isKnown(line));
+    EXPECT_FALSE(known.isKnown(QString(line + u"-"_s + line + u"x"_s)));
+}
+
 TEST_F(KnownWordsTest, EveryWordOfALanguageIsListedOnce)
 {
     const KnownWords dutch(lexicon_, kDutch);
