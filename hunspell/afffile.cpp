@@ -63,7 +63,18 @@ QByteArray affText(const std::vector<std::string_view>& words)
             "LANG nl\n"_s;
     text += u"TRY "_s + charactersByFrequency(words) + u'\n';
     text += u"WORDCHARS '’-\n"_s;
-    text += u"ICONV 1\nICONV ’ '\n"_s;
+    // The typographic apostrophe is the plain one, and an accent written as a letter and a
+    // combining mark (as some programs write them) the accented letter of the list.
+    const QString letters = charactersByFrequency(words);
+    QStringList conversions{u"’ '"_s};
+    for (const QChar c : letters) {
+        const QString decomposed = QString(c).normalized(QString::NormalizationForm_D);
+        if (decomposed.size() > 1)
+            conversions << decomposed + u' ' + c;
+    }
+    text += u"ICONV "_s + QString::number(conversions.size()) + u'\n';
+    for (const QString& conversion : conversions)
+        text += u"ICONV "_s + conversion + u'\n';
     // A word is also its parts between hyphens (Hunspell's own breaks), and the word within
     // apostrophes used as quotation marks: 'dak' and ‘dak’ are dak, as the apostrophe that
     // ends a quotation is read as part of the word.

@@ -210,6 +210,13 @@ bool KnownWords::knownAsWritten(std::string_view word) const
 
 bool KnownWords::isKnown(QStringView word) const
 {
+    // An accent written as a letter and a combining mark (as some programs write them) is
+    // the accented letter of the list.
+    if (std::any_of(word.begin(), word.end(), [](QChar c) { return c.isMark(); })) {
+        const QString composed = word.toString().normalized(QString::NormalizationForm_C);
+        if (composed.size() < word.size())
+            return isKnown(composed);
+    }
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(word.size()));
     for (const QChar c : word) {

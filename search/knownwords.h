@@ -28,7 +28,8 @@ public:
     // small letter (the start of a sentence; IJ for a Dutch ij); or all in capitals. A word
     // with hyphens is also known when each of its parts is (a part may hold hyphens itself,
     // where the list has it so). A character the word list cannot hold is never known; the
-    // typographic apostrophe (’) is the plain one.
+    // typographic apostrophe (’) is the plain one, and a letter with a combining accent the
+    // accented letter.
     bool isKnown(QStringView word) const;
 
     // Whether a text in the code page is one of the words exactly as written.

@@ -173,7 +173,7 @@ QStringList spellingSuggestions(const KnownWords& known, Searcher& searcher, Lan
             suggestions.push_back(written);
         return static_cast<std::size_t>(suggestions.size()) == most;
     };
-    const QString typed = wordText(word);
+    const QString typed = wordText(word).normalized(QString::NormalizationForm_C);
     char missing = 0;
     bool fits = true;
     std::string bytes;
