@@ -30,6 +30,21 @@ iconv -f WINDOWS-1252 -t UTF-8 "$work/list/brammels woordenboek.txt" |
          if (NR % 6 == 0) { print line; line = "" }
        }' >"$work/poem.txt"
 echo "poem: $(wc -l <"$work/poem.txt") lines, $(wc -w <"$work/poem.txt") words" >&2
+# The same with one word in a hundred none of the list's (random letters): no word is one
+# step from them, so their near words are looked for.
+awk 'BEGIN { srand(37) }
+     {
+       out = ""
+       for (i = 1; i <= NF; i++) {
+         w = $i
+         if (rand() < 0.01) {
+           w = ""
+           for (j = 0; j < 7; j++) w = w substr("bdfghklmnprstvwz", 1 + int(rand() * 16), 1) substr("aeiou", 1 + int(rand() * 5), 1)
+         }
+         out = out (i > 1 ? " " : "") w
+       }
+       print out
+     }' "$work/poem.txt" >"$work/strange.txt"
 
 median() {
   local times=()
@@ -51,7 +66,11 @@ prepare=""
 check=$(median "$cli" --map "$work/list" nakijken brammels "$work/poem.txt")
 info=$(median "$cli" --map "$work/list" info)
 printf '| The order kept | %s s | %s s | %s s |\n' "$check" "$info" "$(awk -v a="$check" -v b="$info" 'BEGIN {printf "%.2f", a - b}')"
+check=$(median "$cli" --map "$work/list" nakijken brammels "$work/strange.txt")
+printf '| The order kept, one word in a hundred none of the list'"'"'s | %s s | %s s | %s s |\n' "$check" "$info" "$(awk -v a="$check" -v b="$info" 'BEGIN {printf "%.2f", a - b}')"
 prepare='rm -rf "$XDG_CACHE_HOME"'
 check=$(median "$cli" --map "$work/list" nakijken brammels "$work/poem.txt")
 printf '| None kept (first run) | %s s | %s s | %s s |\n' "$check" "$info" "$(awk -v a="$check" -v b="$info" 'BEGIN {printf "%.2f", a - b}')"
+check=$(median "$cli" --map "$work/list" nakijken brammels "$work/strange.txt")
+printf '| None kept, one word in a hundred none of the list'"'"'s (the order worked out and kept) | %s s | %s s | %s s |\n' "$check" "$info" "$(awk -v a="$check" -v b="$info" 'BEGIN {printf "%.2f", a - b}')"
 "$cli" --map "$work/list" nakijken brammels "$work/poem.txt" | wc -l | sed 's/^/unknown words: /' >&2
