@@ -16,15 +16,16 @@ QPoint CheckedTextEdit::menuPlace() const
 void CheckedTextEdit::contextMenuEvent(QContextMenuEvent* event)
 {
     if (event->reason() == QContextMenuEvent::Mouse) {
-        // A click outside the selection puts the cursor there (and leaves the selection).
+        // A click outside the selection puts the cursor there (and leaves the selection);
+        // within it, the selection stays. The menu is the clicked word's either way.
         const QTextCursor at = cursorForPosition(viewport()->mapFromGlobal(event->globalPos()));
         const QTextCursor now = textCursor();
         if (!now.hasSelection() || at.position() < now.selectionStart() ||
             at.position() > now.selectionEnd())
             setTextCursor(at);
-        Q_EMIT menuWanted(event->globalPos());
+        Q_EMIT menuWanted(event->globalPos(), at.position());
     } else {
-        Q_EMIT menuWanted(menuPlace());
+        Q_EMIT menuWanted(menuPlace(), textCursor().position());
     }
     event->accept();
 }
@@ -33,7 +34,7 @@ void CheckedTextEdit::keyPressEvent(QKeyEvent* event)
 {
     if ((event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier) ||
         (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
-        Q_EMIT menuWanted(menuPlace());
+        Q_EMIT menuWanted(menuPlace(), textCursor().position());
         event->accept();
         return;
     }

@@ -92,8 +92,8 @@ TextCheckWindow::TextCheckWindow(Services services, const QString& text, search:
     connect(sayTimer_, &QTimer::timeout, this, toolkit::guarded([this] { sayCount(); }));
     connect(keepTimer_, &QTimer::timeout, this, toolkit::guarded([this] { keepNow(); }));
     connect(language_, &QComboBox::activated, this, toolkit::guarded([this] { languageChosen(); }));
-    connect(text_, &CheckedTextEdit::menuWanted, this, [this](QPoint globalPos) {
-        toolkit::runGuarded([this, globalPos] { showWordMenu(globalPos); });
+    connect(text_, &CheckedTextEdit::menuWanted, this, [this](QPoint globalPos, int position) {
+        toolkit::runGuarded([this, globalPos, position] { showWordMenu(globalPos, position); });
     });
     connect(copy_, &QPushButton::clicked, this, toolkit::guarded([this] { copyWholeText(); }));
     connect(ok_, &QPushButton::clicked, this, toolkit::guarded([this] { Button1Click(); }));
@@ -169,11 +169,10 @@ void TextCheckWindow::keepNow()
     services_.keep(text_->toPlainText(), language());
 }
 
-void TextCheckWindow::showWordMenu(QPoint globalPos)
+void TextCheckWindow::showWordMenu(QPoint globalPos, int position)
 {
-    const QTextCursor cursor = text_->textCursor();
-    const QTextBlock block = cursor.block();
-    const qsizetype at = cursor.positionInBlock();
+    const QTextBlock block = text_->document()->findBlock(position);
+    const qsizetype at = position - block.position();
     const auto contains = [at](const search::TextWord& word) {
         return word.start <= at && at <= word.start + word.length;
     };

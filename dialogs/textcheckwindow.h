@@ -84,9 +84,9 @@ private:
     // The count shown and, as the text field's description, read with it.
     void showCount();
     void sayCount();
-    // The context menu of the word at the cursor: its near words and "Opzoeken" for an
-    // unknown word, "Opzoeken" for a known one; none off the words.
-    void showWordMenu(QPoint globalPos);
+    // The context menu of the word at `position` in the text: its near words and "Opzoeken"
+    // for an unknown word, "Opzoeken" for a known one; none off the words.
+    void showWordMenu(QPoint globalPos, int position);
     void replaceWord(int blockPosition, const search::TextWord& word, const QString& by);
     std::function<std::vector<search::TextWord>(QStringView)> unknownWordsOfLanguage() const;
 

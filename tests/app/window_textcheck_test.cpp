@@ -273,6 +273,26 @@ TEST_F(TextCheck, ANearWordTakenReplacesTheWordInOneStepByMouseOrMenuKey)
     menu->close();
 }
 
+TEST_F(TextCheck, ARightClickWithinASelectionOffersTheClickedWordAndKeepsTheSelection)
+{
+    TextCheckWindow& window = open();
+    type(window, {u"de krooi zit op 't dak"_s});
+    QTest::keyClick(window.textField(), Qt::Key_A, Qt::ControlModifier); // the cursor at "dak"
+    QWidget* viewport = window.textField()->viewport();
+    const QPoint at = placeOf(window, u"krooi"_s);
+    QTest::mouseClick(viewport, Qt::RightButton, {}, at);
+    QContextMenuEvent asked(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+    QApplication::sendEvent(viewport, &asked);
+    EXPECT_EQ(window.textField()->textCursor().selectedText(), u"de krooi zit op 't dak"_s);
+    QMenu* menu = wordMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().first()->text(), u"kroai"_s);
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    EXPECT_EQ(window.textField()->toPlainText(), u"de kroai zit op 't dak"_s);
+}
+
 TEST_F(TextCheck, OpzoekenLooksTheWordUpInTheMainWindowInTheLanguageChecked)
 {
     TextCheckWindow& window = open();
