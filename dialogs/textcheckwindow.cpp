@@ -171,6 +171,8 @@ void TextCheckWindow::keepNow()
 
 void TextCheckWindow::showWordMenu(QPoint globalPos, int position)
 {
+    if (position < 0)
+        return;
     const QTextBlock block = text_->document()->findBlock(position);
     const qsizetype at = position - block.position();
     const auto contains = [at](const search::TextWord& word) {

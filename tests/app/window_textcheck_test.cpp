@@ -293,6 +293,23 @@ TEST_F(TextCheck, ARightClickWithinASelectionOffersTheClickedWordAndKeepsTheSele
     EXPECT_EQ(window.textField()->toPlainText(), u"de kroai zit op 't dak"_s);
 }
 
+TEST_F(TextCheck, ARightClickBesideTheTextOffersNoWord)
+{
+    TextCheckWindow& window = open();
+    type(window, {u"de krooi"_s, u"zit op 't dak"_s});
+    QWidget* viewport = window.textField()->viewport();
+    const QPoint endOfFirstLine = placeOf(window, u"krooi"_s) + QPoint(60, 0);
+    const QPoint belowTheText = placeOf(window, u"dak"_s) + QPoint(0, 60);
+    for (const QPoint at : {endOfFirstLine, belowTheText}) {
+        QTest::mouseClick(viewport, Qt::RightButton, {}, at);
+        QContextMenuEvent asked(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+        QApplication::sendEvent(viewport, &asked);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << at.x() << "," << at.y();
+        if (QApplication::activePopupWidget())
+            QApplication::activePopupWidget()->close();
+    }
+}
+
 TEST_F(TextCheck, OpzoekenLooksTheWordUpInTheMainWindowInTheLanguageChecked)
 {
     TextCheckWindow& window = open();
