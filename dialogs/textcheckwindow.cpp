@@ -75,6 +75,7 @@ TextCheckWindow::TextCheckWindow(Services services, const QString& text, search:
     marks_->recheck(); // at once, not after the event loop's next turn
     showCount();
     said_ = count_->text();
+    describeText(said_);
 
     sayTimer_ = new QTimer(this);
     sayTimer_->setSingleShot(true);
@@ -125,6 +126,7 @@ void TextCheckWindow::recheck()
     recheckWhenShown_ = false;
     marks_->recheck(unknownWordsOfLanguage());
     showCount();
+    describeText(count_->text());
 }
 
 int TextCheckWindow::unknownCount() const
@@ -134,10 +136,19 @@ int TextCheckWindow::unknownCount() const
 
 void TextCheckWindow::showCount()
 {
-    const QString said = present::unknownWordsMessage(marks_->count());
-    count_->setText(said);
-    count_->setAccessibleName(said);
-    text_->setAccessibleDescription(said);
+    const QString count = present::unknownWordsMessage(marks_->count());
+    if (count == count_->accessibleName())
+        return;
+    count_->setText(count);
+    count_->setAccessibleName(count);
+}
+
+void TextCheckWindow::describeText(const QString& count)
+{
+    // Each new description is an event a screen reader may read out on the field that has
+    // the focus: it changes with the count said, or checked again, not at every key.
+    if (text_->accessibleDescription() != count)
+        text_->setAccessibleDescription(count);
 }
 
 void TextCheckWindow::sayCount()
@@ -146,6 +157,7 @@ void TextCheckWindow::sayCount()
     if (count_->text() == said_)
         return;
     said_ = count_->text();
+    describeText(said_);
     announcer_->announce(said_);
 }
 
@@ -155,6 +167,7 @@ void TextCheckWindow::languageChosen()
     // The new language said with its count (the arrow keys choose without opening the list).
     sayTimer_->stop();
     said_ = count_->text();
+    describeText(said_);
     announcer_->announce(language_->currentText() + u". "_s + said_);
     changed_ = true;
     keepNow();

@@ -81,9 +81,13 @@ protected:
 
 private:
     void languageChosen();
-    // The count shown and, as the text field's description, read with it.
+    // The count shown above the text.
     void showCount();
+    // The count said once typing pauses.
     void sayCount();
+    // The text field's description, read with it: the count as last said or checked again
+    // (a word added, another language), not as typed.
+    void describeText(const QString& count);
     // The context menu of the word at `position` in the text: its near words and "Opzoeken"
     // for an unknown word, "Opzoeken" for a known one; none off the words.
     void showWordMenu(QPoint globalPos, int position);
@@ -101,7 +105,7 @@ private:
     toolkit::Announcer* announcer_ = nullptr;
     QTimer* sayTimer_ = nullptr;
     QTimer* keepTimer_ = nullptr;
-    QString said_;                  // the count last said
+    QString said_;                  // the count last said, the text field's description
     bool changed_ = false;          // since the text was last kept
     bool recheckWhenShown_ = false; // the word list was opened again while hidden
 };

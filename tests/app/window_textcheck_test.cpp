@@ -196,9 +196,11 @@ TEST_F(TextCheck, UnknownWordsAreUnderlinedAsTheyAreTypedAndCounted)
         marked(window),
         (QList<QStringList>{{}, {u"In"_s, u"krooi"_s, u"bloem"_s}, {u"zullemoar"_s, u"en"_s}}));
     EXPECT_EQ(window.countLine()->text(), u"5 onbekende woorden"_s);
-    EXPECT_EQ(window.textField()->accessibleDescription(), u"5 onbekende woorden"_s);
-    // Said once typing pauses, not at every key.
+    // Said once typing pauses, not at every key; read with the field from then on (a new
+    // description at every key would be read out while typing).
+    EXPECT_EQ(window.textField()->accessibleDescription(), u"Geen onbekende woorden"_s);
     QTRY_COMPARE(said(window), u"5 onbekende woorden"_s);
+    EXPECT_EQ(window.textField()->accessibleDescription(), u"5 onbekende woorden"_s);
 
     // In Dutch, other words are unknown: chosen with the keyboard, said with the count.
     window.languageSelector()->setFocus();
