@@ -261,7 +261,10 @@ void TextCheckWindow::showEvent(QShowEvent* event)
     SecondaryWindow::showEvent(event);
     if (recheckWhenShown_)
         recheck();
-    ok_->setFocus();
+    // Opened, "Ok" first; brought back from the task bar (a show from the window system),
+    // the cursor stays in the text being written.
+    if (!event->spontaneous())
+        ok_->setFocus();
 }
 
 void TextCheckWindow::hideEvent(QHideEvent* event)

@@ -186,6 +186,20 @@ TEST_F(TextCheck, OpensFromTheShortcutAndTheListsMenuWithOkFocusedAndEscapeClose
     EXPECT_EQ(form().textCheckWindow(), &window);
 }
 
+TEST_F(TextCheck, RestoredFromMinimisedTheCursorIsStillInTheText)
+{
+    TextCheckWindow& window = open();
+    type(window, {u"de krooi"_s});
+    ASSERT_EQ(window.focusWidget(), window.textField());
+    window.showMinimized();
+    window.showNormal();
+    EXPECT_EQ(window.focusWidget(), window.textField());
+    // Opened again after closing, "Ok" takes the focus as at first.
+    QTest::keyClick(window.textField(), Qt::Key_Escape);
+    open();
+    EXPECT_EQ(window.focusWidget(), window.okButton());
+}
+
 TEST_F(TextCheck, UnknownWordsAreUnderlinedAsTheyAreTypedAndCounted)
 {
     TextCheckWindow& window = open();
