@@ -269,6 +269,8 @@ void TextCheckWindow::showEvent(QShowEvent* event)
 
 void TextCheckWindow::hideEvent(QHideEvent* event)
 {
+    // Gone, it says no more: the count would be heard over the window the user went to.
+    sayTimer_->stop();
     keepNow();
     SecondaryWindow::hideEvent(event);
 }

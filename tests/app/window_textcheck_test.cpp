@@ -237,6 +237,18 @@ TEST_F(TextCheck, UnknownWordsAreUnderlinedAsTheyAreTypedAndCounted)
     QTRY_COMPARE(said(window), u"Geen onbekende woorden"_s);
 }
 
+TEST_F(TextCheck, ClosedBeforeTypingPausesItSaysNothingAfterwards)
+{
+    TextCheckWindow& window = open();
+    type(window, {u"de krooi"_s});
+    QTest::keyClick(window.textField(), Qt::Key_Escape);
+    ASSERT_FALSE(window.isVisible());
+    // Nothing is waited for here: what is checked is that nothing comes, once the pause
+    // before the count is said has gone by twice.
+    QTest::qWait(2 * TextCheckWindow::kSayAfterMs);
+    EXPECT_EQ(said(window), QString());
+}
+
 TEST_F(TextCheck, ANearWordTakenReplacesTheWordInOneStepByMouseOrMenuKey)
 {
     TextCheckWindow& window = open();
