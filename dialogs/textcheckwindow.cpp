@@ -247,7 +247,13 @@ void TextCheckWindow::replaceWord(int blockPosition, const search::TextWord& wor
 
 void TextCheckWindow::copyWholeText()
 {
-    QGuiApplication::clipboard()->setText(text_->toPlainText());
+    // An empty text would only take away what the clipboard held.
+    const QString text = text_->toPlainText();
+    if (text.isEmpty()) {
+        announcer_->announce(u"Er is geen tekst om te kopiëren"_s);
+        return;
+    }
+    QGuiApplication::clipboard()->setText(text);
     announcer_->announce(u"De hele tekst is gekopieerd"_s);
 }
 

@@ -66,7 +66,7 @@ public:
     int unknownCount() const;
 
     void Button1Click();  // "Ok": closes the window
-    void copyWholeText(); // "Tekst kopiëren": the whole text on the clipboard, said
+    void copyWholeText(); // "Tekst kopiëren": the whole text on the clipboard (none: kept), said
 
     // The controls by their role, for tests and tools that drive the window.
     QComboBox* languageSelector() const { return language_; }

@@ -385,6 +385,12 @@ TEST_F(TextCheck, CopiesTheWholeTextAndSaysSo)
     QTest::mouseClick(window.copyButton(), Qt::LeftButton);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), u"de kroai\nzit op 't dak"_s);
     EXPECT_EQ(said(window), u"De hele tekst is gekopieerd"_s);
+
+    // Without a text, what the clipboard holds stays there.
+    type(window, {});
+    QTest::mouseClick(window.copyButton(), Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"de kroai\nzit op 't dak"_s);
+    EXPECT_EQ(said(window), u"Er is geen tekst om te kopiëren"_s);
 }
 
 TEST_F(TextCheck, AWordAddedToTheListIsNoLongerMarkedWhetherTheWindowIsOpenOrNot)
