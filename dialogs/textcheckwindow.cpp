@@ -75,6 +75,7 @@ TextCheckWindow::TextCheckWindow(Services services, const QString& text, search:
     marks_->recheck(); // at once, not after the event loop's next turn
     showCount();
     said_ = count_->text();
+    describeText(said_);
 
     sayTimer_ = new QTimer(this);
     sayTimer_->setSingleShot(true);
@@ -92,8 +93,8 @@ TextCheckWindow::TextCheckWindow(Services services, const QString& text, search:
     connect(sayTimer_, &QTimer::timeout, this, toolkit::guarded([this] { sayCount(); }));
     connect(keepTimer_, &QTimer::timeout, this, toolkit::guarded([this] { keepNow(); }));
     connect(language_, &QComboBox::activated, this, toolkit::guarded([this] { languageChosen(); }));
-    connect(text_, &CheckedTextEdit::menuWanted, this, [this](QPoint globalPos) {
-        toolkit::runGuarded([this, globalPos] { showWordMenu(globalPos); });
+    connect(text_, &CheckedTextEdit::menuWanted, this, [this](QPoint globalPos, int position) {
+        toolkit::runGuarded([this, globalPos, position] { showWordMenu(globalPos, position); });
     });
     connect(copy_, &QPushButton::clicked, this, toolkit::guarded([this] { copyWholeText(); }));
     connect(ok_, &QPushButton::clicked, this, toolkit::guarded([this] { Button1Click(); }));
@@ -125,6 +126,7 @@ void TextCheckWindow::recheck()
     recheckWhenShown_ = false;
     marks_->recheck(unknownWordsOfLanguage());
     showCount();
+    describeText(count_->text());
 }
 
 int TextCheckWindow::unknownCount() const
@@ -134,10 +136,19 @@ int TextCheckWindow::unknownCount() const
 
 void TextCheckWindow::showCount()
 {
-    const QString said = present::unknownWordsMessage(marks_->count());
-    count_->setText(said);
-    count_->setAccessibleName(said);
-    text_->setAccessibleDescription(said);
+    const QString count = present::unknownWordsMessage(marks_->count());
+    if (count == count_->accessibleName())
+        return;
+    count_->setText(count);
+    count_->setAccessibleName(count);
+}
+
+void TextCheckWindow::describeText(const QString& count)
+{
+    // Each new description is an event a screen reader may read out on the field that has
+    // the focus: it changes with the count said, or checked again, not at every key.
+    if (text_->accessibleDescription() != count)
+        text_->setAccessibleDescription(count);
 }
 
 void TextCheckWindow::sayCount()
@@ -146,6 +157,7 @@ void TextCheckWindow::sayCount()
     if (count_->text() == said_)
         return;
     said_ = count_->text();
+    describeText(said_);
     announcer_->announce(said_);
 }
 
@@ -155,6 +167,7 @@ void TextCheckWindow::languageChosen()
     // The new language said with its count (the arrow keys choose without opening the list).
     sayTimer_->stop();
     said_ = count_->text();
+    describeText(said_);
     announcer_->announce(language_->currentText() + u". "_s + said_);
     changed_ = true;
     keepNow();
@@ -169,11 +182,12 @@ void TextCheckWindow::keepNow()
     services_.keep(text_->toPlainText(), language());
 }
 
-void TextCheckWindow::showWordMenu(QPoint globalPos)
+void TextCheckWindow::showWordMenu(QPoint globalPos, int position)
 {
-    const QTextCursor cursor = text_->textCursor();
-    const QTextBlock block = cursor.block();
-    const qsizetype at = cursor.positionInBlock();
+    if (position < 0)
+        return;
+    const QTextBlock block = text_->document()->findBlock(position);
+    const qsizetype at = position - block.position();
     const auto contains = [at](const search::TextWord& word) {
         return word.start <= at && at <= word.start + word.length;
     };
@@ -233,7 +247,13 @@ void TextCheckWindow::replaceWord(int blockPosition, const search::TextWord& wor
 
 void TextCheckWindow::copyWholeText()
 {
-    QGuiApplication::clipboard()->setText(text_->toPlainText());
+    // An empty text would only take away what the clipboard held.
+    const QString text = text_->toPlainText();
+    if (text.isEmpty()) {
+        announcer_->announce(u"Er is geen tekst om te kopiëren"_s);
+        return;
+    }
+    QGuiApplication::clipboard()->setText(text);
     announcer_->announce(u"De hele tekst is gekopieerd"_s);
 }
 
@@ -247,11 +267,16 @@ void TextCheckWindow::showEvent(QShowEvent* event)
     SecondaryWindow::showEvent(event);
     if (recheckWhenShown_)
         recheck();
-    ok_->setFocus();
+    // Opened, "Ok" first; brought back from the task bar (a show from the window system),
+    // the cursor stays in the text being written.
+    if (!event->spontaneous())
+        ok_->setFocus();
 }
 
 void TextCheckWindow::hideEvent(QHideEvent* event)
 {
+    // Gone, it says no more: the count would be heard over the window the user went to.
+    sayTimer_->stop();
     keepNow();
     SecondaryWindow::hideEvent(event);
 }

@@ -66,7 +66,7 @@ public:
     int unknownCount() const;
 
     void Button1Click();  // "Ok": closes the window
-    void copyWholeText(); // "Tekst kopiëren": the whole text on the clipboard, said
+    void copyWholeText(); // "Tekst kopiëren": the whole text on the clipboard (none: kept), said
 
     // The controls by their role, for tests and tools that drive the window.
     QComboBox* languageSelector() const { return language_; }
@@ -81,12 +81,16 @@ protected:
 
 private:
     void languageChosen();
-    // The count shown and, as the text field's description, read with it.
+    // The count shown above the text.
     void showCount();
+    // The count said once typing pauses.
     void sayCount();
-    // The context menu of the word at the cursor: its near words and "Opzoeken" for an
-    // unknown word, "Opzoeken" for a known one; none off the words.
-    void showWordMenu(QPoint globalPos);
+    // The text field's description, read with it: the count as last said or checked again
+    // (a word added, another language), not as typed.
+    void describeText(const QString& count);
+    // The context menu of the word at `position` in the text: its near words and "Opzoeken"
+    // for an unknown word, "Opzoeken" for a known one; none off the words.
+    void showWordMenu(QPoint globalPos, int position);
     void replaceWord(int blockPosition, const search::TextWord& word, const QString& by);
     std::function<std::vector<search::TextWord>(QStringView)> unknownWordsOfLanguage() const;
 
@@ -101,7 +105,7 @@ private:
     toolkit::Announcer* announcer_ = nullptr;
     QTimer* sayTimer_ = nullptr;
     QTimer* keepTimer_ = nullptr;
-    QString said_;                  // the count last said
+    QString said_;                  // the count last said, the text field's description
     bool changed_ = false;          // since the text was last kept
     bool recheckWhenShown_ = false; // the word list was opened again while hidden
 };

@@ -62,6 +62,9 @@ while time.time() < end and "1 onbekend woord" not in said:
     said = announced()
 check("the count is said after typing pauses", "1 onbekend woord" in said, said)
 check("it is said once, not at every key", said.count("1 onbekend woord") == 1, said)
+described = [e for e in events if e[0] == "object:property-change:accessible-description"]
+check("the field's description changes with the count said, not at every key",
+      len(described) <= 1, len(described))
 field = find(checker, "text", "Tekst om na te kijken")
 check("the field's text is the one typed", text_of(field) == "Kroai akker appel dak blom",
       text_of(field))

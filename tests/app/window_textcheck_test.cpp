@@ -186,6 +186,20 @@ TEST_F(TextCheck, OpensFromTheShortcutAndTheListsMenuWithOkFocusedAndEscapeClose
     EXPECT_EQ(form().textCheckWindow(), &window);
 }
 
+TEST_F(TextCheck, RestoredFromMinimisedTheCursorIsStillInTheText)
+{
+    TextCheckWindow& window = open();
+    type(window, {u"de krooi"_s});
+    ASSERT_EQ(window.focusWidget(), window.textField());
+    window.showMinimized();
+    window.showNormal();
+    EXPECT_EQ(window.focusWidget(), window.textField());
+    // Opened again after closing, "Ok" takes the focus as at first.
+    QTest::keyClick(window.textField(), Qt::Key_Escape);
+    open();
+    EXPECT_EQ(window.focusWidget(), window.okButton());
+}
+
 TEST_F(TextCheck, UnknownWordsAreUnderlinedAsTheyAreTypedAndCounted)
 {
     TextCheckWindow& window = open();
@@ -196,9 +210,11 @@ TEST_F(TextCheck, UnknownWordsAreUnderlinedAsTheyAreTypedAndCounted)
         marked(window),
         (QList<QStringList>{{}, {u"In"_s, u"krooi"_s, u"bloem"_s}, {u"zullemoar"_s, u"en"_s}}));
     EXPECT_EQ(window.countLine()->text(), u"5 onbekende woorden"_s);
-    EXPECT_EQ(window.textField()->accessibleDescription(), u"5 onbekende woorden"_s);
-    // Said once typing pauses, not at every key.
+    // Said once typing pauses, not at every key; read with the field from then on (a new
+    // description at every key would be read out while typing).
+    EXPECT_EQ(window.textField()->accessibleDescription(), u"Geen onbekende woorden"_s);
     QTRY_COMPARE(said(window), u"5 onbekende woorden"_s);
+    EXPECT_EQ(window.textField()->accessibleDescription(), u"5 onbekende woorden"_s);
 
     // In Dutch, other words are unknown: chosen with the keyboard, said with the count.
     window.languageSelector()->setFocus();
@@ -219,6 +235,18 @@ TEST_F(TextCheck, UnknownWordsAreUnderlinedAsTheyAreTypedAndCounted)
     EXPECT_EQ(marked(window), (QList<QStringList>{{}, {}}));
     EXPECT_EQ(window.countLine()->text(), u"Geen onbekende woorden"_s);
     QTRY_COMPARE(said(window), u"Geen onbekende woorden"_s);
+}
+
+TEST_F(TextCheck, ClosedBeforeTypingPausesItSaysNothingAfterwards)
+{
+    TextCheckWindow& window = open();
+    type(window, {u"de krooi"_s});
+    QTest::keyClick(window.textField(), Qt::Key_Escape);
+    ASSERT_FALSE(window.isVisible());
+    // Nothing is waited for here: what is checked is that nothing comes, once the pause
+    // before the count is said has gone by twice.
+    QTest::qWait(2 * TextCheckWindow::kSayAfterMs);
+    EXPECT_EQ(said(window), QString());
 }
 
 TEST_F(TextCheck, ANearWordTakenReplacesTheWordInOneStepByMouseOrMenuKey)
@@ -273,6 +301,43 @@ TEST_F(TextCheck, ANearWordTakenReplacesTheWordInOneStepByMouseOrMenuKey)
     menu->close();
 }
 
+TEST_F(TextCheck, ARightClickWithinASelectionOffersTheClickedWordAndKeepsTheSelection)
+{
+    TextCheckWindow& window = open();
+    type(window, {u"de krooi zit op 't dak"_s});
+    QTest::keyClick(window.textField(), Qt::Key_A, Qt::ControlModifier); // the cursor at "dak"
+    QWidget* viewport = window.textField()->viewport();
+    const QPoint at = placeOf(window, u"krooi"_s);
+    QTest::mouseClick(viewport, Qt::RightButton, {}, at);
+    QContextMenuEvent asked(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+    QApplication::sendEvent(viewport, &asked);
+    EXPECT_EQ(window.textField()->textCursor().selectedText(), u"de krooi zit op 't dak"_s);
+    QMenu* menu = wordMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().first()->text(), u"kroai"_s);
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    EXPECT_EQ(window.textField()->toPlainText(), u"de kroai zit op 't dak"_s);
+}
+
+TEST_F(TextCheck, ARightClickBesideTheTextOffersNoWord)
+{
+    TextCheckWindow& window = open();
+    type(window, {u"de krooi"_s, u"zit op 't dak"_s});
+    QWidget* viewport = window.textField()->viewport();
+    const QPoint endOfFirstLine = placeOf(window, u"krooi"_s) + QPoint(60, 0);
+    const QPoint belowTheText = placeOf(window, u"dak"_s) + QPoint(0, 60);
+    for (const QPoint at : {endOfFirstLine, belowTheText}) {
+        QTest::mouseClick(viewport, Qt::RightButton, {}, at);
+        QContextMenuEvent asked(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+        QApplication::sendEvent(viewport, &asked);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << at.x() << "," << at.y();
+        if (QApplication::activePopupWidget())
+            QApplication::activePopupWidget()->close();
+    }
+}
+
 TEST_F(TextCheck, OpzoekenLooksTheWordUpInTheMainWindowInTheLanguageChecked)
 {
     TextCheckWindow& window = open();
@@ -320,6 +385,12 @@ TEST_F(TextCheck, CopiesTheWholeTextAndSaysSo)
     QTest::mouseClick(window.copyButton(), Qt::LeftButton);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), u"de kroai\nzit op 't dak"_s);
     EXPECT_EQ(said(window), u"De hele tekst is gekopieerd"_s);
+
+    // Without a text, what the clipboard holds stays there.
+    type(window, {});
+    QTest::mouseClick(window.copyButton(), Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"de kroai\nzit op 't dak"_s);
+    EXPECT_EQ(said(window), u"Er is geen tekst om te kopiëren"_s);
 }
 
 TEST_F(TextCheck, AWordAddedToTheListIsNoLongerMarkedWhetherTheWindowIsOpenOrNot)

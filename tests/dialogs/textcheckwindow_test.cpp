@@ -84,6 +84,50 @@ TEST_F(TextCheckWindowAlone, APasteChecksThePastedLines)
     EXPECT_EQ(window->countLine()->text(), u"501 onbekende woorden"_s);
 }
 
+TEST_F(TextCheckWindowAlone, TheCountAgreesWithTheTextAfterEditsUndoAndRedo)
+{
+    CheckedTextEdit* field = window->textField();
+    field->setFocus();
+    // Each line's unknown words as a fresh look at the whole text finds them.
+    const auto expected = [field] {
+        int count = 0;
+        for (const QString& line : field->toPlainText().split(u'\n')) {
+            for (const search::TextWord& word : search::wordsOfLine(line))
+                count += word.text.contains(u'x') ? 1 : 0;
+        }
+        return count;
+    };
+    const struct
+    {
+        int line;
+        QString typed; // pasted at the start of `line`; empty: Backspace there
+    } edits[] = {
+        {3, u"ax bx\ncx\n"_s}, {10, u""_s},    {10, u""_s},  {499, u"x\n\nx"_s},
+        {0, u"xx "_s},         {250, u"\n"_s}, {251, u""_s}, {100, u"x-x\n"_s},
+    };
+    for (const auto& edit : edits) {
+        QTextCursor cursor(field->document()->findBlockByNumber(edit.line));
+        field->setTextCursor(cursor);
+        if (edit.typed.isEmpty())
+            QTest::keyClick(field, Qt::Key_Backspace);
+        else
+            field->insertPlainText(edit.typed);
+        ASSERT_EQ(window->unknownCount(), expected()) << edit.line;
+    }
+    const QString edited = field->toPlainText();
+    for (int i = 0; i < 8; ++i) {
+        QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_EQ(window->unknownCount(), expected()) << "undo " << i;
+    }
+    EXPECT_EQ(window->unknownCount(), 500);
+    for (int i = 0; i < 8; ++i) {
+        QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        ASSERT_EQ(window->unknownCount(), expected()) << "redo " << i;
+    }
+    EXPECT_EQ(field->toPlainText(), edited);
+    EXPECT_EQ(window->countLine()->text(), QString::number(expected()) + u" onbekende woorden"_s);
+}
+
 TEST_F(TextCheckWindowAlone, TheTextIsKeptWhenTheWindowClosesOnlyWhenItChanged)
 {
     window->close();
