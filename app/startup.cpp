@@ -7,6 +7,7 @@
 #include "toolkit/accessibility.h"
 #include "toolkit/controls.h"
 #include "toolkit/messages.h"
+#include "toolkit/qttexts.h"
 
 #include <QApplication>
 
@@ -49,6 +50,7 @@ std::shared_ptr<search::Pronouncer> dutchPronouncer()
 
 int runTolvenaar(QApplication& app, const QDir& folder)
 {
+    toolkit::useDutchQtTexts();
     const Windows windows = createWindows(folder, dutchPronouncer());
     if (!showMainWindow(*windows.form1))
         return 1;

@@ -184,8 +184,10 @@ void TextCheckWindow::keepNow()
 
 void TextCheckWindow::showWordMenu(QPoint globalPos, int position)
 {
-    if (position < 0)
+    if (position < 0) {
+        showEditMenu(globalPos);
         return;
+    }
     const QTextBlock block = text_->document()->findBlock(position);
     const qsizetype at = position - block.position();
     const auto contains = [at](const search::TextWord& word) {
@@ -203,8 +205,10 @@ void TextCheckWindow::showWordMenu(QPoint globalPos, int position)
                 known = word;
         }
     }
-    if (!unknown && !known)
+    if (!unknown && !known) {
+        showEditMenu(globalPos);
         return;
+    }
 
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -229,6 +233,17 @@ void TextCheckWindow::showWordMenu(QPoint globalPos, int position)
     QAction* lookUp = menu->addAction(u"&Opzoeken"_s);
     connect(lookUp, &QAction::triggered, this,
             toolkit::guarded([this, language, word] { services_.lookUp(language, word.text); }));
+    menu->popup(globalPos);
+}
+
+void TextCheckWindow::showEditMenu(QPoint globalPos)
+{
+    // Off a word, the field's own menu: undo, cut, copy, paste, select all (in Dutch where
+    // Qt's translations are installed).
+    QMenu* menu = text_->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setFont(font());
+    menu->setObjectName(u"editMenu"_s);
     menu->popup(globalPos);
 }
 

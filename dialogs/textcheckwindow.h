@@ -91,6 +91,8 @@ private:
     // The context menu of the word at `position` in the text: its near words and "Opzoeken"
     // for an unknown word, "Opzoeken" for a known one; none off the words.
     void showWordMenu(QPoint globalPos, int position);
+    // The field's own menu of editing, where the menu is asked for off a word.
+    void showEditMenu(QPoint globalPos);
     void replaceWord(int blockPosition, const search::TextWord& word, const QString& by);
     std::function<std::vector<search::TextWord>(QStringView)> unknownWordsOfLanguage() const;
 

@@ -8,6 +8,7 @@ packages=(
   ninja-build
   g++
   qt6-base-dev
+  qt6-translations-l10n # Qt's own texts (a folder dialog, a text field's menu) in Dutch
   pkg-config libxxhash-dev # the hash that recognises a word list again
   libicu-dev # the version of the collator the order of the words rests on
   libespeak-ng-dev espeak-ng-data # how Dutch words sound: the rhymes by sound, syllables

@@ -7,6 +7,7 @@
 #include "dialogs/checkedtextedit.h"
 #include "dialogs/textcheckwindow.h"
 #include "present/info.h"
+#include "toolkit/qttexts.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -321,8 +322,11 @@ TEST_F(TextCheck, ARightClickWithinASelectionOffersTheClickedWordAndKeepsTheSele
     EXPECT_EQ(window.textField()->toPlainText(), u"de kroai zit op 't dak"_s);
 }
 
-TEST_F(TextCheck, ARightClickBesideTheTextOffersNoWord)
+// Beside the text, the field's own menu of editing (to paste a poem with the mouse), in
+// Dutch where Qt's translations are loaded, as the program loads them.
+TEST_F(TextCheck, ARightClickBesideTheTextOffersNoWordButTheFieldsEditing)
 {
+    ASSERT_TRUE(toolkit::useDutchQtTexts()); // scripts/setup.sh installs them
     TextCheckWindow& window = open();
     type(window, {u"de krooi"_s, u"zit op 't dak"_s});
     QWidget* viewport = window.textField()->viewport();
@@ -332,9 +336,14 @@ TEST_F(TextCheck, ARightClickBesideTheTextOffersNoWord)
         QTest::mouseClick(viewport, Qt::RightButton, {}, at);
         QContextMenuEvent asked(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
         QApplication::sendEvent(viewport, &asked);
-        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << at.x() << "," << at.y();
-        if (QApplication::activePopupWidget())
-            QApplication::activePopupWidget()->close();
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << at.x() << "," << at.y();
+        EXPECT_EQ(menu->objectName(), u"editMenu"_s) << at.x() << "," << at.y();
+        QStringList items;
+        for (const QAction* action : menu->actions())
+            items << action->text().remove(u'&').section(u'\t', 0, 0);
+        EXPECT_TRUE(items.contains(u"Plakken"_s)) << items.join(u", "_s).toStdString();
+        menu->close();
     }
 }
 
