@@ -180,7 +180,7 @@ TEST(HelpWindow, ShowsTheHelpTextInItsSectionsToReadNotToChange)
     EXPECT_TRUE(text.contains(u"Ctrl+N"_s) && text.contains(u"Woord toevoegen"_s));
     EXPECT_TRUE(text.contains(u"ander programma"_s)); // additions one at a time
     EXPECT_TRUE(text.contains(u"Ctrl+T"_s) && text.contains(u"\"Opzoeken\""_s) &&
-                text.contains(u"blijft\nbewaard"_s));
+                text.contains(u"blijft bewaard"_s) && text.contains(u"het gewone menu (Plakken"_s));
     EXPECT_TRUE(text.contains(u"\"Betekenis\" (Alt+T)"_s));
     EXPECT_TRUE(text.contains(u"Exact rijm"_s) && text.contains(u"Klank rijm"_s));
     // The kinds by sound in each language, the syllables and the place names left out.
