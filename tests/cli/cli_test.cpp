@@ -1,6 +1,7 @@
 #include "cli/cli.h"
 #include "cli/inputlines.h"
 #include "cli/standardstreams.h"
+#include "cli_runner.h"
 #include "lexicon/files.h"
 #include "lexicon/listlock.h"
 #include "lexicon/loading.h"
@@ -34,28 +35,8 @@ using testsupport::encodedFile;
 
 namespace {
 
-struct Result
-{
-    int status;
-    QString out;
-    QString err;
-};
-
-// Runs the command line program's code with these arguments, and `input` as its standard
-// input.
-Result runCli(const QStringList& arguments, const QByteArray& input = {})
-{
-    Result result;
-    QTextStream out(&result.out);
-    QTextStream err(&result.err);
-    QByteArray bytes = input;
-    QBuffer in(&bytes);
-    in.open(QIODevice::ReadOnly);
-    result.status = cli::run(arguments, out, err, &in);
-    out.flush();
-    err.flush();
-    return result;
-}
+using clitest::Result;
+using clitest::runCli;
 
 // Copies the sample word list's files into `folder` (the program may make its encoded
 // files anew).

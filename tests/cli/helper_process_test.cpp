@@ -3,6 +3,7 @@
 // be written or its questions cannot be read.
 
 #include "cli/cli.h"
+#include "cli_runner.h"
 #include "lexicon/files.h"
 #include "speech/espeakpronouncer.h"
 #include "support/fixture.h"
@@ -81,19 +82,7 @@ protected:
     testsupport::ScopedEnvironment keptApart{"XDG_CACHE_HOME", cache.dir().path()};
 };
 
-// Reads from `process` until `size` bytes have come, or the time is up.
-QByteArray readUntil(QProcess& process, qsizetype size)
-{
-    QByteArray got;
-    const QDeadlineTimer deadline(10'000);
-    while (got.size() < size && !deadline.hasExpired()) {
-        if (process.bytesAvailable() == 0 &&
-            !process.waitForReadyRead(static_cast<int>(deadline.remainingTime())))
-            break;
-        got += process.readAll();
-    }
-    return got;
-}
+using clitest::readUntil;
 
 TEST_F(HelperProcess, AnswersEachLineWhileItsInputStaysOpen)
 {

@@ -3,6 +3,7 @@
 // waits for its answer.
 
 #include "cli/cli.h"
+#include "cli_runner.h"
 #include "lexicon/files.h"
 #include "support/fixture.h"
 
@@ -19,12 +20,7 @@ using namespace Qt::StringLiterals;
 
 namespace textcheck {
 
-struct Result
-{
-    int status;
-    QString out;
-    QString err;
-};
+using clitest::Result;
 
 class TextCheck : public ::testing::Test
 {
@@ -50,16 +46,7 @@ protected:
 
     Result run(const QStringList& command, const QByteArray& input = {})
     {
-        Result result;
-        QTextStream out(&result.out);
-        QTextStream err(&result.err);
-        QByteArray bytes = input;
-        QBuffer in(&bytes);
-        in.open(QIODevice::ReadOnly);
-        result.status = cli::run(arguments(command), out, err, &in);
-        out.flush();
-        err.flush();
-        return result;
+        return clitest::runCli(arguments(command), input);
     }
 
     testsupport::TempFolder folder;
@@ -130,20 +117,6 @@ TEST_F(TextCheck, BadUseAndAFileThatCannotBeReadAreSaid)
     }
 }
 
-// Reads from `process` until `size` bytes have come, or the time is up.
-QByteArray readAtLeast(QProcess& process, qsizetype size)
-{
-    QByteArray got;
-    const QDeadlineTimer deadline(10'000);
-    while (got.size() < size && !deadline.hasExpired()) {
-        if (process.bytesAvailable() == 0 &&
-            !process.waitForReadyRead(static_cast<int>(deadline.remainingTime())))
-            break;
-        got += process.readAll();
-    }
-    return got;
-}
-
 TEST_F(TextCheck, AProgramSendsALineAndReadsItsAnswerBeforeTheNext)
 {
     for (const bool json : {false, true}) {
@@ -173,7 +146,7 @@ TEST_F(TextCheck, AProgramSendsALineAndReadsItsAnswerBeforeTheNext)
             helper.write(l.line + '\n');
             const QByteArray expected = json ? l.jsonAnswer : l.answer;
             // The whole answer comes before the next line is sent.
-            ASSERT_EQ(readAtLeast(helper, expected.size()), expected) << l.line.data();
+            ASSERT_EQ(clitest::readUntil(helper, expected.size()), expected) << l.line.data();
         }
         helper.closeWriteChannel();
         ASSERT_TRUE(helper.waitForFinished());
