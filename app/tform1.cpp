@@ -3,6 +3,7 @@
 #include "app/keptstate.h"
 #include "app/listmenu.h"
 #include "app/selectors.h"
+#include "app/typingfollower.h"
 #include "dialogs/textcheckwindow.h"
 #include "dialogs/tform2.h"
 #include "dialogs/tform4.h"
@@ -172,6 +173,23 @@ void TForm1::Edit3KeyPress(QChar& key)
     if (key == QChar(13)) {
         key = QChar(0);
         searchAsAsked(search::Search::Kind::LookUp);
+        chooseTypedWord();
+    }
+}
+
+void TForm1::chooseTypedWord()
+{
+    const QString typed = Edit3->text();
+    if (typed.isEmpty() || !wordList_.languages().isWordOf(typed, selectors_->source()))
+        return;
+    // The first entry that is the word but for letter case (a place keeps its capital).
+    const QAbstractItemModel* items = ListBox1->model();
+    for (int row = 0; row < items->rowCount(); ++row) {
+        const QString text = items->index(row, 0).data().toString();
+        if (text.compare(typed, Qt::CaseInsensitive) == 0) {
+            chooseInSearchList(text, row);
+            return;
+        }
     }
 }
 
@@ -200,6 +218,19 @@ void TForm1::searchAsAsked(search::Search::Kind kind, const QString& before)
     kept_->record(*shown_);
 }
 
+void TForm1::showTyped(search::Search::Kind kind)
+{
+    showSearch(searchAsked(kind), {}, Shown::AsTyped);
+}
+
+void TForm1::settleTyped()
+{
+    if (!shown_)
+        return;
+    kept_->record(*shown_);
+    announcer_->announce(typedSaid_);
+}
+
 search::Search TForm1::searchAsked(search::Search::Kind kind) const
 {
     search::Search asked;
@@ -212,26 +243,39 @@ search::Search TForm1::searchAsked(search::Search::Kind kind) const
     return asked;
 }
 
-void TForm1::showSearch(const search::Search& search, const QString& before)
+void TForm1::showSearch(const search::Search& search, const QString& before, Shown how)
 {
     const bool lookUp = search.kind == search::Search::Kind::LookUp;
     toolkit::KeyPressEdit* field = lookUp ? Edit3 : Edit4;
     toolkit::KeyPressEdit* other = lookUp ? Edit4 : Edit3;
+    const bool typed = how == Shown::AsTyped;
+    if (!typed)
+        typing_->drop(); // this search replaces one typed and not yet settled
     other->clear();
     other->repaint();
-    field->setText(lookUp ? search::wordText(search.text) : search::endingText(search.text));
+    const QString text = lookUp ? search::wordText(search.text) : search::endingText(search.text);
+    // While typing, the field keeps its text as typed (a blank at its end, the cursor).
+    if (!typed)
+        field->setText(text);
     search::Searcher& searcher = wordList_.searcher();
     const SearchLists::Shown shown =
-        lookUp ? lists_->showLookUp(searcher, search.language, field->text())
-               : lists_->showRhymes(searcher, search.language, search.rhymeKind, field->text(),
+        lookUp ? lists_->showLookUp(searcher, search.language, text)
+               : lists_->showRhymes(searcher, search.language, search.rhymeKind, text,
                                     {search.syllables, narrowing_.withoutPlaces});
     Edit6->setText(shown.counter);
     Edit6->setToolTip(shown.note);
     Edit6->setAccessibleDescription(shown.note);
     shown_ = search;
-    shown_->text = field->text();
+    shown_->text = text;
     shown_->selectedRow = -1;
     shown_->selectedWord.clear();
+    if (typed) {
+        // Said and kept in the history once the typing pauses; until then the list shows
+        // no step of the history.
+        typedSaid_ = shown.said;
+        kept_->history().leave();
+        return;
+    }
     // The counter is not where the focus is: the count is said, and read with the list.
     announcer_->announce(before.isEmpty() ? shown.said : before + u". "_s + shown.said);
 }

@@ -28,6 +28,7 @@ struct Addition;
 class TForm2;
 class TForm4;
 class TextCheckWindow;
+class TypingFollower;
 
 namespace toolkit {
 class Announcer;
@@ -222,7 +223,21 @@ private:
     // Makes `search` and shows it: its field holds its text (as the search takes it), the
     // other field is emptied, the list and the counter show what it found, which is said
     // (after `before`, when given).
-    void showSearch(const search::Search& search, const QString& before = {});
+    // How a search is shown: as asked (the field's text written as the search takes it, the
+    // count said), or as typed (the field left as it is; said and kept once the typing
+    // pauses, typingfollower.h).
+    enum class Shown
+    {
+        AsAsked,
+        AsTyped,
+    };
+    void showSearch(const search::Search& search, const QString& before = {},
+                    Shown how = Shown::AsAsked);
+    // The lists follow the typing: the search of a field as typed, and its settling.
+    void showTyped(search::Search::Kind kind);
+    void settleTyped();
+    // Enter on a word of the list: that word chosen, its translations shown.
+    void chooseTypedWord();
     // The search the word field or the ending field asks, made, shown and recorded in the
     // history.
     void searchAsAsked(search::Search::Kind kind, const QString& before = {});
@@ -313,11 +328,13 @@ private:
     QAction* withoutPlacesCommand_ = nullptr;     // Ctrl+P: "Zonder plaatsnamen"
     QAction* checkTextCommand_ = nullptr;         // Ctrl+T: "Tekst nakijken"
 
-    std::unique_ptr<Selectors> selectors_;           // the languages and the rhyme kind chosen
-    std::unique_ptr<SearchLists> lists_;             // what the two lists show
-    KeptState* kept_ = nullptr;                      // the history and the size, between runs
-    std::optional<search::Search> shown_;            // the search the list shows, if any
-    search::RhymeNarrowing narrowing_;               // what narrows the rhyme lists now
+    std::unique_ptr<Selectors> selectors_; // the languages and the rhyme kind chosen
+    std::unique_ptr<SearchLists> lists_;   // what the two lists show
+    KeptState* kept_ = nullptr;            // the history and the size, between runs
+    std::optional<search::Search> shown_;  // the search the list shows, if any
+    TypingFollower* typing_ = nullptr;     // the lists follow the typing
+    QString typedSaid_;                    // what the search typed and not yet settled will say
+    search::RhymeNarrowing narrowing_;     // what narrows the rhyme lists now
     std::shared_ptr<search::Pronouncer> pronouncer_; // for each word list opened
     SoundProgressWatch* soundWatch_ = nullptr;       // how far the pronunciations are
     std::unique_ptr<toolkit::Growth> growth_;        // the controls' places as the window grows

@@ -5,6 +5,7 @@
 #include "app/listmenu.h"
 #include "app/selectors.h"
 #include "app/soundprogress.h"
+#include "app/typingfollower.h"
 #include "present/translation.h"
 #include "tform1.h"
 #include "toolkit/accessibility.h"
@@ -286,4 +287,17 @@ void TForm1::connectHandlers()
         connect(field, &toolkit::KeyPressEdit::downPressed, this,
                 guarded([this] { enterSearchList(); }));
     }
+    // The lists follow the typing in both fields; the search typed is settled when the
+    // typing pauses or the field is left.
+    typing_ =
+        new TypingFollower(this, {.show = [this](search::Search::Kind kind) { showTyped(kind); },
+                                  .settle = [this] { settleTyped(); }});
+    connect(Edit3, &QLineEdit::textEdited, this,
+            guarded([this] { typing_->edited(search::Search::Kind::LookUp); }));
+    connect(Edit4, &QLineEdit::textEdited, this,
+            guarded([this] { typing_->edited(search::Search::Kind::Rhyme); }));
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget*) {
+        if (old == Edit3 || old == Edit4)
+            toolkit::runGuarded([this] { typing_->settleNow(); });
+    });
 }

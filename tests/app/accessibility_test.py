@@ -50,19 +50,19 @@ check("the search list tells that it changed",
 found = find(app, "list", "Gevonden woorden")
 check("the search list's description is the count",
       found is not None and found.description == "2 woorden gevonden")
+check("the result list tells that it changed",
+      heard("object:property-change:accessible-description", "list", "Vertalingen"))
 
-# On to the search list: Down selects and speaks the first word; its translations are
-# read as word and kind.
+# On to the search list: Enter chose kraai, a word of the list; the list speaks it when it
+# gets the focus, and its translations are read as word and kind.
 events.clear()
-key("Tab", "Tab", "Down")
-check("Down in the search list speaks its first word with its syllables",
+key("Tab", "Tab")
+check("the search list speaks the word Enter chose, with its syllables",
       heard("object:state-changed:focused", "list item", "kraai, 1 lettergreep"), events)
 results = find(app, "list", "Vertalingen")
 lines = [results.getChildAtIndex(i).name for i in range(results.childCount)]
 check("the translation lines are read as word and kind",
       lines == ["", "kroai, Brammels", "", "kroaj, Brammels"], lines)
-check("the result list tells that it changed",
-      heard("object:property-change:accessible-description", "list", "Vertalingen"))
 
 # A selector changed with the arrow keys keeps its name and tells its new value.
 events.clear()

@@ -31,8 +31,8 @@ click(window, 116, 349)
 pump(0.5)
 key("ctrl+a")
 type_text("huis")
-key("Return")
-key("Tab", "Tab", "Down")
+key("Return")  # a word of the list: Enter chooses it and shows its translations
+key("Tab", "Tab")
 results = find(app, "list", "Vertalingen")
 lines = [results.getChildAtIndex(i).name for i in range(results.childCount)]
 check("a word to see as well is read as zie ook",

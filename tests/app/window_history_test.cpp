@@ -127,7 +127,7 @@ TEST_F(History, StepsBackAndForthThroughLookUpsAndRhymesOfBothLanguages)
     ASSERT_EQ(rhymes.source, u"Brammels Dialect"_s);
     lookUp(u"Brammels Dialect"_s, u"moa"_s);
     const Shown lookUpMoa = shown();
-    ASSERT_EQ(lookUpMoa.selected, -1);
+    ASSERT_EQ(lookUpMoa.selected, 0); // Enter on a word of the list chooses it
 
     step(Qt::Key_Left);
     EXPECT_EQ(shown(), rhymes);

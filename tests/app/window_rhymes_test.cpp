@@ -46,8 +46,8 @@ TEST_F(Rhymes, CtrlRFromATranslationRhymesInItsLanguage)
 
 TEST_F(Rhymes, CtrlRWorksInTheMainWindowOnlyOnAWordInItsLanguage)
 {
-    // Nothing chosen: it says so.
-    lookUp(u"Nederlands"_s, u"kraai"_s);
+    // Nothing chosen (a beginning, no word, typed): it says so.
+    lookUp(u"Nederlands"_s, u"kra"_s);
     form().searchList()->setFocus();
     QTest::keyClick(form().searchList(), Qt::Key_R, Qt::ControlModifier);
     EXPECT_EQ(announced(), u"Kies eerst een woord in een van de lijsten"_s);

@@ -1,0 +1,161 @@
+// The lists follow the typing: each change of a field's text shows its search without Enter,
+// the newest text wins, the count is said and the history records the search once the
+// typing pauses or the field is left; Enter on a word of the list chooses it.
+
+#include "app/typingfollower.h"
+#include "app_fixture.h"
+
+#include <QDeadlineTimer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class Typing : public AppFixture
+{
+protected:
+    Typing()
+    {
+        writeEncoded(lexicon::files::kDictionaryFile,
+                     {"maan > moa.", "kraai, kraaien > kroa.", "kraam > kroam.", "kras > kros.",
+                      "zee > z\xE9."});
+        writeEncoded(lexicon::files::kRhymeFile, {"**", "oa"});
+        writeEncoded(lexicon::files::kPlacesFile, {"Zulmaar;Zullemoar", "Kraandorp;Kroam"});
+        start();
+    }
+
+    // The field of a kind, emptied, with the focus, in a language.
+    QLineEdit* fieldFor(bool rhyme, const QString& language)
+    {
+        QComboBox* source = form().sourceLanguageSelector();
+        source->setCurrentIndex(source->findText(language));
+        form().ComboBox1Change();
+        QLineEdit* field = rhyme ? form().endingField() : form().wordField();
+        field->setFocus();
+        field->clear();
+        return field;
+    }
+
+    // Lets the searches that the keys typed asked for run (they wait for the keys that came
+    // together), without waiting for the pause.
+    static void keysReached() { QCoreApplication::processEvents(); }
+};
+
+TEST_F(Typing, TheListAfterEachKeyIsTheSearchOfTheTextSoFar)
+{
+    const struct
+    {
+        bool rhyme;
+        QString language;
+        QString typed;
+    } cases[] = {
+        {false, u"Nederlands"_s, u"kraai"_s},
+        {false, u"Brammels Dialect"_s, u"kroam"_s},
+        {true, u"Brammels Dialect"_s, u"oam"_s},
+        {true, u"Nederlands"_s, u"aai"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString(c.language + u' ' + c.typed).toStdString());
+        // What each text so far shows as typed...
+        QLineEdit* field = fieldFor(c.rhyme, c.language);
+        std::vector<QStringList> typed;
+        for (const QChar key : c.typed) {
+            QTest::keyClicks(field, QString(key));
+            keysReached();
+            typed.push_back(rows(form().searchList()));
+            EXPECT_EQ(field->text(), c.typed.left(static_cast<qsizetype>(typed.size())));
+        }
+        // ... is what Enter shows for it.
+        for (qsizetype n = 1; n <= c.typed.size(); ++n) {
+            field = fieldFor(c.rhyme, c.language);
+            QTest::keyClicks(field, c.typed.left(n));
+            QTest::keyClick(field, Qt::Key_Return);
+            EXPECT_EQ(typed[static_cast<std::size_t>(n - 1)], rows(form().searchList()))
+                << c.typed.left(n).toStdString();
+        }
+    }
+    // Nothing typed: what Enter on an empty field shows.
+    QLineEdit* field = fieldFor(false, u"Nederlands"_s);
+    QTest::keyClicks(field, u"k"_s);
+    keysReached();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    keysReached();
+    const QStringList emptied = rows(form().searchList());
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(emptied, rows(form().searchList()));
+}
+
+TEST_F(Typing, ABurstOfKeysEndsOnTheLastTextAndTheFieldKeepsWhatWasTyped)
+{
+    QLineEdit* field = fieldFor(false, u"Nederlands"_s);
+    // All keys reach the field before any search runs: one search, of the whole text; a
+    // blank typed at the end stays in the field.
+    QTest::keyClicks(field, u"kraa "_s);
+    keysReached();
+    EXPECT_EQ(field->text(), u"kraa "_s);
+    EXPECT_EQ(field->cursorPosition(), 5);
+    EXPECT_EQ(rows(form().searchList()),
+              (QStringList{u"kraai"_s, u"kraaien"_s, u"kraam"_s, u"Kraandorp"_s}));
+}
+
+TEST_F(Typing, TheCountIsSaidAndTheSearchKeptOnceTheTypingPauses)
+{
+    QLineEdit* field = fieldFor(false, u"Nederlands"_s);
+    const QString before = announced();
+    for (const QChar key : u"kraa"_s) {
+        QTest::keyClicks(field, QString(key));
+        keysReached();
+        EXPECT_EQ(announced(), before) << "said at a key";
+    }
+    // Said once the typing pauses.
+    const QDeadlineTimer deadline(10 * TypingFollower::kPauseMs);
+    while (announced() == before && !deadline.hasExpired())
+        QTest::qWait(10);
+    EXPECT_EQ(announced(), u"4 woorden gevonden"_s);
+    // One step in the history for the word typed, not one a key.
+    QTest::keyClick(form().searchList(), Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(announced(), u"Geen vorige zoekopdracht"_s);
+    EXPECT_EQ(field->text(), u"kraa"_s);
+
+    // Leaving the field settles at once: a second step, said.
+    QTest::keyClicks(field, u"m"_s);
+    keysReached();
+    form().searchList()->setFocus();
+    EXPECT_EQ(announced(), u"1 woord gevonden"_s);
+    QTest::keyClick(form().searchList(), Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(field->text(), u"kraa"_s);
+}
+
+TEST_F(Typing, EnterOnAWordOfTheListChoosesItAndShowsItsTranslations)
+{
+    const struct
+    {
+        QString language;
+        QString typed;
+        QString chosen; // none: a beginning, no word
+        QStringList translations;
+    } cases[] = {
+        {u"Nederlands"_s, u"kraai"_s, u"kraai"_s, {u""_s, u"    kroa\t(Brammels)"_s}},
+        {u"Nederlands"_s, u"kraa"_s, QString(), {}},
+        {u"Brammels Dialect"_s, u"kroam"_s, u"kroam"_s, {}}, // a word and a place's name
+        {u"Nederlands"_s, u"zulmaar"_s, u"Zulmaar"_s, {}},   // a place keeps its capital
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        QLineEdit* field = fieldFor(false, c.language);
+        QTest::keyClicks(field, c.typed);
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_EQ(item(form().searchList()), c.chosen);
+        EXPECT_EQ(form().searchList()->selectedRow() >= 0, !c.chosen.isEmpty());
+        if (!c.translations.isEmpty()) {
+            EXPECT_EQ(rows(form().resultList()).mid(0, c.translations.size()), c.translations);
+        }
+        EXPECT_EQ(rows(form().resultList()).isEmpty(), c.chosen.isEmpty());
+        EXPECT_TRUE(field->hasFocus());
+    }
+}
+
+} // namespace
