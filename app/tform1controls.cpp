@@ -48,6 +48,7 @@ void TForm1::createControls()
     createHistoryCommands();
     createNarrowingCommands();
     createTextCheckCommand();
+    createKeyCommands();
 }
 
 void TForm1::createSearchPanel()

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QSettings>
+#include <QTimer>
 
 #include <ostream>
 
@@ -224,6 +225,27 @@ TEST_F(History, ComesBackAfterARestartWithTheWindowsSize)
     QTRY_VERIFY(form().isMaximized());
     // Made normal again, it takes its kept size.
     EXPECT_EQ(form().normalGeometry().size(), QSize(1000, 600));
+}
+
+TEST_F(History, CtrlQEndsTheProgramAsTheCloseBoxDoesAndKeepsWhatItKeeps)
+{
+    start();
+    lookUp(u"Nederlands"_s, u"kr"_s);
+    form().resize(1000, 600);
+    ASSERT_FALSE(QFile::exists(settingsFile())); // not yet written
+    // Ctrl+Q where the focus is (the word field), within the running program: it ends with
+    // status 0.
+    QTimer::singleShot(
+        0, [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier); });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(-1); });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_FALSE(form().isVisible());
+    EXPECT_TRUE(QFile::exists(settingsFile()));
+
+    start();
+    EXPECT_EQ(form().size(), QSize(1000, 600));
+    step(Qt::Key_Left);
+    EXPECT_EQ(form().wordField()->text(), u"kr"_s);
 }
 
 TEST_F(History, IsKeptAMomentAfterASearchEvenIfTheProgramNeverCloses)
