@@ -155,10 +155,13 @@ TEST_F(History, StepsBackAndForthThroughLookUpsAndRhymesOfBothLanguages)
     QTest::keyClick(form().searchList(), Qt::Key_Menu);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
-    QAction* back = menu->actions().at(menu->actions().size() - 2);
+    // The history's steps stand before the last separator and its two items.
+    QAction* back = menu->actions().at(menu->actions().size() - 5);
     ASSERT_EQ(back->text(), u"&Vorige zoekopdracht\tAlt+Links"_s);
     EXPECT_TRUE(back->isEnabled());
-    EXPECT_TRUE(menu->actions().back()->isEnabled());
+    QAction* forward = menu->actions().at(menu->actions().size() - 4);
+    ASSERT_EQ(forward->text(), u"Vo&lgende zoekopdracht\tAlt+Rechts"_s);
+    EXPECT_TRUE(forward->isEnabled());
     back->trigger();
     menu->close();
     EXPECT_EQ(shown(), lookUpKr);
@@ -237,7 +240,10 @@ TEST_F(History, CtrlQEndsTheProgramAsTheCloseBoxDoesAndKeepsWhatItKeeps)
     // status 0.
     QTimer::singleShot(
         0, [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier); });
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(-1); });
+    QTimer tooLong; // gone with the test, so that it cannot end a later one's loop
+    tooLong.setSingleShot(true);
+    QObject::connect(&tooLong, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+    tooLong.start(5000);
     EXPECT_EQ(QCoreApplication::exec(), 0);
     EXPECT_FALSE(form().isVisible());
     EXPECT_TRUE(QFile::exists(settingsFile()));
