@@ -50,6 +50,7 @@ void popUpListMenu(QWidget* window, QPoint globalPos, const ListMenuState& state
         return item;
     };
     add(menu, u"&Kopiëren\tCtrl+C"_s, state.onEntry, commands.copy);
+    add(menu, u"&Alles kopiëren\tCtrl+Shift+C"_s, state.hasWords, commands.copyAll);
     add(menu, u"&Rijmwoorden\tCtrl+R"_s, state.onEntry, commands.rhymes);
     if (state.offersLookUp)
         add(menu, u"&Opzoeken\tEnter"_s, state.canLookUp, commands.lookUp);
@@ -82,5 +83,9 @@ void popUpListMenu(QWidget* window, QPoint globalPos, const ListMenuState& state
 
     add(menu, u"&Vorige zoekopdracht\tAlt+Links"_s, state.canGoBack, commands.back);
     add(menu, u"Vo&lgende zoekopdracht\tAlt+Rechts"_s, state.canGoForward, commands.forward);
+    menu->addSeparator();
+
+    add(menu, u"Naar het &woordveld\tCtrl+L"_s, true, commands.wordField);
+    add(menu, u"Afsl&uiten\tCtrl+Q"_s, true, commands.quit);
     menu->popup(globalPos);
 }

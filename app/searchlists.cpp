@@ -158,6 +158,33 @@ std::optional<SearchLists::Chosen> SearchLists::chosenIn(const toolkit::ListBox*
     return Chosen{word, languages.of(word, source), false};
 }
 
+present::WholeList SearchLists::wholeList(const toolkit::ListBox* list) const
+{
+    QStringList texts;
+    if (list == resultList_) {
+        texts.reserve(lines_.count());
+        for (int row = 0; row < lines_.count(); ++row)
+            texts.append(lines_.item(row));
+        return present::wholeListOfTranslations(texts);
+    }
+    if (showingNearWords()) {
+        for (const present::NearWordLine& near : nearWords_)
+            texts.append(near.word);
+    } else {
+        texts.reserve(words_.count());
+        for (int row = 0; row < words_.count(); ++row)
+            texts.append(words_.item(row));
+    }
+    return present::wholeListOfWords(texts);
+}
+
+bool SearchLists::hasWordsToCopy(const toolkit::ListBox* list) const
+{
+    if (list == resultList_)
+        return wholeList(list).count > 0; // a few lines
+    return showingNearWords() ? !nearWords_.empty() : words_.count() > 0;
+}
+
 bool SearchLists::showingNearWords() const
 {
     return searchList_->model() == &nearWordItems_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/syllablecolumn.h"
+#include "present/copy.h"
 #include "present/nearwordlines.h"
 #include "search/choices.h"
 #include "search/listmodel.h"
@@ -73,6 +74,12 @@ public:
     // `source` is the language the search list's words were found in.
     std::optional<Chosen> chosenIn(const toolkit::ListBox* list, search::WordLanguage& languages,
                                    search::Languages source) const;
+
+    // What "Alles kopiëren" copies of `list`: the words found (or the near words, without
+    // their language) as listed, or the bare words of the translation lines.
+    present::WholeList wholeList(const toolkit::ListBox* list) const;
+    // Whether it would copy a word (without making the text of a long list).
+    bool hasWordsToCopy(const toolkit::ListBox* list) const;
 
     bool showingNearWords() const;
     // The words found (none while the near words show).

@@ -353,6 +353,7 @@ void TForm1::showListMenu(toolkit::ListBox* list, QPoint globalPos, bool onEntry
     const search::SearchHistory& history = kept_->history();
     const ListMenuState state{
         .onEntry = chosen.has_value(),
+        .hasWords = lists_->hasWordsToCopy(list),
         .offersLookUp = list == ListBox2 || lists_->showingNearWords(),
         .canLookUp = chosen.has_value() && chosen->takenWithEnter,
         .syllables = narrowing_.syllables,
@@ -366,6 +367,11 @@ void TForm1::showListMenu(toolkit::ListBox* list, QPoint globalPos, bool onEntry
                            list->setFocus();
                            copyToClipboard(wordToCopy(list));
                        },
+                   .copyAll =
+                       [this, list] {
+                           list->setFocus();
+                           copyWholeList(list);
+                       },
                    .rhymes = [this, chosen] { rhymeOn(*chosen); },
                    .lookUp = [this, chosen] { goToWord(*chosen); },
                    .addWord = [this] { addWord(); },
@@ -374,7 +380,9 @@ void TForm1::showListMenu(toolkit::ListBox* list, QPoint globalPos, bool onEntry
                    .syllables = [this](int choice) { chooseSyllables(choice); },
                    .withoutPlaces = [this] { toggleWithoutPlaces(); },
                    .back = [this] { goBack(); },
-                   .forward = [this] { goForward(); }});
+                   .forward = [this] { goForward(); },
+                   .wordField = [this] { focusField(Edit3); },
+                   .quit = [this] { close(); }});
 }
 
 void TForm1::goBack()

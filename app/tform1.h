@@ -123,6 +123,9 @@ public:
     void goForward();
     // Down in the word or rhyme field: into the search list, its first entry chosen.
     void enterSearchList();
+    // Ctrl+Shift+C, "Alles kopiëren": the whole of `list` copied, one word a line (of the
+    // translations the bare words), and how many said.
+    void copyWholeList(const toolkit::ListBox* list);
     // Ctrl+N, "Woord toevoegen…": the dialog that adds a pair to the word list, filled from
     // the word typed and the entries chosen.
     void addWord();
@@ -175,6 +178,8 @@ public:
         return syllablesCommands_.at(static_cast<std::size_t>(choice));
     }
     QAction* withoutPlacesCommand() const { return withoutPlacesCommand_; }
+    QAction* copyAllCommand() const { return copyAllCommand_; }
+    QAction* quitCommand() const { return quitCommand_; }
     // What narrows the rhyme lists now: the syllables chosen, the place names left out.
     search::RhymeNarrowing narrowing() const { return narrowing_; }
     QFrame* topLine() const { return Panel2; }
@@ -204,6 +209,10 @@ private:
     void createHistoryCommands(); // Alt+Left, Alt+Right, the mouse's buttons; Ctrl+N, Ctrl+Shift+W
     void createNarrowingCommands(); // Ctrl+0 to Ctrl+6, Ctrl+P
     void createTextCheckCommand();  // Ctrl+T
+    // tform1keys.cpp: Ctrl+L, F6, Shift+F6, Ctrl+Q, Ctrl+Shift+C.
+    void createKeyCommands();
+    // Ctrl+L, F6, Shift+F6: the focus in `field`, its text selected.
+    void focusField(toolkit::KeyPressEdit* field);
     void followTheWindowsSize();
     void chainTabOrder();
     void connectHandlers();
@@ -327,6 +336,11 @@ private:
     std::array<QAction*, 7> syllablesCommands_{}; // Ctrl+0 to Ctrl+6: the syllables
     QAction* withoutPlacesCommand_ = nullptr;     // Ctrl+P: "Zonder plaatsnamen"
     QAction* checkTextCommand_ = nullptr;         // Ctrl+T: "Tekst nakijken"
+    QAction* wordFieldCommand_ = nullptr;         // Ctrl+L: to the word field
+    QAction* nextFieldCommand_ = nullptr;         // F6: to the next search field
+    QAction* previousFieldCommand_ = nullptr;     // Shift+F6: to the one before
+    QAction* quitCommand_ = nullptr;              // Ctrl+Q: the program ended
+    QAction* copyAllCommand_ = nullptr;           // Ctrl+Shift+C: "Alles kopiëren"
 
     std::unique_ptr<Selectors> selectors_; // the languages and the rhyme kind chosen
     std::unique_ptr<SearchLists> lists_;   // what the two lists show

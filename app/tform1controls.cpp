@@ -49,6 +49,7 @@ void TForm1::createControls()
     createHistoryCommands();
     createNarrowingCommands();
     createTextCheckCommand();
+    createKeyCommands();
 }
 
 void TForm1::createSearchPanel()

@@ -31,4 +31,31 @@ QString bareWord(QString line)
     return line;
 }
 
+WholeList wholeListOfWords(const QStringList& words)
+{
+    QStringList kept;
+    kept.reserve(words.size());
+    for (const QString& word : words) {
+        if (!word.isEmpty())
+            kept.append(word);
+    }
+    return {kept.join(u'\n'), static_cast<int>(kept.size())};
+}
+
+WholeList wholeListOfTranslations(const QStringList& lines)
+{
+    QStringList words;
+    words.reserve(lines.size());
+    for (const QString& line : lines)
+        words.append(bareWord(line));
+    return wholeListOfWords(words);
+}
+
+QString wholeListCopiedMessage(int count)
+{
+    if (count == 0)
+        return u"Niets te kopiëren"_s;
+    return count == 1 ? u"1 woord gekopieerd"_s : u"%1 woorden gekopieerd"_s.arg(count);
+}
+
 } // namespace present

@@ -17,6 +17,9 @@
 #   screenshot-rhymes.png, screenshot-rhymes-scale2.png
 #                           Klinkerrijm chosen, Ctrl+R on "dragen", the list narrowed to
 #                           two syllables (Ctrl+2), at scale 1 and 2
+#   screenshot-scrollbars.png, screenshot-scrollbars-scale2.png
+#                           "k" looked up on the sample word list: a search list long
+#                           enough to scroll, its scroll bar's grey handle, at scale 1 and 2
 #   screenshot-progress.png the kinds of rhyme opened while the pronunciations of the
 #                           generated word list are worked out
 #   screenshot-check.png, screenshot-check-scale2.png
@@ -167,6 +170,13 @@ capture "Brammels Tolvenaar" screenshot-scale2.png
 near kroan
 capture "Brammels Tolvenaar" screenshot-nearwords-scale2.png
 stop
+
+for scale in 1 2; do
+  start "$scale" data
+  look_up k
+  capture "Brammels Tolvenaar" "screenshot-scrollbars$([ "$scale" = 1 ] || echo "-scale$scale").png"
+  stop
+done
 
 start 1 data
 sleep 1 # the pronunciations of the sample's Dutch words

@@ -2,6 +2,7 @@
 
 #include "itemdelegate.h"
 #include "listframe.h"
+#include "look.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -33,6 +34,7 @@ ListBox::ListBox(int itemHeight, QWidget* parent) : QListView(parent)
     p.setColor(QPalette::Inactive, QPalette::Highlight, QColor(0xD9, 0xD9, 0xD9));
     p.setColor(QPalette::Inactive, QPalette::HighlightedText, QColor(0x20, 0x20, 0x20));
     setPalette(p);
+    greyScrollBars(this);
 }
 
 void ListBox::setTabColumn(const QStringList& columnTexts, int leadingCharacters)

@@ -1,6 +1,10 @@
 #include "look.h"
 
+#include "scrollbarstyle.h"
+
+#include <QAbstractScrollArea>
 #include <QPalette>
+#include <QScrollBar>
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
@@ -47,6 +51,18 @@ void fillGround(QWidget* widget, QColor ground)
     QPalette p = widget->palette();
     p.setColor(QPalette::Window, ground);
     widget->setPalette(p);
+}
+
+void greyScrollBars(QAbstractScrollArea* area)
+{
+    for (QScrollBar* bar : {area->verticalScrollBar(), area->horizontalScrollBar()}) {
+        // The style paints the groove and the arrows in shades of the button colour; the
+        // handle is the program's own.
+        QPalette p = bar->palette();
+        p.setColor(QPalette::Button, scrollGrooveGrey());
+        bar->setPalette(p);
+        bar->setStyle(new ScrollBarStyle(scrollHandleGrey(), area)); // gone with the list
+    }
 }
 
 void whiteWithGreyText(QWidget* widget)

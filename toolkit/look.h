@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 
+class QAbstractScrollArea;
 class QWidget;
 
 // The fonts and colours of the program's windows.
@@ -38,6 +39,21 @@ inline QColor panelGrey()
 
 // Paints `widget`'s whole background in `ground` (a plain widget leaves it to its parent).
 void fillGround(QWidget* widget, QColor ground);
+
+// The grey of a scroll bar's handle, and of the groove it runs in: both to be seen on a
+// white list.
+inline QColor scrollHandleGrey()
+{
+    return QColor(0xB0, 0xB0, 0xB0);
+}
+inline QColor scrollGrooveGrey()
+{
+    return QColor(0xEC, 0xEC, 0xEC);
+}
+
+// Gives `area`'s scroll bars a grey handle in a light grey groove (the style's own shape
+// and size, which follow the scale), so that they show on a white list.
+void greyScrollBars(QAbstractScrollArea* area);
 
 // White ground and grey text in Segoe UI, as the lists, selectors and entry fields have.
 void whiteWithGreyText(QWidget* widget);

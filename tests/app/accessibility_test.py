@@ -64,6 +64,19 @@ lines = [results.getChildAtIndex(i).name for i in range(results.childCount)]
 check("the translation lines are read as word and kind",
       lines == ["", "kroai, Brammels", "", "kroaj, Brammels"], lines)
 
+# F6 from a list puts the focus in the word field, F6 again in the rhyme field: each is
+# read by its name as the focus moves there. Down goes back into the search list.
+events.clear()
+key("F6")
+check("F6 from a list puts the focus in the word field, which is read",
+      heard("object:state-changed:focused", "text", "Woord om op te zoeken"), events)
+events.clear()
+key("F6")
+check("F6 again puts the focus in the rhyme field, which is read",
+      heard("object:state-changed:focused", "text", "Rijmklank om op te zoeken"), events)
+key("Down")
+pump(0.3)
+
 # A selector changed with the arrow keys keeps its name and tells its new value.
 events.clear()
 key("Tab", "Tab", "Tab", "Tab", "Tab")  # the result list, "Einde", "Info", counter, Zoektaal
@@ -90,6 +103,14 @@ events.clear()
 key("Tab", "Tab", "Down")
 check("Down in the near words speaks the first of them",
       heard("object:state-changed:focused", "list item", "bloêm"), events)
+
+# "Alles kopiëren" on the near words says how many it copied.
+events.clear()
+key("ctrl+shift+c")
+pump(0.3)
+said = announced()
+check("Alles kopiëren says how many words it copied",
+      any(s.endswith(" woorden gekopieerd") for s in said), said)
 
 # The list's context menu from the keyboard: its items are read with their shortcuts.
 events.clear()

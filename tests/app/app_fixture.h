@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,7 @@ protected:
     // for the pronunciations of the Dutch words, when the test gives one).
     TForm1& start()
     {
+        clearLeftoverQuit();
         windows = createWindows(QDir::current(), pronouncer);
         showMainWindow(*windows.form1);
         windows.form1->activateWindow();
@@ -130,5 +132,14 @@ protected:
     Windows windows;
 
 private:
+    // The main window closed outside the event loop (a restart, an earlier test's end)
+    // asked the program to quit while no loop ran; Qt keeps that asked, and the next loop a
+    // dialog opens would end at once. Running the program's loop once clears it.
+    static void clearLeftoverQuit()
+    {
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+    }
+
     QString previousFolder_;
 };

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QSettings>
+#include <QTimer>
 
 #include <ostream>
 
@@ -154,10 +155,13 @@ TEST_F(History, StepsBackAndForthThroughLookUpsAndRhymesOfBothLanguages)
     QTest::keyClick(form().searchList(), Qt::Key_Menu);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
-    QAction* back = menu->actions().at(menu->actions().size() - 2);
+    // The history's steps stand before the last separator and its two items.
+    QAction* back = menu->actions().at(menu->actions().size() - 5);
     ASSERT_EQ(back->text(), u"&Vorige zoekopdracht\tAlt+Links"_s);
     EXPECT_TRUE(back->isEnabled());
-    EXPECT_TRUE(menu->actions().back()->isEnabled());
+    QAction* forward = menu->actions().at(menu->actions().size() - 4);
+    ASSERT_EQ(forward->text(), u"Vo&lgende zoekopdracht\tAlt+Rechts"_s);
+    EXPECT_TRUE(forward->isEnabled());
     back->trigger();
     menu->close();
     EXPECT_EQ(shown(), lookUpKr);
@@ -224,6 +228,30 @@ TEST_F(History, ComesBackAfterARestartWithTheWindowsSize)
     QTRY_VERIFY(form().isMaximized());
     // Made normal again, it takes its kept size.
     EXPECT_EQ(form().normalGeometry().size(), QSize(1000, 600));
+}
+
+TEST_F(History, CtrlQEndsTheProgramAsTheCloseBoxDoesAndKeepsWhatItKeeps)
+{
+    start();
+    lookUp(u"Nederlands"_s, u"kr"_s);
+    form().resize(1000, 600);
+    ASSERT_FALSE(QFile::exists(settingsFile())); // not yet written
+    // Ctrl+Q where the focus is (the word field), within the running program: it ends with
+    // status 0.
+    QTimer::singleShot(
+        0, [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier); });
+    QTimer tooLong; // gone with the test, so that it cannot end a later one's loop
+    tooLong.setSingleShot(true);
+    QObject::connect(&tooLong, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+    tooLong.start(5000);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_FALSE(form().isVisible());
+    EXPECT_TRUE(QFile::exists(settingsFile()));
+
+    start();
+    EXPECT_EQ(form().size(), QSize(1000, 600));
+    step(Qt::Key_Left);
+    EXPECT_EQ(form().wordField()->text(), u"kr"_s);
 }
 
 TEST_F(History, IsKeptAMomentAfterASearchEvenIfTheProgramNeverCloses)

@@ -106,11 +106,11 @@ TEST_F(Rhymes, TheListsMenuFromTheKeyboardOffersWhatAppliesWithItsShortcuts)
         QStringList items;
         QList<bool> enabled;
     };
-    const QStringList all = {u"&Kopiëren\tCtrl+C"_s, u"&Rijmwoorden\tCtrl+R"_s,
-                             u"&Opzoeken\tEnter"_s};
+    const QStringList all = {u"&Kopiëren\tCtrl+C"_s, u"&Alles kopiëren\tCtrl+Shift+C"_s,
+                             u"&Rijmwoorden\tCtrl+R"_s, u"&Opzoeken\tEnter"_s};
     // Then adding a word, checking a text and the spelling dictionary, after a separator
-    // what narrows the rhyme lists, and after another the history's steps: one search made,
-    // none to step to.
+    // what narrows the rhyme lists, after another the history's steps (one search made,
+    // none to step to), and after a last one the word field and the end of the program.
     const QStringList history = {u"Woord &toevoegen…\tCtrl+N"_s,
                                  u"Tekst &nakijken…\tCtrl+T"_s,
                                  u"&Spellingwoordenboek maken…\tCtrl+Shift+W"_s,
@@ -119,18 +119,23 @@ TEST_F(Rhymes, TheListsMenuFromTheKeyboardOffersWhatAppliesWithItsShortcuts)
                                  u"&Zonder plaatsnamen\tCtrl+P"_s,
                                  QString(),
                                  u"&Vorige zoekopdracht\tAlt+Links"_s,
-                                 u"Vo&lgende zoekopdracht\tAlt+Rechts"_s};
+                                 u"Vo&lgende zoekopdracht\tAlt+Rechts"_s,
+                                 QString(),
+                                 u"Naar het &woordveld\tCtrl+L"_s,
+                                 u"Afsl&uiten\tCtrl+Q"_s};
     const Case cases[] = {
         {form().resultList(),
          Qt::Key_Menu,
          {},
          all + history,
-         {true, true, true, true, true, true, true, true, true, true, false, false}},
+         {true, true, true, true, true, true, true, true, true, true, true, false, false, true,
+          true, true}},
         {form().searchList(),
          Qt::Key_F10,
          Qt::ShiftModifier,
-         all.mid(0, 2) + history,
-         {true, true, true, true, true, true, true, true, true, false, false}},
+         all.mid(0, 3) + history,
+         {true, true, true, true, true, true, true, true, true, true, false, false, true, true,
+          true}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.list->accessibleName().toStdString());
@@ -163,16 +168,17 @@ TEST_F(Rhymes, TheListsMenuFromTheKeyboardOffersWhatAppliesWithItsShortcuts)
     QTest::keyClick(results, Qt::Key_Menu);
     menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
-    // From the top round to the last item that applies ("Zonder plaatsnamen"), and up past
-    // "Lettergrepen", "Tekst nakijken", "Spellingwoordenboek maken" and "Woord toevoegen".
-    for (int up = 0; up < 6; ++up)
+    // From the top round to the last item ("Afsluiten"), and up past "Naar het woordveld",
+    // "Zonder plaatsnamen", "Lettergrepen", "Tekst nakijken", "Spellingwoordenboek maken"
+    // and "Woord toevoegen".
+    for (int up = 0; up < 8; ++up)
         QTest::keyClick(menu, Qt::Key_Up);
     QTest::keyClick(menu, Qt::Key_Return);
     EXPECT_EQ(form().wordField()->text(), u"moa"_s);
 
-    // Off the entries, with the mouse, nothing applies but adding a word, checking a text,
-    // the spelling dictionary, what narrows the rhyme lists and the history's steps ("moa"
-    // was looked up after "maan").
+    // Off the entries, with the mouse, nothing applies but copying the whole list, adding a
+    // word, checking a text, the spelling dictionary, what narrows the rhyme lists, the
+    // history's steps ("moa" was looked up after "maan"), the word field and the end.
     const QPoint below(20, results->viewport()->height() - 5);
     ASSERT_FALSE(results->indexAt(below).isValid());
     QContextMenuEvent offTheEntries(QContextMenuEvent::Mouse, below,
@@ -182,25 +188,32 @@ TEST_F(Rhymes, TheListsMenuFromTheKeyboardOffersWhatAppliesWithItsShortcuts)
     ASSERT_NE(menu, nullptr);
     for (const QAction* action : menu->actions()) {
         if (!action->isSeparator()) {
-            EXPECT_EQ(action->isEnabled(), action->text().startsWith(u"&Vorige"_s) ||
+            EXPECT_EQ(action->isEnabled(), action->text().startsWith(u"&Alles"_s) ||
+                                               action->text().startsWith(u"&Vorige"_s) ||
                                                action->text().startsWith(u"Woord"_s) ||
                                                action->text().startsWith(u"Tekst"_s) ||
                                                action->text().startsWith(u"&Spelling"_s) ||
                                                action->text().startsWith(u"Letter&grepen"_s) ||
-                                               action->text().startsWith(u"&Zonder"_s))
+                                               action->text().startsWith(u"&Zonder"_s) ||
+                                               action->text().startsWith(u"Naar"_s) ||
+                                               action->text().startsWith(u"Afsl"_s))
                 << action->text().toStdString();
         }
     }
     QTest::keyClick(menu, Qt::Key_Escape);
     QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
 
-    // On the empty line above a translation there is nothing to copy or look up.
+    // On the empty line above a translation there is nothing to copy, rhyme on or look up
+    // (the whole list can still be copied).
     choose(results, QString());
     QTest::keyClick(results, Qt::Key_Menu);
     menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
-    for (const QAction* action : menu->actions().mid(0, 3))
+    const QList<QAction*> items = menu->actions();
+    ASSERT_GE(items.size(), 4);
+    for (const QAction* action : {items[0], items[2], items[3]})
         EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
+    EXPECT_TRUE(items[1]->isEnabled());
     QTest::keyClick(menu, Qt::Key_Escape);
 }
 

@@ -69,11 +69,14 @@ TEST_F(MainWindow, SelectingAWordShowsItsTranslationsAndCtrlCCopiesTheBareWord)
     ctrlC(form().sourceLanguageSelector());
     EXPECT_EQ(clipboard->text(), u"voor"_s);
 
-    // Not with Shift or Alt held.
+    // Not with Alt held; with Shift it is "Alles kopiëren", the whole search list, not the
+    // field's selection.
     clipboard->setText(u"voor"_s);
-    QTest::keyClick(words, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     QTest::keyClick(words, Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(clipboard->text(), u"voor"_s);
+    QTest::keyClick(words, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(clipboard->text(), rows(found).join(u'\n'));
+    clipboard->setText(u"voor"_s);
 
     // The help window active: nothing to copy.
     found->setFocus();

@@ -5,6 +5,7 @@
 
 #include "present/rhymeinfo.h"
 #include "rhyme_list_fixture.h"
+#include "support/pixels.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -164,7 +164,7 @@ TEST(HelpWindow, ShowsTheHelpTextInItsSectionsToReadNotToChange)
     auto* memo = form.helpTextView();
     const QString text = memo->toPlainText();
     const QStringList lines = text.split(u'\n');
-    EXPECT_EQ(lines.size(), 142);
+    EXPECT_EQ(lines.size(), 148);
     QStringList headings;
     for (const QString& line : lines) {
         if (!line.isEmpty() && line == line.toUpper() && line.front().isLetter())
@@ -192,6 +192,9 @@ TEST(HelpWindow, ShowsTheHelpTextInItsSectionsToReadNotToChange)
                 text.contains(u"[12 van 40]"_s));
     EXPECT_TRUE(text.contains(u"\"Zonder plaatsnamen\"\n(Ctrl+P)"_s));
     EXPECT_TRUE(text.contains(u"Ctrl+C"_s) && text.contains(u"Ctrl+V"_s));
+    EXPECT_TRUE(text.contains(u"\"Alles kopiëren\"\n(Ctrl+Shift+C)"_s));
+    EXPECT_TRUE(text.contains(u"Ctrl+L of F6"_s) && text.contains(u"Shift+F6"_s) &&
+                text.contains(u"Ctrl+Q"_s));
     EXPECT_TRUE(text.contains(u"een betekenis"_s) && text.contains(u"\"zie ook: woning\""_s) &&
                 text.contains(u"bank: zitbank > baank."_s));
 

@@ -40,5 +40,44 @@ TEST(Clipboard, CopiesTheBareWordOfAResultLine)
     }
 }
 
+TEST(Clipboard, CopiesAWholeListOneWordALineAndCountsIt)
+{
+    struct Case
+    {
+        const char* what;
+        WholeList copied;
+        QString expectedText;
+        int expectedCount;
+    };
+    const Case cases[] = {
+        {"words as listed", wholeListOfWords({u"kraai"_s, u"kraaien"_s, u"kraam"_s}),
+         u"kraai\nkraaien\nkraam"_s, 3},
+        {"one word", wholeListOfWords({u"kraai"_s}), u"kraai"_s, 1},
+        {"an empty list", wholeListOfWords({}), QString(), 0},
+        // The result list: the bare words, the empty lines between translations left out,
+        // a word to see as well without its mark.
+        {"translations",
+         wholeListOfTranslations({QString(), u"    kroai\t(Brammels)"_s,
+                                  u"    hoês (oud)\t(Brammels)"_s, QString(),
+                                  u"         meervoud       : kroaien\t(Brammels)"_s,
+                                  u"    zie ook: woning"_s, u"    \t(Nederlands)"_s}),
+         u"kroai\nhoês\nkroaien\nwoning"_s, 4},
+        {"only empty lines", wholeListOfTranslations({QString(), QString()}), QString(), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.copied.text, c.expectedText);
+        EXPECT_EQ(c.copied.count, c.expectedCount);
+    }
+}
+
+TEST(Clipboard, SaysHowManyWordsWereCopied)
+{
+    EXPECT_EQ(wholeListCopiedMessage(12), u"12 woorden gekopieerd"_s);
+    EXPECT_EQ(wholeListCopiedMessage(2), u"2 woorden gekopieerd"_s);
+    EXPECT_EQ(wholeListCopiedMessage(1), u"1 woord gekopieerd"_s);
+    EXPECT_EQ(wholeListCopiedMessage(0), u"Niets te kopiëren"_s);
+}
+
 } // namespace
 } // namespace present

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -243,6 +245,52 @@ TEST_F(ListBoxTest, ShowsWhetherItHasTheFocus)
     EXPECT_FALSE(testsupport::looksLike(frame, active));
     EXPECT_LT(qGray(frame.rgb()), 200); // still a visible border
     EXPECT_TRUE(testsupport::looksLike(selection, inactive));
+}
+
+TEST(ListBoxScrollBar, ItsHandleAndGrooveShowOnTheWhiteList)
+{
+    search::ListModel model;
+    QStringList words;
+    for (int i = 0; i < 60; ++i)
+        words << u"woord %1"_s.arg(i);
+    model.addAll(words);
+    toolkit::ListBox list(15);
+    toolkit::whiteWithGreyText(&list); // as the windows' lists are
+    list.setModel(&model);
+    list.resize(200, 120);
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    QScrollBar* bar = list.verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+
+    // Where the style puts the handle and the groove below it.
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    const QRect handle = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                      QStyle::SC_ScrollBarSlider, bar);
+    const QRect groove = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                      QStyle::SC_ScrollBarAddPage, bar);
+    ASSERT_FALSE(handle.isEmpty());
+    ASSERT_FALSE(groove.isEmpty());
+
+    const QImage image = testsupport::picture(bar);
+    const QColor ground = list.palette().color(QPalette::Base);
+    const QColor handleColour = image.pixelColor(handle.center());
+    const QColor grooveColour = image.pixelColor(groove.center());
+    SCOPED_TRACE(handleColour.name().toStdString() + " on " + grooveColour.name().toStdString());
+    // The handle stands out clearly from the white list, and from its groove; the groove
+    // itself is not white either.
+    EXPECT_GE(qGray(ground.rgb()) - qGray(handleColour.rgb()), 50);
+    EXPECT_GE(qGray(grooveColour.rgb()) - qGray(handleColour.rgb()), 30);
+    EXPECT_FALSE(testsupport::looksLike(grooveColour, ground, 8));
 }
 
 TEST(ListBoxTabColumn, LabelsStandInOneColumnWithinTheWidth)
