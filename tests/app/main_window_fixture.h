@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app_fixture.h"
+#include "support/eventually.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -22,6 +23,6 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
         const QRect item = view->visualRect(view->model()->index(row, 0));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
-        QTRY_VERIFY(!view->isVisible());
+        ASSERT_EVENTUALLY(!view->isVisible());
     }
 };

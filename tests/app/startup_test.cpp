@@ -1,5 +1,6 @@
 #include "app_fixture.h"
 #include "lexicon/files.h"
+#include "support/eventually.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -41,7 +42,7 @@ TEST_F(Startup, AnEncodedFileThatCannotBeWrittenIsConvertedInMemoryAndSaidOnce)
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(form.lexicon().index2(), 3);
     // Said once, after the window shows, in a box that does not keep the user waiting.
-    QTRY_COMPARE(boxes.size(), 1U);
+    ASSERT_EVENTUALLY_EQ(boxes.size(), 1U);
     EXPECT_EQ(boxes[0].caption, u" Tolvenaar"_s);
     EXPECT_TRUE(boxes[0].text.contains(u"in het geheugen"_s)) << boxes[0].text.toStdString();
     EXPECT_TRUE(boxes[0].text.contains(encoded));
@@ -66,7 +67,7 @@ TEST_F(Startup, ANoticeDoesNotBlockAndEscapeClosesIt)
     EXPECT_EQ(box->text(), u"Let op"_s);
     EXPECT_EQ(QApplication::focusWidget(), box->button(QMessageBox::Ok));
     QTest::keyClick(box, Qt::Key_Escape);
-    QTRY_VERIFY(parent.findChild<QMessageBox*>(u"notice"_s) == nullptr);
+    ASSERT_EVENTUALLY(parent.findChild<QMessageBox*>(u"notice"_s) == nullptr);
 }
 
 TEST_F(Startup, MissingDataFilesAreReportedInOneBoxWithTheFolderAndEndTheProgram)

@@ -4,6 +4,7 @@
 
 #include "app_fixture.h"
 #include "search/plainsettings.h"
+#include "support/eventually.h"
 
 #include <QApplication>
 #include <QDir>
@@ -223,9 +224,9 @@ TEST_F(History, ComesBackAfterARestartWithTheWindowsSize)
     EXPECT_EQ(form().wordField()->text(), u"kr"_s);
 
     form().showMaximized();
-    QTRY_VERIFY(form().isMaximized());
+    ASSERT_EVENTUALLY(form().isMaximized());
     restart();
-    QTRY_VERIFY(form().isMaximized());
+    ASSERT_EVENTUALLY(form().isMaximized());
     // Made normal again, it takes its kept size.
     EXPECT_EQ(form().normalGeometry().size(), QSize(1000, 600));
 }
@@ -263,7 +264,7 @@ TEST_F(History, IsKeptAMomentAfterASearchEvenIfTheProgramNeverCloses)
         return settings.value(u"history/1/text"_s).toString();
     };
     EXPECT_EQ(kept(), QString()); // not in the time of the search
-    QTRY_COMPARE_WITH_TIMEOUT(kept(), u"kr"_s, 10'000);
+    ASSERT_EVENTUALLY_EQ_WITHIN(kept(), u"kr"_s, 10'000);
     // The program ends without closing its window (killed, a session's end).
     windows = {};
     start();

@@ -3,6 +3,7 @@
 
 #include "main_window_fixture.h"
 #include "present/copy.h"
+#include "support/eventually.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -91,7 +92,7 @@ TEST_F(Keys, TheListsMenuLeadsToTheWordFieldWithItsTextSelected)
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
     QTest::keyClick(menu, Qt::Key_W); // "Naar het &woordveld"
-    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    ASSERT_EVENTUALLY(QApplication::activePopupWidget() == nullptr);
     EXPECT_EQ(focusAndSelection(), Focus(form().wordField(), u"kraai"_s));
 }
 
@@ -127,7 +128,7 @@ TEST_F(Keys, AllesKopierenCopiesTheFocusedListOneWordALineAndSaysHowMany)
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
     QTest::keyClick(menu, Qt::Key_A); // "&Alles kopiëren"
-    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    ASSERT_EVENTUALLY(QApplication::activePopupWidget() == nullptr);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), u"kraai\nkraaien"_s);
     EXPECT_EQ(announced(), u"2 woorden gekopieerd"_s);
 }

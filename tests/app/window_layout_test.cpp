@@ -5,6 +5,7 @@
 
 #include "main_window_fixture.h"
 #include "search/listmodel.h"
+#include "support/eventually.h"
 #include "support/lists.h"
 #include "support/pixels.h"
 
@@ -174,13 +175,13 @@ TEST_F(MainWindow, GrowsItsListsAndFieldsAndKeepsTheButtonsAtTheirCorners)
     form().resize(1200, 800);
     checkGrown("1200 × 800");
     form().showMaximized();
-    QTRY_VERIFY(form().isMaximized() && form().width() > 807);
+    ASSERT_EVENTUALLY(form().isMaximized() && form().width() > 807);
     checkGrown("maximised");
 
     // Back at the design's size, every control where it stood.
     form().showNormal();
     form().resize(807, 458);
-    QTRY_COMPARE(form().size(), designSize);
+    ASSERT_EVENTUALLY_EQ(form().size(), designSize);
     EXPECT_EQ(placesIn(form()), design);
 }
 

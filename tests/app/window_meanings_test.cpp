@@ -2,6 +2,7 @@
 // the result list: shown, read to a screen reader, copied and looked up from the keyboard.
 
 #include "app_fixture.h"
+#include "support/eventually.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -74,7 +75,7 @@ TEST_F(Meanings, AWordToSeeAsWellIsCopiedAndLookedUpInDutch)
     QTest::keyClick(menu, Qt::Key_Down);
     QTest::keyClick(menu, Qt::Key_Return);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), u"woning"_s);
-    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    ASSERT_EVENTUALLY(QApplication::activePopupWidget() == nullptr);
 
     // Enter looks it up, in Dutch although the line stands among Brammels words.
     form().resultList()->setFocus();

@@ -2,6 +2,7 @@
 // context menu.
 
 #include "main_window_fixture.h"
+#include "support/eventually.h"
 #include "toolkit/accessibility.h"
 
 #include <QAccessible>
@@ -66,7 +67,7 @@ TEST_F(Rhymes, CtrlRWorksInTheMainWindowOnlyOnAWordInItsLanguage)
     QTest::keyClick(form().searchList(), Qt::Key_F1);
     QWidget* help = windows.form4;
     help->activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), help);
+    ASSERT_EVENTUALLY_EQ(QApplication::activeWindow(), help);
     QTest::keyClick(help, Qt::Key_R, Qt::ControlModifier);
     EXPECT_EQ(form().endingField()->text(), QString());
     EXPECT_EQ(form().wordField()->text(), u"kraai"_s);
@@ -152,7 +153,7 @@ TEST_F(Rhymes, TheListsMenuFromTheKeyboardOffersWhatAppliesWithItsShortcuts)
         EXPECT_EQ(texts, c.items);
         EXPECT_EQ(enabled, c.enabled);
         QTest::keyClick(menu, Qt::Key_Escape);
-        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+        ASSERT_EVENTUALLY(QApplication::activePopupWidget() == nullptr);
     }
 
     // "Kopiëren" from the menu copies the bare word; "Opzoeken" looks the line's word up.
@@ -164,7 +165,7 @@ TEST_F(Rhymes, TheListsMenuFromTheKeyboardOffersWhatAppliesWithItsShortcuts)
     QTest::keyClick(menu, Qt::Key_Down);
     QTest::keyClick(menu, Qt::Key_Return);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), u"moa"_s);
-    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    ASSERT_EVENTUALLY(QApplication::activePopupWidget() == nullptr);
     QTest::keyClick(results, Qt::Key_Menu);
     menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
@@ -201,7 +202,7 @@ TEST_F(Rhymes, TheListsMenuFromTheKeyboardOffersWhatAppliesWithItsShortcuts)
         }
     }
     QTest::keyClick(menu, Qt::Key_Escape);
-    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    ASSERT_EVENTUALLY(QApplication::activePopupWidget() == nullptr);
 
     // On the empty line above a translation there is nothing to copy, rhyme on or look up
     // (the whole list can still be copied).

@@ -5,6 +5,7 @@
 
 #include "present/rhymeinfo.h"
 #include "rhyme_list_fixture.h"
+#include "support/eventually.h"
 #include "support/pixels.h"
 
 #include <QAccessible>
@@ -160,7 +161,7 @@ TEST_F(RhymesBySound, TheSyllablesNarrowARhymeListAndTheCounterSaysSo)
               (QStringList{u"&Alle\tCtrl+0 ✓"_s, u"&1\tCtrl+1"_s, u"&2\tCtrl+2"_s, u"&3\tCtrl+3"_s,
                            u"&4\tCtrl+4"_s, u"&5\tCtrl+5"_s, u"&6 of meer\tCtrl+6"_s}));
     QTest::keyClick(syllables, Qt::Key_2);
-    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    ASSERT_EVENTUALLY(QApplication::activePopupWidget() == nullptr);
     EXPECT_EQ(form().counter()->text(), u"[3 van 4]"_s);
     EXPECT_EQ(form().narrowing().syllables, 2);
 
@@ -258,7 +259,7 @@ TEST_F(RhymesBySound, WithoutPlaceNamesLeavesThemOutAndIsKeptBetweenRuns)
     EXPECT_TRUE(places->isChecked());
     // Chosen there: off again.
     QTest::keyClick(menu, Qt::Key_Z);
-    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    ASSERT_EVENTUALLY(QApplication::activePopupWidget() == nullptr);
     EXPECT_FALSE(form().narrowing().withoutPlaces);
     EXPECT_TRUE(rows(form().searchList()).contains(u"Blinder"_s));
     EXPECT_EQ(form().counter()->text(), u"[4]"_s);
@@ -364,8 +365,9 @@ TEST_F(RhymesBeforeThePronunciations, ShowTheProgressAndSayThatTheListIsPartial)
 {
     QComboBox* kinds = form().rhymeKindSelector();
     // Shown from the first look on, half a second after the start.
-    QTRY_COMPARE(rows(kinds->view()), (QStringList{u"Exact rijm"_s, u"Klank rijm"_s,
-                                                   u"Volrijm (0 %)"_s, u"Klinkerrijm (0 %)"_s}));
+    ASSERT_EVENTUALLY_EQ(rows(kinds->view()),
+                         (QStringList{u"Exact rijm"_s, u"Klank rijm"_s, u"Volrijm (0 %)"_s,
+                                      u"Klinkerrijm (0 %)"_s}));
     EXPECT_TRUE(kinds->toolTip().startsWith(u"Uitspraak van de woorden: 0 % klaar"_s));
     EXPECT_EQ(kinds->accessibleDescription(), kinds->toolTip());
     const QSize size = kinds->size();
@@ -386,7 +388,7 @@ TEST_F(RhymesBeforeThePronunciations, ShowTheProgressAndSayThatTheListIsPartial)
     // the selector keeps its size.
     kinds->setFocus();
     held->letGo();
-    QTRY_COMPARE_WITH_TIMEOUT(
+    ASSERT_EVENTUALLY_EQ_WITHIN(
         rows(kinds->view()),
         (QStringList{u"Exact rijm"_s, u"Klank rijm"_s, u"Volrijm"_s, u"Klinkerrijm"_s}), 5000);
     EXPECT_EQ(announced(), present::soundsReadyMessage());

@@ -7,6 +7,7 @@
 #include "dialogs/checkedtextedit.h"
 #include "dialogs/textcheckwindow.h"
 #include "present/info.h"
+#include "support/eventually.h"
 #include "toolkit/qttexts.h"
 
 #include <QApplication>
@@ -214,7 +215,7 @@ TEST_F(TextCheck, UnknownWordsAreUnderlinedAsTheyAreTypedAndCounted)
     // Said once typing pauses, not at every key; read with the field from then on (a new
     // description at every key would be read out while typing).
     EXPECT_EQ(window.textField()->accessibleDescription(), u"Geen onbekende woorden"_s);
-    QTRY_COMPARE(said(window), u"5 onbekende woorden"_s);
+    ASSERT_EVENTUALLY_EQ(said(window), u"5 onbekende woorden"_s);
     EXPECT_EQ(window.textField()->accessibleDescription(), u"5 onbekende woorden"_s);
 
     // In Dutch, other words are unknown: chosen with the keyboard, said with the count.
@@ -235,7 +236,7 @@ TEST_F(TextCheck, UnknownWordsAreUnderlinedAsTheyAreTypedAndCounted)
     QTest::keyClicks(window.textField(), u"i"_s);
     EXPECT_EQ(marked(window), (QList<QStringList>{{}, {}}));
     EXPECT_EQ(window.countLine()->text(), u"Geen onbekende woorden"_s);
-    QTRY_COMPARE(said(window), u"Geen onbekende woorden"_s);
+    ASSERT_EVENTUALLY_EQ(said(window), u"Geen onbekende woorden"_s);
 }
 
 TEST_F(TextCheck, ClosedBeforeTypingPausesItSaysNothingAfterwards)
@@ -284,7 +285,7 @@ TEST_F(TextCheck, ANearWordTakenReplacesTheWordInOneStepByMouseOrMenuKey)
             QTest::keyClick(menu, Qt::Key_Down);
             QTest::keyClick(menu, Qt::Key_Return);
         }
-        QTRY_VERIFY(!QApplication::activePopupWidget());
+        ASSERT_EVENTUALLY(!QApplication::activePopupWidget());
         EXPECT_EQ(window.textField()->toPlainText(), u"op 't dak\nde Kroai zit"_s);
         EXPECT_EQ(window.countLine()->text(), u"Geen onbekende woorden"_s);
         // One step undoes it.
@@ -318,7 +319,7 @@ TEST_F(TextCheck, ARightClickWithinASelectionOffersTheClickedWordAndKeepsTheSele
     ASSERT_EQ(menu->actions().first()->text(), u"kroai"_s);
     QTest::keyClick(menu, Qt::Key_Down);
     QTest::keyClick(menu, Qt::Key_Return);
-    QTRY_VERIFY(!QApplication::activePopupWidget());
+    ASSERT_EVENTUALLY(!QApplication::activePopupWidget());
     EXPECT_EQ(window.textField()->toPlainText(), u"de kroai zit op 't dak"_s);
 }
 
@@ -423,7 +424,7 @@ TEST_F(TextCheck, TheTextAndLanguageAreKeptAfterAPauseAtClosingAndAfterARestart)
     TextCheckWindow& window = open();
     type(window, {u"de krooi"_s, u"zit op 't dak"_s});
     // Kept a moment after typing pauses, with the window still open.
-    QTRY_COMPARE_WITH_TIMEOUT(readKeptCheckText().text, u"de krooi\nzit op 't dak"_s, 10000);
+    ASSERT_EVENTUALLY_EQ_WITHIN(readKeptCheckText().text, u"de krooi\nzit op 't dak"_s, 10000);
     EXPECT_TRUE(QFileInfo(state.path(u"tolvenaar/nakijken.txt"_s)).isFile());
     // A choice of language at once; the text typed last when the window closes.
     window.languageSelector()->setFocus();
