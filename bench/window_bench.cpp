@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,6 +25,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -68,6 +70,35 @@ void BM_WindowWordLookup(benchmark::State& state, const QString& typed)
         search(form.wordField(), typed, form.searchList());
     state.counters["found"] = form.searchList()->model()->rowCount();
     state.SetLabel('"' + typed.toStdString() + '"');
+}
+
+// "kraai" typed one key at a time in the word field, the list following each key: from the
+// key press to the list of the text so far painted, for each key; the worst key reported.
+// Typed at ten keys a second, a key waits for the one before it only where that one took
+// longer than 100 ms.
+void BM_WindowTypingFollowed(benchmark::State& state)
+{
+    TForm1& form = mainWindow();
+    form.sourceLanguageSelector()->setCurrentIndex(0);
+    QLineEdit* field = form.wordField();
+    field->setFocus();
+    double worst = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        field->clear();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        for (const QChar key : u"kraai"_s) {
+            QElapsedTimer clock;
+            clock.start();
+            QTest::keyClicks(field, QString(key));
+            QCoreApplication::processEvents(); // the search the key asked for
+            form.searchList()->repaint();
+            worst = std::max(worst, static_cast<double>(clock.nsecsElapsed()) / 1e6);
+        }
+    }
+    state.counters["worst_key_ms"] = worst;
+    state.counters["found"] = form.searchList()->model()->rowCount();
 }
 
 void BM_WindowRhymeSearch(benchmark::State& state, int language, const QString& typed)
@@ -346,6 +377,7 @@ BENCHMARK_CAPTURE(BM_WindowWordLookup, three_letters, u"kra"_s)->Unit(benchmark:
 BENCHMARK_CAPTURE(BM_WindowRhymeSearch, dutch_n, 0, u"n"_s)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_WindowRhymeSearch, dialect_e, 1, u"e"_s)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowArrowKeyInALongList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowTypingFollowed)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_WindowSearchAfter, lookup_kra_after_small_list, kSmallList, false, u"kra"_s)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_WindowSearchAfter, lookup_kra_after_largest_rhyme_list, kLargestRhymeList,
