@@ -22,6 +22,7 @@ SearchLists::SearchLists(toolkit::ListBox* searchList, toolkit::ListBox* resultL
     resultList_->showModel(&lines_);
     words_.setSorted(true);
     lines_.setSpokenText(present::spokenLine);
+    lines_.setEmptyTextsSeparate(true); // the empty line before each translation
 }
 
 SearchLists::Shown SearchLists::showLookUp(search::Searcher& searcher, search::Languages language,
@@ -36,6 +37,8 @@ SearchLists::Shown SearchLists::showLookUp(search::Searcher& searcher, search::L
         nearWords_ = present::nearWordLines(searcher, language, text);
         if (!nearWords_.empty())
             showNearWords();
+        else
+            showNothingFound(present::nothingFoundLine());
     }
     const QString said = showingNearWords() ? present::nothingFoundMessage(nearWords_)
                                             : present::foundMessage(words_.count());
@@ -56,6 +59,12 @@ SearchLists::Shown SearchLists::showRhymes(search::Searcher& searcher, search::L
                          : counts.partial     ? present::partialRhymesNote(searcher.soundProgress())
                                               : QString();
     QString said = present::rhymesFoundMessage(counts, narrowing);
+    if (words_.count() == 0 && !ending.isEmpty()) {
+        // Words found, but none with the syllables asked for: the count says so.
+        if (counts.found <= 0)
+            said = present::noRhymesLine(ending, kind, narrowing);
+        showNothingFound(said);
+    }
     if (!note.isEmpty())
         said += u". "_s + note;
     describe(said);
@@ -200,7 +209,14 @@ void SearchLists::showWordsFound()
 {
     nearWords_.clear();
     nearWordItems_.clear();
+    nothingFound_.clear();
     searchList_->showModel(&words_);
+}
+
+void SearchLists::showNothingFound(const QString& line)
+{
+    nothingFound_.setItems(line, {});
+    searchList_->showModel(&nothingFound_);
 }
 
 void SearchLists::showNearWords()

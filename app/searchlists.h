@@ -94,6 +94,9 @@ public:
 private:
     void showWordsFound();
     void showNearWords();
+    // The search list shows `line` alone, greyed and not to be chosen, for a search that
+    // found nothing.
+    void showNothingFound(const QString& line);
     void describe(const QString& said);
 
     toolkit::ListBox* searchList_;
@@ -104,4 +107,6 @@ private:
     // What the search list shows instead when a lookup finds nothing.
     std::vector<present::NearWordLine> nearWords_;
     toolkit::CaptionedList nearWordItems_;
+    // What the search list shows instead when a search finds nothing, near words none.
+    toolkit::CaptionedList nothingFound_;
 };

@@ -121,6 +121,9 @@ void TForm1::createResultPanel()
     ListBox2 =
         toolkit::makeList(this, u"ListBox2"_s, u"Vertalingen"_s, {380, 111, 407, 267}, nullptr);
     ListBox2->setFont(toolkit::fixedPitch(12));
+    // The empty line before each translation is space, not an item; Tab lands on the first.
+    ListBox2->leaveBlankLinesUnread();
+    ListBox2->setChoosesOnFocus(true);
     // The kind labels in one column at the right: a word of up to 30 characters after the
     // indent leaves its label there, whole and without scrolling.
     ListBox2->setTabColumn(present::kindLabels(), 4 + 30 + 1);

@@ -30,6 +30,11 @@ QString foundMessage(int count)
     return inWords(count, u"Niets gevonden"_s, u" woord gevonden"_s, u" woorden gevonden"_s);
 }
 
+QString nothingFoundLine()
+{
+    return foundMessage(0);
+}
+
 QString translationsMessage(int lines)
 {
     return inWords(lines, u"Geen vertalingen"_s, u" vertaling"_s, u" vertalingen"_s);

@@ -12,6 +12,9 @@ QString placeCountLine(int index4);
 // What a search found, in words, for a screen reader to say: "Niets gevonden",
 // "1 woord gevonden", "N woorden gevonden".
 QString foundMessage(int count);
+// The line the search list shows when a word lookup finds nothing and nothing near either:
+// "Niets gevonden", as it is said.
+QString nothingFoundLine();
 
 // How many translation lines the result list holds, in words: "Geen vertalingen",
 // "1 vertaling", "N vertalingen".

@@ -85,6 +85,15 @@ QString rhymesFoundMessage(const search::Searcher::RhymeCounts& counts,
            narrowingText(narrowing);
 }
 
+QString noRhymesLine(const QString& ending, search::RhymeKind kind,
+                     const search::RhymeNarrowing& narrowing)
+{
+    QString line = u"Niets gevonden op -"_s + ending + u" ("_s + rhymeKindName(kind) + u")"_s;
+    if (narrowing.narrows())
+        line += u", "_s + narrowingText(narrowing);
+    return line;
+}
+
 QString narrowingText(const search::RhymeNarrowing& narrowing)
 {
     QStringList parts;

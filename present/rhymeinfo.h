@@ -40,6 +40,11 @@ QString rhymeCounterText(const search::Searcher::RhymeCounts& counts,
 // gevonden, zonder plaatsnamen".
 QString rhymesFoundMessage(const search::Searcher::RhymeCounts& counts,
                            const search::RhymeNarrowing& narrowing);
+// The line the search list shows, and what is said, when a rhyme search shows no word:
+// the ending and the kind, "Niets gevonden op -xyz (Exact rijm)", and what narrowed the
+// list, "Niets gevonden op -oa (Volrijm), met 5 lettergrepen".
+QString noRhymesLine(const QString& ending, search::RhymeKind kind,
+                     const search::RhymeNarrowing& narrowing);
 // What narrows a list, in words: "met 2 lettergrepen, zonder plaatsnamen"; empty for none.
 QString narrowingText(const search::RhymeNarrowing& narrowing);
 // The line that tells of a list made before the pronunciations were all there: "Uitspraak

@@ -312,6 +312,14 @@ QVariant ListModel::data(const QModelIndex& index, int role) const
     return {};
 }
 
+Qt::ItemFlags ListModel::flags(const QModelIndex& index) const
+{
+    if (emptyTextsSeparate_ && index.isValid() && index.row() < count() &&
+        entry(index.row()).text().isEmpty())
+        return Qt::NoItemFlags;
+    return QAbstractListModel::flags(index);
+}
+
 void ListModel::setToolTipText(std::function<QString(const QString&)> toolTip)
 {
     toolTip_ = std::move(toolTip);

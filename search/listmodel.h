@@ -91,12 +91,16 @@ public:
     // What a view shows as an item's tooltip (Qt::ToolTipRole), made from its text; none
     // where it gives an empty text.
     void setToolTipText(std::function<QString(const QString&)> toolTip);
+    // An empty text as a blank line between groups of items rather than an item: it stays
+    // where it is, but cannot be chosen (it has no item flags, which views honour).
+    void setEmptyTextsSeparate(bool separate) { emptyTextsSeparate_ = separate; }
 
     // A view asks for the index of every row each time it lays the list out: made here
     // without the base class's round of virtual calls.
     QModelIndex index(int row, int column = 0, const QModelIndex& parent = {}) const override;
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
     // An entry: a code-page text kept where it is, or a text of its own (rare: what the
@@ -185,6 +189,7 @@ private:
     std::function<QString(const QString&)> spoken_;
     std::function<QString(const QString&)> toolTip_;
     bool sorted_ = false;
+    bool emptyTextsSeparate_ = false;
     // In sorted mode: no replace() has put a text out of order since the last sort.
     bool inOrder_ = true;
 };

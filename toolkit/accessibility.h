@@ -10,10 +10,11 @@ class QComboBox;
 namespace toolkit {
 
 // Installs the accessibility interfaces of this layer: the groups and the announcer
-// below, and for every selector (QComboBox) one that is named by the accessible name it
-// was given, whatever item it shows, with that item as its value (Qt's own names a
-// selector by its current item on Linux, so a screen reader cannot tell two selectors
-// apart). Call once the application object exists; calling again does nothing.
+// below, a list that leaves its blank lines unread (ListBox::leaveBlankLinesUnread), and for every
+// selector (QComboBox) one that is named by the accessible name it was given, whatever item it
+// shows, with that item as its value (Qt's own names a selector by its current item on Linux, so a
+// screen reader cannot tell two selectors apart). Call once the application object exists; calling
+// again does nothing.
 void installAccessibility();
 
 class Announcer;

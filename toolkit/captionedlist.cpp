@@ -8,7 +8,7 @@ void CaptionedList::setItems(const QString& caption, const QStringList& items,
                              const QStringList& spoken)
 {
     beginResetModel();
-    caption_ = items.isEmpty() ? QString() : caption;
+    caption_ = caption;
     items_ = items;
     spoken_ = spoken;
     endResetModel();
@@ -16,7 +16,9 @@ void CaptionedList::setItems(const QString& caption, const QStringList& items,
 
 int CaptionedList::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() || items_.isEmpty() ? 0 : static_cast<int>(items_.size()) + 1;
+    if (parent.isValid() || (items_.isEmpty() && caption_.isEmpty()))
+        return 0;
+    return static_cast<int>(items_.size()) + 1;
 }
 
 QVariant CaptionedList::data(const QModelIndex& index, int role) const

@@ -21,7 +21,8 @@ public:
     void setFont(const QFont& font) { font_ = font; }
 
     // Shows `caption` and below it `items`, which a screen reader reads as `spoken` says
-    // (the items themselves where it says nothing); with no items, nothing.
+    // (the items themselves where it says nothing); with no items, the caption alone (a
+    // line that tells why there are none); with neither, nothing.
     void setItems(const QString& caption, const QStringList& items, const QStringList& spoken = {});
     void clear() { setItems({}, {}); }
 

@@ -1,6 +1,7 @@
 #include "listbox.h"
 
 #include "itemdelegate.h"
+#include "listboxaccessible.h"
 #include "listframe.h"
 #include "look.h"
 
@@ -118,6 +119,16 @@ void ListBox::resizeEvent(QResizeEvent* event)
 void ListBox::focusInEvent(QFocusEvent* event)
 {
     QListView::focusInEvent(event);
+    if (choosesOnFocus_ && model() && selectedRow() < 0 &&
+        (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)) {
+        const int current = currentIndex().isValid() ? currentIndex().row() : -1;
+        const int row = current >= 0 && canBeChosen(current) ? current : choosableFrom(0, 1);
+        if (row >= 0) {
+            asUserInput([&] { setCurrentIndex(model()->index(row, 0, rootIndex())); });
+            if (row == current) // the view tells of a new current item only
+                tellScreenReader(QAccessible::Focus, row);
+        }
+    }
     update();             // the frame
     viewport()->update(); // the selection's colour
 }
@@ -140,6 +151,69 @@ void ListBox::asUserInput(Handle&& handle)
     // the list freely.
     if (changedByUser_)
         Q_EMIT userChangedSelection();
+}
+
+void ListBox::leaveBlankLinesUnread()
+{
+    blankLinesUnread_ = true;
+    // An interface made before, which reads every row, gives way to one that does not.
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(this);
+    if (made && !readsWithoutBlankLines(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+bool ListBox::isBlankLine(int row) const
+{
+    return !canBeChosen(row) &&
+           model()->index(row, 0, rootIndex()).data(Qt::DisplayRole).toString().isEmpty();
+}
+
+int ListBox::readItemCount() const
+{
+    const int rows = model() ? model()->rowCount(rootIndex()) : 0;
+    if (!blankLinesUnread_)
+        return rows;
+    int count = 0;
+    for (int row = 0; row < rows; ++row)
+        count += isBlankLine(row) ? 0 : 1;
+    return count;
+}
+
+int ListBox::rowOfReadItem(int index) const
+{
+    const int rows = model() ? model()->rowCount(rootIndex()) : 0;
+    if (index < 0 || !blankLinesUnread_)
+        return index < rows ? index : -1;
+    for (int row = 0; row < rows; ++row) {
+        if (!isBlankLine(row) && index-- == 0)
+            return row;
+    }
+    return -1;
+}
+
+int ListBox::readIndexOf(int row) const
+{
+    const int rows = model() ? model()->rowCount(rootIndex()) : 0;
+    if (row < 0 || row >= rows)
+        return -1;
+    if (!blankLinesUnread_)
+        return row;
+    if (isBlankLine(row))
+        return -1;
+    int index = 0;
+    for (int r = 0; r < row; ++r)
+        index += isBlankLine(r) ? 0 : 1;
+    return index;
+}
+
+void ListBox::tellScreenReader(QAccessible::Event what, int row)
+{
+    const int index = readIndexOf(row);
+    if (!QAccessible::isActive() || index < 0)
+        return;
+    QAccessibleEvent event(this, what);
+    event.setChild(index);
+    QAccessible::updateAccessibility(&event);
 }
 
 bool ListBox::canBeChosen(int row) const
@@ -175,13 +249,17 @@ int ListBox::choosableFrom(int row, int step) const
 
 bool ListBox::onItem(const QMouseEvent& event) const
 {
-    return indexAt(event.position().toPoint()).isValid();
+    const QModelIndex item = indexAt(event.position().toPoint());
+    return item.isValid() && canBeChosen(item.row());
 }
 
 void ListBox::mousePressEvent(QMouseEvent* event)
 {
     pressedItem_ = indexAt(event->position().toPoint());
-    // Below the last item there is nothing to select: the click only gives the focus.
+    // Below the last item, or on one that cannot be chosen, there is nothing to select:
+    // the click only gives the focus.
+    if (pressedItem_.isValid() && !canBeChosen(pressedItem_.row()))
+        pressedItem_ = QPersistentModelIndex();
     if (!pressedItem_.isValid()) {
         setFocus(Qt::MouseFocusReason);
         event->accept();
@@ -192,7 +270,7 @@ void ListBox::mousePressEvent(QMouseEvent* event)
 
 void ListBox::mouseMoveEvent(QMouseEvent* event)
 {
-    // Dragging off the items keeps the selection where it is.
+    // Dragging off the items (or onto one that cannot be chosen) keeps the selection where it is.
     if (event->buttons() != Qt::NoButton && !onItem(*event)) {
         event->accept();
         return;
@@ -206,8 +284,8 @@ void ListBox::mouseReleaseEvent(QMouseEvent* event)
         asUserInput([&] { QListView::mouseReleaseEvent(event); });
         return;
     }
-    // Released off the items: the view would clear the selection. To the view it is a
-    // release on the item pressed, if any.
+    // Released off the items (or on one that cannot be chosen): the view would clear the selection.
+    // To the view it is a release on the item pressed, if any.
     event->accept();
     if (!pressedItem_.isValid())
         return;
@@ -297,11 +375,7 @@ void ListBox::keyPressEvent(QKeyEvent* event)
             asUserInput([&] { setCurrentIndex(model()->index(row, 0, rootIndex())); });
             // The view tells a screen reader of a new current item only; this one may have
             // been current (unselected) already.
-            if (QAccessible::isActive()) {
-                QAccessibleEvent focus(this, QAccessible::Focus);
-                focus.setChild(row);
-                QAccessible::updateAccessibility(&focus);
-            }
+            tellScreenReader(QAccessible::Focus, row);
             event->accept();
             return;
         }
@@ -311,9 +385,31 @@ void ListBox::keyPressEvent(QKeyEvent* event)
 
 void ListBox::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
 {
-    QListView::selectionChanged(selected, deselected);
+    if (blankLinesUnread_) {
+        // QListView tells a screen reader of the items by their rows; it reads them here
+        // without the blank lines.
+        QAbstractItemView::selectionChanged(selected, deselected);
+        if (const QModelIndexList rows = selected.indexes(); !rows.isEmpty())
+            tellScreenReader(QAccessible::SelectionAdd, rows.first().row());
+        if (const QModelIndexList rows = deselected.indexes(); !rows.isEmpty())
+            tellScreenReader(QAccessible::SelectionRemove, rows.first().row());
+    } else {
+        QListView::selectionChanged(selected, deselected);
+    }
     if (inUserInput_)
         changedByUser_ = true;
+}
+
+void ListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    if (!blankLinesUnread_) {
+        QListView::currentChanged(current, previous);
+        return;
+    }
+    // As selectionChanged().
+    QAbstractItemView::currentChanged(current, previous);
+    if (current.isValid())
+        tellScreenReader(QAccessible::Focus, current.row());
 }
 
 } // namespace toolkit

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QListView>
 #include <QStringList>
 
@@ -13,7 +14,9 @@ namespace toolkit {
 //
 // It behaves as a desktop list box does: a click below the last item changes nothing; in
 // a list with items and no selection, Down, Up, Home or Page Up (also the keypad's) selects
-// the first item and End the last that can be chosen, whichever item is current; the list
+// the first item and End the last that can be chosen, whichever item is current. An item
+// that cannot be chosen (not enabled and selectable) is passed over by the cursor keys and
+// ignored by the mouse: a click on it keeps what was chosen. The list
 // draws a frame in the
 // highlight colour while it has the focus, and its selection in the inactive colour while
 // it has not.
@@ -45,6 +48,22 @@ public:
     // Shows the items of `items` instead (the selection starts empty).
     void showModel(QAbstractItemModel* items);
 
+    // Blank lines (items that show no text and cannot be chosen: the space between groups
+    // of items) are drawn, but a screen reader reads the list without them. For short
+    // lists (each reading counts the rows).
+    void leaveBlankLinesUnread();
+    bool blankLinesUnread() const { return blankLinesUnread_; }
+    bool isBlankLine(int row) const;
+    // The items a screen reader reads: their number, the row of the `index`th (-1 for
+    // none), the index a row is read at (-1 for a blank line).
+    int readItemCount() const;
+    int rowOfReadItem(int index) const;
+    int readIndexOf(int row) const;
+
+    // Taking the focus from the keyboard (Tab, Shift+Tab) with nothing chosen chooses the
+    // first item that can be chosen, as Down would.
+    void setChoosesOnFocus(bool chooses) { choosesOnFocus_ = chooses; }
+
 Q_SIGNALS:
     void userChangedSelection();
     // The user asks for the list's context menu: with the right mouse button (on an item,
@@ -70,6 +89,7 @@ protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void selectionChanged(const QItemSelection& selected,
                           const QItemSelection& deselected) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
     template <typename Handle>
@@ -79,11 +99,16 @@ private:
     // The first row from `row` on, `step` by `step`, that can be chosen; -1 for none.
     int choosableFrom(int row, int step) const;
     QPoint menuPlace();
+    // Tells a screen reader that `row` has the focus, or has been selected or deselected
+    // (`what`), as the screen reader reads the list.
+    void tellScreenReader(QAccessible::Event what, int row);
     void placeTabStop();
 
     QPersistentModelIndex pressedItem_;
     QStringList columnTexts_;
     int leadingCharacters_ = 0;
+    bool blankLinesUnread_ = false;
+    bool choosesOnFocus_ = false;
     bool inUserInput_ = false;
     bool changedByUser_ = false;
 };

@@ -61,8 +61,8 @@ check("the search list speaks the word Enter chose, with its syllables",
       heard("object:state-changed:focused", "list item", "kraai, 1 lettergreep"), events)
 results = find(app, "list", "Vertalingen")
 lines = [results.getChildAtIndex(i).name for i in range(results.childCount)]
-check("the translation lines are read as word and kind",
-      lines == ["", "kroai, Brammels", "", "kroaj, Brammels"], lines)
+check("the translation lines are read as word and kind, without the empty lines",
+      lines == ["kroai, Brammels", "kroaj, Brammels"], lines)
 
 # F6 from a list puts the focus in the word field, F6 again in the rhyme field: each is
 # read by its name as the focus moves there. Down goes back into the search list.
@@ -78,8 +78,13 @@ key("Down")
 pump(0.3)
 
 # A selector changed with the arrow keys keeps its name and tells its new value.
+# Tab lands on the first translation, past the empty line above it.
 events.clear()
-key("Tab", "Tab", "Tab", "Tab", "Tab")  # the result list, "Einde", "Info", counter, Zoektaal
+key("Tab")
+check("Tab into the result list speaks its first translation",
+      heard("object:state-changed:focused", "list item", "kroai, Brammels"), events)
+events.clear()
+key("Tab", "Tab", "Tab", "Tab")  # "Einde", "Info", counter, Zoektaal
 key("Down")
 source = find(app, "combo box", "Zoektaal")
 check("a selector changed by the arrow keys keeps its name",
@@ -173,5 +178,17 @@ said = announced()
 check("a refused pair is announced",
       any(s.startswith("Een woord mag geen >, komma") for s in said), said)
 key("Escape")
+
+# A lookup that finds nothing, near words none: the search list's one line says so.
+events.clear()
+click(window, 116, 349)
+key("ctrl+a")
+type_text("xyzqw")
+key("Return")
+said = announced()
+check("a lookup that finds nothing is announced", "Niets gevonden" in said, said)
+found = find(app, "list", "Gevonden woorden")
+rows = [found.getChildAtIndex(i).name for i in range(found.childCount)] if found else None
+check("the search list's one line says that nothing was found", rows == ["Niets gevonden"], rows)
 
 finish()

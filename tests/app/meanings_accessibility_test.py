@@ -24,7 +24,7 @@ check("Down in the search list speaks bank",
 results = find(app, "list", "Vertalingen")
 lines = [results.getChildAtIndex(i).name for i in range(results.childCount)]
 check("the translation lines are read with their meanings",
-      lines == ["", "bank, Brammels, geldbank", "", "baank, Brammels, zitbank"], lines)
+      lines == ["bank, Brammels, geldbank", "baank, Brammels, zitbank"], lines)
 
 # A word to see as well is read as such.
 click(window, 116, 349)
@@ -36,6 +36,6 @@ key("Tab", "Tab")
 results = find(app, "list", "Vertalingen")
 lines = [results.getChildAtIndex(i).name for i in range(results.childCount)]
 check("a word to see as well is read as zie ook",
-      lines == ["", "hoês, Brammels", "zie ook: woning"], lines)
+      lines == ["hoês, Brammels", "zie ook: woning"], lines)
 
 finish()

@@ -106,7 +106,7 @@ TEST_F(Startup, AFailureWhileLoadingIsShownAndTheWindowStaysUsableOnAnEmptyList)
     EXPECT_EQ(form.lexicon().index2(), 0);
     EXPECT_EQ(form.lexicon().index4(), 0);
     lookUp(u"Nederlands"_s, u"maan"_s);
-    EXPECT_EQ(rows(form.searchList()), QStringList());
+    EXPECT_EQ(rows(form.searchList()), QStringList{u"Niets gevonden"_s});
     EXPECT_EQ(announced(), u"Niets gevonden"_s);
 
     // The window goes on answering the user.

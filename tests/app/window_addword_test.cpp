@@ -80,7 +80,7 @@ TEST_F(AddWord, APairTypedInTheDialogIsFoundAtOnceAndAfterARestart)
 {
     start();
     lookUp(u"Nederlands"_s, u"zuurpruim"_s);
-    ASSERT_EQ(rows(form().searchList()), QStringList());
+    ASSERT_EQ(rows(form().searchList()), QStringList{u"Niets gevonden"_s});
     const int before = form().lexicon().aantalwoorden();
     addWordWith([&](AddWordDialog& dialog) {
         // The word looked up and not found is the Dutch one; the Brammels one is to type.
@@ -331,7 +331,7 @@ TEST_F(AddWord, AListThatCannotBeOpenedAgainLeavesTheOpenOneWorkingAndSaysNoAddi
         lookUp(u"Nederlands"_s, u"kraai"_s);
         EXPECT_EQ(rows(form().searchList()), (QStringList{u"kraai"_s, u"kraaien"_s}));
         lookUp(u"Nederlands"_s, u"zuur"_s);
-        EXPECT_EQ(rows(form().searchList()), QStringList());
+        EXPECT_EQ(rows(form().searchList()), QStringList{u"Niets gevonden"_s});
         lookUp(u"Brammels Dialect"_s, u"zul"_s);
         EXPECT_EQ(rows(form().searchList()), QStringList{u"Zullemoar"_s});
     }

@@ -25,11 +25,16 @@ protected:
         start();
     }
 
+    // What a screen reader reads of the item with the focus (the empty lines of the result
+    // list are not among the items it reads).
     static QString spoken(toolkit::ListBox* list)
     {
         QAccessibleInterface* view = QAccessible::queryAccessibleInterface(list);
-        const int row = list->currentIndex().row();
-        return view->child(row)->text(QAccessible::Name);
+        for (int i = 0; i < view->childCount(); ++i) {
+            if (view->child(i)->state().focused)
+                return view->child(i)->text(QAccessible::Name);
+        }
+        return {};
     }
 };
 

@@ -28,9 +28,11 @@ protected:
         form().waitUntilPrepared(); // near words come once the words are ordered
     }
 
+    // The near words under their caption, when the search list shows them.
     toolkit::CaptionedList* shownNearWords()
     {
-        return qobject_cast<toolkit::CaptionedList*>(form().searchList()->model());
+        auto* near = qobject_cast<toolkit::CaptionedList*>(form().searchList()->model());
+        return near && near->itemCount() > 0 ? near : nullptr;
     }
 };
 
@@ -122,10 +124,10 @@ TEST_F(NearWordsShown, AreNotNeededWhenLetterCaseOrBlanksAloneDiffer)
     EXPECT_EQ(rows(form().searchList()), (QStringList{u"Kerstmis"_s}));
     EXPECT_EQ(announced(), u"1 woord gevonden"_s);
 
-    // With nothing near either, the list stays empty.
+    // With nothing near either, the list only says so.
     lookUp(u"Nederlands"_s, u"xyzzy"_s);
     EXPECT_EQ(shownNearWords(), nullptr);
-    EXPECT_EQ(rows(form().searchList()), QStringList());
+    EXPECT_EQ(rows(form().searchList()), QStringList{u"Niets gevonden"_s});
     EXPECT_EQ(announced(), u"Niets gevonden"_s);
 }
 

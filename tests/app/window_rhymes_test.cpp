@@ -204,10 +204,13 @@ TEST_F(Rhymes, TheListsMenuFromTheKeyboardOffersWhatAppliesWithItsShortcuts)
     QTest::keyClick(menu, Qt::Key_Escape);
     ASSERT_EVENTUALLY(QApplication::activePopupWidget() == nullptr);
 
-    // On the empty line above a translation there is nothing to copy, rhyme on or look up
-    // (the whole list can still be copied).
-    choose(results, QString());
-    QTest::keyClick(results, Qt::Key_Menu);
+    // On the empty line above a translation, which cannot be chosen, there is nothing to
+    // copy, rhyme on or look up (the whole list can still be copied).
+    const QPoint blank = results->visualRect(results->model()->index(0, 0)).center();
+    ASSERT_EQ(results->model()->index(0, 0).data().toString(), QString());
+    QContextMenuEvent onTheBlank(QContextMenuEvent::Mouse, blank,
+                                 results->viewport()->mapToGlobal(blank));
+    QApplication::sendEvent(results->viewport(), &onTheBlank);
     menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
     const QList<QAction*> items = menu->actions();

@@ -69,11 +69,36 @@ TEST_F(MainWindow, TellsAScreenReaderWhatEachControlIsAndWhatASearchFound)
     auto* found = form().searchList();
     found->setFocus();
     QTest::keyClick(found, Qt::Key_Down);
+    // The empty line above the translation is not read.
+    ASSERT_EQ(form().resultList()->model()->rowCount(), 2);
     QAccessibleInterface* results = iface(form().resultList());
-    ASSERT_EQ(results->childCount(), 2);
-    EXPECT_EQ(results->child(0)->text(QAccessible::Name), QString());
-    EXPECT_EQ(results->child(1)->text(QAccessible::Name), u"kroa, Brammels"_s);
+    EXPECT_EQ(results->role(), QAccessible::List);
+    ASSERT_EQ(results->childCount(), 1);
+    QAccessibleInterface* line = results->child(0);
+    EXPECT_EQ(line->role(), QAccessible::ListItem);
+    EXPECT_EQ(line->text(QAccessible::Name), u"kroa, Brammels"_s);
+    EXPECT_EQ(results->indexOfChild(line), 0);
+    EXPECT_EQ(line->parent(), results);
     EXPECT_EQ(results->text(QAccessible::Description), u"1 vertaling"_s);
+    // Tab lands on it: chosen, the item with the focus.
+    QTest::keyClick(found, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form().resultList());
+    EXPECT_EQ(form().resultList()->selectedRow(), 1);
+    EXPECT_TRUE(line->state().focused);
+    EXPECT_TRUE(line->state().selected);
+    EXPECT_EQ(results->childAt(line->rect().center().x(), line->rect().center().y()), line);
+
+    // A lookup that finds nothing: the search list's one line says so, as is announced; it
+    // is read, but cannot be chosen.
+    words->setFocus();
+    words->clear();
+    QTest::keyClicks(words, u"xyzqw"_s);
+    QTest::keyClick(words, Qt::Key_Return);
+    EXPECT_EQ(notification->text(QAccessible::Name), u"Niets gevonden"_s);
+    QAccessibleInterface* foundList = iface(found);
+    ASSERT_EQ(foundList->childCount(), 1);
+    EXPECT_EQ(foundList->child(0)->text(QAccessible::Name), u"Niets gevonden"_s);
+    EXPECT_FALSE(foundList->child(0)->state().selectable);
 }
 
 } // namespace

@@ -125,7 +125,7 @@ TEST_F(RhymesBySound, TheSyllablesNarrowARhymeListAndTheCounterSaysSo)
          u"Lettergrepen: 3. 1 van 4 woorden gevonden, met 3 lettergrepen"_s},
         {Qt::Key_6,
          u"[0 van 4]"_s,
-         {},
+         {u"0 van 4 woorden gevonden, met 6 of meer lettergrepen"_s}, // a line, not a word
          u"Lettergrepen: 6 of meer. 0 van 4 woorden gevonden, met "
          "6 of meer lettergrepen"_s},
         {Qt::Key_0,

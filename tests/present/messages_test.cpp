@@ -32,6 +32,33 @@ TEST(Messages, CountsAreSaidInWords)
     }
 }
 
+TEST(Messages, TheLineOfASearchThatFoundNothingSaysWhatWasSearched)
+{
+    EXPECT_EQ(nothingFoundLine(), u"Niets gevonden"_s);
+    EXPECT_EQ(nothingFoundLine(), foundMessage(0)) << "shown as it is said";
+    const search::RhymeNarrowing none;
+    search::RhymeNarrowing threeSyllables;
+    threeSyllables.syllables = 3;
+    search::RhymeNarrowing withoutPlaces;
+    withoutPlaces.withoutPlaces = true;
+    const struct
+    {
+        QString ending;
+        search::RhymeKind kind;
+        search::RhymeNarrowing narrowing;
+        QString line;
+    } cases[] = {
+        {u"xyz"_s, search::RhymeKind::Exact, none, u"Niets gevonden op -xyz (Exact rijm)"_s},
+        {u"oa"_s, search::RhymeKind::Sound, none, u"Niets gevonden op -oa (Klank rijm)"_s},
+        {u"inder"_s, search::RhymeKind::Full, threeSyllables,
+         u"Niets gevonden op -inder (Volrijm), met 3 lettergrepen"_s},
+        {u"aan"_s, search::RhymeKind::Vowel, withoutPlaces,
+         u"Niets gevonden op -aan (Klinkerrijm), zonder plaatsnamen"_s},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(noRhymesLine(c.ending, c.kind, c.narrowing), c.line);
+}
+
 TEST(Messages, NothingFoundNamesTheFirstThreeNearWords)
 {
     const NearWordLine bloem{u"bloêm"_s, false, search::kDialect};

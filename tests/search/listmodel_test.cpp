@@ -182,5 +182,30 @@ TEST(ListModelEntries, AnEntryReadAfterWhatItPointsIntoIsGoneStopsTheProgram)
 #endif
 }
 
+TEST_F(ListModelTest, EmptyTextsSetApartCannotBeChosen)
+{
+    ListModel lines;
+    lines.addAll({QString(), u"    kroai\t(Brammels)"_s, QString(), u"    kroaj\t(Brammels)"_s});
+    const Qt::ItemFlags item = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    // As any list: every row an item.
+    for (int row = 0; row < lines.count(); ++row)
+        EXPECT_TRUE(lines.flags(lines.index(row)).testFlags(item)) << row;
+    // Set apart, the empty ones are blank lines: no flags; the others stay items, also
+    // after a change of text either way.
+    lines.setEmptyTextsSeparate(true);
+    const auto choosable = [&] {
+        std::vector<bool> rows;
+        for (int row = 0; row < lines.count(); ++row)
+            rows.push_back(lines.flags(lines.index(row)).testFlags(item));
+        return rows;
+    };
+    EXPECT_EQ(choosable(), (std::vector<bool>{false, true, false, true}));
+    EXPECT_EQ(lines.flags(lines.index(0)), Qt::NoItemFlags);
+    lines.replace(0, u"    kraoi\t(Brammels)"_s);
+    lines.replace(1, QString());
+    EXPECT_EQ(choosable(), (std::vector<bool>{true, false, false, true}));
+    EXPECT_EQ(lines.flags({}), Qt::NoItemFlags) << "no row";
+}
+
 } // namespace
 } // namespace search

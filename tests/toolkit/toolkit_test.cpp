@@ -1,11 +1,13 @@
 #include "search/listmodel.h"
 #include "support/pixels.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/itemdelegate.h"
 #include "toolkit/keypressedit.h"
 #include "toolkit/listbox.h"
 #include "toolkit/look.h"
 #include "toolkit/messages.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -291,6 +293,187 @@ TEST(ListBoxScrollBar, ItsHandleAndGrooveShowOnTheWhiteList)
     EXPECT_GE(qGray(ground.rgb()) - qGray(handleColour.rgb()), 50);
     EXPECT_GE(qGray(grooveColour.rgb()) - qGray(handleColour.rgb()), 30);
     EXPECT_FALSE(testsupport::looksLike(grooveColour, ground, 8));
+}
+
+// A list with a blank line before each item, as the result list has them: more lines
+// than it shows, so that Page Down moves.
+class ListBoxWithBlankLines : public ::testing::Test
+{
+protected:
+    ListBoxWithBlankLines()
+    {
+        toolkit::installAccessibility();
+        for (int i = 0; i < 10; ++i)
+            lines << QString() << u"woord %1"_s.arg(i);
+        model.addAll(lines);
+        model.setEmptyTextsSeparate(true);
+        list.showModel(&model);
+        list.leaveBlankLinesUnread();
+        list.resize(200, 100);
+        list.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&list));
+        list.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&list));
+    }
+
+    QPoint rowCentre(int row) const { return list.visualRect(model.index(row)).center(); }
+
+    QStringList lines;
+    search::ListModel model;
+    toolkit::ListBox list{15};
+};
+
+TEST_F(ListBoxWithBlankLines, TheKeysAndTheMousePassOverThem)
+{
+    // Taking the focus by Tab: the first item current, not the blank line above it.
+    list.setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(list.currentIndex().row(), 1);
+    EXPECT_EQ(list.selectedRow(), -1);
+    EXPECT_EQ(list.firstChoosableRow(), 1);
+    struct Step
+    {
+        Qt::Key key;
+        int row;
+    };
+    const Step steps[] = {
+        {Qt::Key_Down, 1}, // nothing chosen: the first item
+        {Qt::Key_Down, 3},    {Qt::Key_Up, 1},     {Qt::Key_Up, 1},        {Qt::Key_End, 19},
+        {Qt::Key_Down, 19},   {Qt::Key_Home, 1},   {Qt::Key_PageDown, -1}, {Qt::Key_PageDown, -1},
+        {Qt::Key_PageUp, -1}, {Qt::Key_PageUp, 1},
+    };
+    QSignalSpy userChanges(&list, &toolkit::ListBox::userChangedSelection);
+    int changes = 0;
+    int before = -1;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(QKeySequence(s.key).toString().toStdString());
+        QTest::keyClick(&list, s.key);
+        const int row = list.selectedRow();
+        if (s.row >= 0) {
+            EXPECT_EQ(row, s.row);
+        }
+        // Page Down and Page Up: wherever the page ends, on an item.
+        EXPECT_EQ(row % 2, 1) << row;
+        EXPECT_EQ(list.currentIndex().row(), row);
+        if (row != before)
+            ++changes;
+        before = row;
+    }
+    EXPECT_EQ(userChanges.count(), changes);
+
+    // A click, double-click, right click or drag onto a blank line keeps what was chosen;
+    // nothing is taken.
+    QSignalSpy taken(&list, &toolkit::ListBox::itemTaken);
+    QSignalSpy wanted(&list, &toolkit::ListBox::menuWanted);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, rowCentre(3));
+    ASSERT_EQ(list.selectedRow(), 3);
+    const int userChangesBefore = userChanges.count();
+    for (const int blank : {0, 2, 4}) {
+        SCOPED_TRACE(blank);
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, rowCentre(blank));
+        QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, rowCentre(blank));
+        QTest::mousePress(list.viewport(), Qt::LeftButton, {}, rowCentre(3));
+        QMouseEvent drag(QEvent::MouseMove, rowCentre(blank),
+                         list.viewport()->mapToGlobal(rowCentre(blank)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(list.viewport(), &drag);
+        QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, rowCentre(blank));
+        QContextMenuEvent byMouse(QContextMenuEvent::Mouse, rowCentre(blank),
+                                  list.viewport()->mapToGlobal(rowCentre(blank)));
+        QApplication::sendEvent(list.viewport(), &byMouse);
+        EXPECT_EQ(list.selectedRow(), 3);
+        EXPECT_EQ(list.currentIndex().row(), 3);
+    }
+    EXPECT_EQ(userChanges.count(), userChangesBefore);
+    EXPECT_EQ(taken.count(), 0);
+    ASSERT_EQ(wanted.count(), 3);
+    EXPECT_FALSE(wanted.at(0).at(1).toBool()) << "not on an item";
+}
+
+TEST_F(ListBoxWithBlankLines, TabChoosesTheFirstItemWhereTheListSaysSo)
+{
+    QLineEdit before;
+    QWidget window;
+    auto* field = new QLineEdit(&window);
+    auto* choosing = new toolkit::ListBox(15, &window);
+    choosing->showModel(&model);
+    choosing->setChoosesOnFocus(true);
+    QWidget::setTabOrder(field, choosing);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    field->setFocus();
+    QSignalSpy userChanges(choosing, &toolkit::ListBox::userChangedSelection);
+    QTest::keyClick(field, Qt::Key_Tab);
+    ASSERT_TRUE(choosing->hasFocus());
+    EXPECT_EQ(choosing->selectedRow(), 1);
+    EXPECT_EQ(userChanges.count(), 1);
+    // Back and forth: what was chosen stays.
+    QTest::keyClick(choosing, Qt::Key_Down);
+    QTest::keyClick(choosing, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(field, Qt::Key_Tab);
+    EXPECT_EQ(choosing->selectedRow(), 3);
+    // The mouse gives the focus without choosing.
+    choosing->selectionModel()->clear();
+    field->setFocus();
+    QTest::mouseClick(choosing->viewport(), Qt::LeftButton, {},
+                      choosing->visualRect(model.index(0)).center());
+    EXPECT_TRUE(choosing->hasFocus());
+    EXPECT_EQ(choosing->selectedRow(), -1);
+}
+
+TEST_F(ListBoxWithBlankLines, AScreenReaderReadsTheItemsWithoutThem)
+{
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(&list);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->role(), QAccessible::List);
+    ASSERT_EQ(view->childCount(), 10);
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        QAccessibleInterface* item = view->child(i);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->role(), QAccessible::ListItem);
+        EXPECT_EQ(item->text(QAccessible::Name), u"woord %1"_s.arg(i));
+        EXPECT_EQ(view->indexOfChild(item), i);
+        EXPECT_EQ(item->parent(), view);
+        EXPECT_EQ(view->child(i), item) << "one interface for each item";
+        EXPECT_EQ(list.rowOfReadItem(i), 2 * i + 1);
+        EXPECT_EQ(list.readIndexOf(2 * i + 1), i);
+        EXPECT_EQ(list.readIndexOf(2 * i), -1);
+    }
+    EXPECT_EQ(view->child(10), nullptr);
+    // The item chosen is selected and has the focus; one off the list's view is invisible.
+    list.setFocus();
+    QTest::keyClick(&list, Qt::Key_Down);
+    QTest::keyClick(&list, Qt::Key_Down);
+    ASSERT_EQ(list.selectedRow(), 3);
+    EXPECT_TRUE(view->child(1)->state().selected);
+    EXPECT_TRUE(view->child(1)->state().focused);
+    EXPECT_FALSE(view->child(0)->state().selected);
+    EXPECT_TRUE(view->child(0)->state().selectable);
+    EXPECT_TRUE(view->child(9)->state().invisible);
+    const QPoint centre = view->child(1)->rect().center();
+    EXPECT_EQ(view->childAt(centre.x(), centre.y()), view->child(1));
+    const QPoint blank = list.viewport()->mapToGlobal(rowCentre(2));
+    EXPECT_EQ(view->childAt(blank.x(), blank.y()), nullptr);
+    // A new list: its own items.
+    model.clear();
+    model.addAll({QString(), u"kroai"_s});
+    ASSERT_EQ(view->childCount(), 1);
+    EXPECT_EQ(view->child(0)->text(QAccessible::Name), u"kroai"_s);
+}
+
+TEST_F(ListBoxWithBlankLines, LookAsBlankLinesThatCanBeChosenDo)
+{
+    // The same lines where every line is an item: the same pixels.
+    search::ListModel items;
+    items.addAll(lines);
+    toolkit::ListBox plain{15};
+    plain.showModel(&items);
+    plain.resize(list.size());
+    plain.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&plain));
+    list.clearFocus();
+    EXPECT_EQ(testsupport::picture(&list), testsupport::picture(&plain));
 }
 
 TEST(ListBoxTabColumn, LabelsStandInOneColumnWithinTheWidth)
