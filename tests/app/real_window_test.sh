@@ -59,8 +59,8 @@ key Tab Tab Tab Tab Tab Down            # on to the search list, its first entry
 key ctrl+c
 check "Tab into the search list, Down, Ctrl+C copies the first entry" kraai "$(clipboard)"
 set_clipboard voor
-key Tab ctrl+c # the result list, nothing selected there
-check "Ctrl+C with nothing to copy keeps the clipboard" voor "$(clipboard)"
+key Tab ctrl+c # the result list: Tab chooses its first translation, past the empty line
+check "Tab into the result list chooses its first translation; Ctrl+C copies it" kroai "$(clipboard)"
 key F1
 check "F1 opens the help window" yes "$(shown ':: Toelichting')"
 key Escape
