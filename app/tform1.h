@@ -203,9 +203,13 @@ private:
     // commands below; Tab's order; how the controls follow the window when it grows; which
     // handler each control's event runs.
     void createControls();
-    void createSearchPanel();     // the fields, their buttons, the source language, the words found
-    void createResultPanel();     // the target language and the translations
-    void createCommands();        // "?", "Info", "Einde", the hidden "sort2", Ctrl+C and F1
+    void createSearchPanel(); // the fields, their buttons, the source language, the words found
+    void createResultPanel(); // the target language and the translations
+    void createCommands();    // "?", "Info", "Einde", the hidden "sort2", Ctrl+C and F1
+    // A command of this window with its keys, run only while this window is the active one
+    // (not from the info or help window, which may pass this window's shortcuts on).
+    QAction* windowCommand(const QString& name, const QList<QKeySequence>& shortcuts,
+                           std::function<void()> run);
     void createHistoryCommands(); // Alt+Left, Alt+Right, the mouse's buttons; Ctrl+N, Ctrl+Shift+W
     void createNarrowingCommands(); // Ctrl+0 to Ctrl+6, Ctrl+P
     void createTextCheckCommand();  // Ctrl+T

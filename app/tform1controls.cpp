@@ -163,46 +163,38 @@ void TForm1::createCommands()
     connect(help, &QAction::triggered, this, toolkit::guarded([this] { Button11Click(); }));
 }
 
+QAction* TForm1::windowCommand(const QString& name, const QList<QKeySequence>& shortcuts,
+                               std::function<void()> run)
+{
+    auto* action = new QAction(name, this);
+    action->setShortcuts(shortcuts);
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+    // Not from the info or help window, which may pass this window's shortcuts on.
+    connect(action, &QAction::triggered, this, toolkit::guarded([this, run = std::move(run)] {
+                if (QApplication::activeWindow() == this)
+                    run();
+            }));
+    return action;
+}
+
 void TForm1::createHistoryCommands()
 {
     // Alt+Left and Alt+Right, and the keyboards' own back and forward keys.
-    backCommand_ = new QAction(u"Vorige zoekopdracht"_s, this);
-    backCommand_->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence(Qt::Key_Back)});
-    forwardCommand_ = new QAction(u"Volgende zoekopdracht"_s, this);
-    forwardCommand_->setShortcuts(
-        {QKeySequence(Qt::ALT | Qt::Key_Right), QKeySequence(Qt::Key_Forward)});
-    for (QAction* command : {backCommand_, forwardCommand_}) {
-        command->setShortcutContext(Qt::WindowShortcut);
-        addAction(command);
-    }
-    // Not from the info or help window, which may pass this window's shortcuts on.
-    connect(backCommand_, &QAction::triggered, this, toolkit::guarded([this] {
-                if (QApplication::activeWindow() == this)
-                    goBack();
-            }));
-    connect(forwardCommand_, &QAction::triggered, this, toolkit::guarded([this] {
-                if (QApplication::activeWindow() == this)
-                    goForward();
-            }));
+    backCommand_ = windowCommand(u"Vorige zoekopdracht"_s,
+                                 {QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence(Qt::Key_Back)},
+                                 [this] { goBack(); });
+    forwardCommand_ =
+        windowCommand(u"Volgende zoekopdracht"_s,
+                      {QKeySequence(Qt::ALT | Qt::Key_Right), QKeySequence(Qt::Key_Forward)},
+                      [this] { goForward(); });
     // Ctrl+N: a word added to the word list.
-    addWordCommand_ = new QAction(u"Woord toevoegen"_s, this);
-    addWordCommand_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    addWordCommand_->setShortcutContext(Qt::WindowShortcut);
-    addAction(addWordCommand_);
-    connect(addWordCommand_, &QAction::triggered, this, toolkit::guarded([this] {
-                if (QApplication::activeWindow() == this)
-                    addWord();
-            }));
-
+    addWordCommand_ = windowCommand(u"Woord toevoegen"_s, {QKeySequence(Qt::CTRL | Qt::Key_N)},
+                                    [this] { addWord(); });
     // Ctrl+Shift+W: the spelling dictionary of the Brammels words.
-    dictionaryCommand_ = new QAction(u"Spellingwoordenboek maken"_s, this);
-    dictionaryCommand_->setShortcut(spellingDictionaryShortcut());
-    dictionaryCommand_->setShortcutContext(Qt::WindowShortcut);
-    addAction(dictionaryCommand_);
-    connect(dictionaryCommand_, &QAction::triggered, this, toolkit::guarded([this] {
-                if (QApplication::activeWindow() == this)
-                    makeSpellingDictionary();
-            }));
+    dictionaryCommand_ =
+        windowCommand(u"Spellingwoordenboek maken"_s, {spellingDictionaryShortcut()},
+                      [this] { makeSpellingDictionary(); });
 
     auto* buttons = new toolkit::BackForwardButtons(this);
     connect(buttons, &toolkit::BackForwardButtons::back, this,

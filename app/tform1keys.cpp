@@ -17,19 +17,9 @@ using namespace Qt::StringLiterals;
 
 void TForm1::createKeyCommands()
 {
-    // Each belongs to this window only: not from the info or help window, which may pass
-    // this window's shortcuts on.
     const auto command = [this](const QString& name, const QList<QKeySequence>& shortcuts,
-                                const std::function<void()>& run) {
-        auto* action = new QAction(name, this);
-        action->setShortcuts(shortcuts);
-        action->setShortcutContext(Qt::WindowShortcut);
-        addAction(action);
-        connect(action, &QAction::triggered, this, toolkit::guarded([this, run] {
-                    if (QApplication::activeWindow() == this)
-                        run();
-                }));
-        return action;
+                                std::function<void()> run) {
+        return windowCommand(name, shortcuts, std::move(run));
     };
     wordFieldCommand_ = command(u"Naar het woordveld"_s, {QKeySequence(Qt::CTRL | Qt::Key_L)},
                                 [this] { focusField(Edit3); });

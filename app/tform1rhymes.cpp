@@ -65,16 +65,7 @@ void TForm1::createNarrowingCommands()
     // Commands of this window, as Ctrl+R is; the lists' menu shows them with their keys.
     const auto command = [this](const QString& name, const QKeySequence& shortcut,
                                 std::function<void()> run) {
-        auto* action = new QAction(name, this);
-        action->setShortcut(shortcut);
-        action->setShortcutContext(Qt::WindowShortcut);
-        addAction(action);
-        // Not from the info or help window, which may pass this window's shortcuts on.
-        connect(action, &QAction::triggered, this, toolkit::guarded([this, run] {
-                    if (QApplication::activeWindow() == this)
-                        run();
-                }));
-        return action;
+        return windowCommand(name, {shortcut}, std::move(run));
     };
     for (int choice = search::RhymeNarrowing::kAny; choice <= search::RhymeNarrowing::kSixOrMore;
          ++choice) {

@@ -16,14 +16,8 @@ using namespace Qt::StringLiterals;
 
 void TForm1::createTextCheckCommand()
 {
-    checkTextCommand_ = new QAction(u"Tekst nakijken"_s, this);
-    checkTextCommand_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-    checkTextCommand_->setShortcutContext(Qt::WindowShortcut);
-    addAction(checkTextCommand_);
-    connect(checkTextCommand_, &QAction::triggered, this, toolkit::guarded([this] {
-                if (QApplication::activeWindow() == this)
-                    checkText();
-            }));
+    checkTextCommand_ = windowCommand(u"Tekst nakijken"_s, {QKeySequence(Qt::CTRL | Qt::Key_T)},
+                                      [this] { checkText(); });
 }
 
 void TForm1::checkText()
