@@ -53,6 +53,9 @@ TForm1::TForm1(const QDir& folder, QWidget* parent)
 
 TForm1::~TForm1()
 {
+    // The focus leaving the fields as the window goes is no typing to settle (and this
+    // window is no longer whole when its widget closes).
+    disconnect(fieldLeft_);
     // The text being checked, also where the window did not close first.
     if (textCheck_)
         toolkit::runGuarded([this] { textCheck_->keepNow(); });

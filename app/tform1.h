@@ -351,6 +351,7 @@ private:
     KeptState* kept_ = nullptr;            // the history and the size, between runs
     std::optional<search::Search> shown_;  // the search the list shows, if any
     TypingFollower* typing_ = nullptr;     // the lists follow the typing
+    QMetaObject::Connection fieldLeft_;    // a field left settles the typing
     QString typedSaid_;                    // what the search typed and not yet settled will say
     search::RhymeNarrowing narrowing_;     // what narrows the rhyme lists now
     std::shared_ptr<search::Pronouncer> pronouncer_; // for each word list opened

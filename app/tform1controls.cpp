@@ -292,7 +292,7 @@ void TForm1::connectHandlers()
             guarded([this] { typing_->edited(search::Search::Kind::LookUp); }));
     connect(Edit4, &QLineEdit::textEdited, this,
             guarded([this] { typing_->edited(search::Search::Kind::Rhyme); }));
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget*) {
+    fieldLeft_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget*) {
         if (old == Edit3 || old == Edit4)
             toolkit::runGuarded([this] { typing_->settleNow(); });
     });
