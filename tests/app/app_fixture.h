@@ -75,13 +75,34 @@ protected:
 
     TForm1& form() const { return *windows.form1; }
 
-    // A word lookup as a user makes it: the source language picked, the word typed in the
-    // word field in place of what it held, Enter.
-    void lookUp(const QString& language, const QString& word)
+    // The source language picked, as a user's choice in its selector makes it.
+    void chooseSource(const QString& language)
     {
         QComboBox* source = form().sourceLanguageSelector();
         source->setCurrentIndex(source->findText(language));
         form().ComboBox1Change();
+    }
+
+    // A rhyme search as a user makes it: the source language (unless empty: the one shown)
+    // and the kind picked, the ending typed in place of what the field held, Enter.
+    void rhymeOn(const QString& language, const QString& kind, const QString& ending)
+    {
+        if (!language.isEmpty())
+            chooseSource(language);
+        QComboBox* kinds = form().rhymeKindSelector();
+        kinds->setCurrentIndex(kinds->findText(kind));
+        QLineEdit* field = form().endingField();
+        field->setFocus();
+        field->clear();
+        QTest::keyClicks(field, ending);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+
+    // A word lookup as a user makes it: the source language picked, the word typed in the
+    // word field in place of what it held, Enter.
+    void lookUp(const QString& language, const QString& word)
+    {
+        chooseSource(language);
         QLineEdit* field = form().wordField();
         field->setFocus();
         field->clear();

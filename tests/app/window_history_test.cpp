@@ -67,22 +67,6 @@ protected:
                 rows(f.resultList())};
     }
 
-    // A rhyme search as a user makes it: the language and the kind picked, the ending typed,
-    // Enter.
-    void rhymeOn(const QString& language, const QString& kind, const QString& ending)
-    {
-        QComboBox* source = form().sourceLanguageSelector();
-        source->setCurrentIndex(source->findText(language));
-        form().ComboBox1Change();
-        QComboBox* kinds = form().rhymeKindSelector();
-        kinds->setCurrentIndex(kinds->findText(kind));
-        QLineEdit* field = form().endingField();
-        field->setFocus();
-        field->clear();
-        QTest::keyClicks(field, ending);
-        QTest::keyClick(field, Qt::Key_Return);
-    }
-
     // Clicks the row of the search list that shows `text`.
     void click(const QString& text)
     {

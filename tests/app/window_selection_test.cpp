@@ -121,18 +121,6 @@ protected:
         start();
     }
 
-    // A rhyme search as a user makes it: the kind picked, the ending typed, Enter.
-    void rhymeOn(const QString& kind, const QString& ending)
-    {
-        QComboBox* kinds = form().rhymeKindSelector();
-        kinds->setCurrentIndex(kinds->findText(kind));
-        QLineEdit* field = form().endingField();
-        field->setFocus();
-        field->clear();
-        QTest::keyClicks(field, ending);
-        QTest::keyClick(field, Qt::Key_Return);
-    }
-
     static QPoint rowCentre(const toolkit::ListBox* list, int row)
     {
         return list->visualRect(list->model()->index(row, 0)).center();
@@ -201,9 +189,9 @@ TEST_F(BlankLines, ASearchThatFindsNothingSaysSoInALineThatIsNotAWord)
     };
     const Case cases[] = {
         {"word lookup", [&] { lookUp(u"Nederlands"_s, u"xyzqw"_s); }, u"Niets gevonden"_s},
-        {"exact rhyme", [&] { rhymeOn(u"Exact rijm"_s, u"xyz"_s); },
+        {"exact rhyme", [&] { rhymeOn({}, u"Exact rijm"_s, u"xyz"_s); },
          u"Niets gevonden op -xyz (Exact rijm)"_s},
-        {"sound rhyme", [&] { rhymeOn(u"Klank rijm"_s, u"uuq"_s); },
+        {"sound rhyme", [&] { rhymeOn({}, u"Klank rijm"_s, u"uuq"_s); },
          u"Niets gevonden op -uuq (Klank rijm)"_s},
     };
     auto* found = form().searchList();

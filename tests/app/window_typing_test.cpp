@@ -30,9 +30,7 @@ protected:
     // The field of a kind, emptied, with the focus, in a language.
     QLineEdit* fieldFor(bool rhyme, const QString& language)
     {
-        QComboBox* source = form().sourceLanguageSelector();
-        source->setCurrentIndex(source->findText(language));
-        form().ComboBox1Change();
+        chooseSource(language);
         QLineEdit* field = rhyme ? form().endingField() : form().wordField();
         field->setFocus();
         field->clear();
