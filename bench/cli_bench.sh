@@ -34,20 +34,8 @@ awk 'BEGIN {
   }
 }' >"$work/random"
 
-# median COMMAND...: the median wall-clock seconds of RUNS runs of COMMAND (standard
-# input from $input, output thrown away); $prepare runs before each.
-median() {
-  local times=()
-  for _ in $(seq "$runs"); do
-    eval "$prepare"
-    local start end
-    start=$(date +%s%N)
-    "$@" <"$input" >/dev/null 2>&1
-    end=$(date +%s%N)
-    times+=("$(((end - start) / 1000000))")
-  done
-  printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR] = $1} END {printf "%.2f", a[int((NR + 1) / 2)] / 1000}'
-}
+# shellcheck source=lib/median.sh
+source "$(dirname "$0")/lib/median.sh"
 
 row() { # row WHAT ONE MANY
   printf '| %s | %s s | %s s | %s× |\n' "$1" "$2" "$3" "$(awk -v a="$2" -v b="$3" 'BEGIN {printf "%.2f", b / a}')"

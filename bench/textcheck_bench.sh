@@ -46,18 +46,8 @@ awk 'BEGIN { srand(37) }
        print out
      }' "$work/poem.txt" >"$work/strange.txt"
 
-median() {
-  local times=()
-  for _ in $(seq "$runs"); do
-    eval "$prepare"
-    local start end
-    start=$(date +%s%N)
-    "$@" >/dev/null 2>&1 || true
-    end=$(date +%s%N)
-    times+=("$(((end - start) / 1000000))")
-  done
-  printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR] = $1} END {printf "%.2f", a[int((NR + 1) / 2)] / 1000}'
-}
+# shellcheck source=lib/median.sh
+source "$(dirname "$0")/lib/median.sh"
 
 echo "| What | nakijken of the poem | info (loading alone) | Beside loading |"
 echo "|---|---|---|---|"
