@@ -109,14 +109,16 @@ void SearchLists::showTranslations(search::Searcher& searcher, search::Languages
 }
 
 int SearchLists::choose(const QString& word, int row, search::Searcher& searcher,
-                        search::Languages language)
+                        search::Languages language, Qt::CaseSensitivity letterCase)
 {
     const QAbstractItemModel* items = searchList_->model();
-    const auto textAt = [items](int r) { return items->index(r, 0).data().toString(); };
-    if (row < 0 || row >= items->rowCount() || textAt(row) != word) {
+    const auto shows = [&](int r) {
+        return items->index(r, 0).data().toString().compare(word, letterCase) == 0;
+    };
+    if (row < 0 || row >= items->rowCount() || !shows(row)) {
         row = -1;
         for (int r = 0; row < 0 && !word.isEmpty() && r < items->rowCount(); ++r) {
-            if (textAt(r) == word)
+            if (shows(r))
                 row = r;
         }
     }

@@ -56,9 +56,10 @@ public:
     // none for a near word (taken, it is looked up first) or when nothing is chosen.
     void showTranslations(search::Searcher& searcher, search::Languages language);
     // Chooses `word` in the search list (at `row` when that row shows it, else where it
-    // first stands) with its translations; returns the row, or -1 when the list lacks it.
-    int choose(const QString& word, int row, search::Searcher& searcher,
-               search::Languages language);
+    // first stands; letter case counting or not) with its translations; returns the row, or
+    // -1 when the list lacks it.
+    int choose(const QString& word, int row, search::Searcher& searcher, search::Languages language,
+               Qt::CaseSensitivity letterCase = Qt::CaseSensitive);
     // Chooses the first entry of the search list that can be chosen, with its
     // translations, unless one is chosen; returns the row chosen now, or -1.
     int chooseFirst(search::Searcher& searcher, search::Languages language);

@@ -182,18 +182,10 @@ void TForm1::Edit3KeyPress(QChar& key)
 
 void TForm1::chooseTypedWord()
 {
-    const QString typed = Edit3->text();
-    if (typed.isEmpty() || !wordList_.languages().isWordOf(typed, selectors_->source()))
-        return;
     // The first entry that is the word but for letter case (a place keeps its capital).
-    const QAbstractItemModel* items = ListBox1->model();
-    for (int row = 0; row < items->rowCount(); ++row) {
-        const QString text = items->index(row, 0).data().toString();
-        if (text.compare(typed, Qt::CaseInsensitive) == 0) {
-            chooseInSearchList(text, row);
-            return;
-        }
-    }
+    const QString typed = Edit3->text();
+    if (!typed.isEmpty() && wordList_.languages().isWordOf(typed, selectors_->source()))
+        chooseInSearchList(typed, -1, Qt::CaseInsensitive);
 }
 
 void TForm1::Edit4KeyPress(QChar& key)
@@ -289,9 +281,9 @@ void TForm1::ListBox1Click()
     lists_->showTranslations(wordList_.searcher(), selectors_->source());
 }
 
-int TForm1::chooseInSearchList(const QString& word, int row)
+int TForm1::chooseInSearchList(const QString& word, int row, Qt::CaseSensitivity letterCase)
 {
-    row = lists_->choose(word, row, wordList_.searcher(), selectors_->source());
+    row = lists_->choose(word, row, wordList_.searcher(), selectors_->source(), letterCase);
     if (row >= 0)
         kept_->history().choose(row, lists_->chosenText());
     return row;

@@ -258,9 +258,11 @@ private:
     // with the window's choices; `said` is said before what it found (alone when there is
     // no rhyme search on screen).
     void rhymeAgain(const QString& said);
-    // Chooses `word` in the search list (at `row` when it is there) with its translations,
-    // as the user's choice is noted in the history; the row, or -1.
-    int chooseInSearchList(const QString& word, int row = -1);
+    // Chooses `word` in the search list (at `row` when it is there; letter case counting or
+    // not) with its translations, as the user's choice is noted in the history; the row, or
+    // -1.
+    int chooseInSearchList(const QString& word, int row = -1,
+                           Qt::CaseSensitivity letterCase = Qt::CaseSensitive);
     // A word taken from a list: looked up in its language (the source language switched
     // when needed), chosen in the search list with its translations.
     void goToWord(const SearchLists::Chosen& chosen);

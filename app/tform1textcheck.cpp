@@ -63,7 +63,7 @@ void TForm1::lookUpFromText(search::Languages language, const QString& word)
     // As a word taken from a list; a capital of the start of a sentence is not the list's.
     goToWord({word, language});
     if (ListBox1->selectedRow() < 0)
-        chooseInSearchList(word.toLower());
+        chooseInSearchList(word, -1, Qt::CaseInsensitive);
     setWindowState(windowState() & ~Qt::WindowMinimized); // maximised stays maximised
     raise();
     activateWindow();
