@@ -190,9 +190,10 @@ bool KnownWords::knownAsWritten(std::string_view word) const
     }
     if (!capital)
         return false;
-    const std::string folded = lowerCapitals(word);
-    if (!small) // all in capitals
+    if (!small) { // all in capitals
+        const std::string folded = lowerCapitals(word);
         return slots_[find(foldedHash(folded), folded, {})] != 0;
+    }
     // A capital first and small letters after it: the word as the list writes it in small
     // letters. Dutch writes the ij of a word's start in capitals together (IJsbeer).
     if (first == std::string_view::npos || !isCapital(word[first]))
