@@ -53,7 +53,7 @@ TForm1& mainWindow()
     return *windows->form1;
 }
 
-void search(QLineEdit* field, const QString& typed, QListView* list)
+void search(QLineEdit* field, const QString& typed, QAbstractItemView* list)
 {
     field->setText(typed);
     QTest::keyClick(field, Qt::Key_Return);

@@ -139,8 +139,8 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object)
         return new AnnouncerAccessible(announcer);
     if (auto* selector = qobject_cast<QComboBox*>(object))
         return new SelectorAccessible(selector);
-    if (auto* list = qobject_cast<ListBox*>(object); list && list->blankLinesUnread())
-        return accessibleListWithoutBlankLines(list);
+    if (auto* list = qobject_cast<ListBox*>(object))
+        return accessibleList(list);
     if (className == u"QFrame"_s)
         return new FrameAccessible(widget);
     return nullptr;

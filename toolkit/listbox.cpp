@@ -23,10 +23,9 @@ ItemDelegate& delegateOf(const ListBox& list)
 
 } // namespace
 
-ListBox::ListBox(int itemHeight, QWidget* parent) : QListView(parent)
+ListBox::ListBox(int itemHeight, QWidget* parent) : RowView(itemHeight, parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setUniformItemSizes(true);
     setItemDelegate(new ItemDelegate(itemHeight, this));
     // The frame is drawn by paintListFrame(), whole at any scale, and shows the focus.
     setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -42,8 +41,6 @@ void ListBox::setTabColumn(const QStringList& columnTexts, int leadingCharacters
 {
     columnTexts_ = columnTexts;
     leadingCharacters_ = leadingCharacters;
-    // Items differ in width once tabs are expanded.
-    setUniformItemSizes(false);
     placeTabStop();
 }
 
@@ -97,7 +94,7 @@ void ListBox::showModel(QAbstractItemModel* items)
 
 bool ListBox::event(QEvent* event)
 {
-    const bool handled = QListView::event(event);
+    const bool handled = RowView::event(event);
     if (event->type() == QEvent::Paint)
         paintListFrame(*this);
     return handled;
@@ -105,37 +102,39 @@ bool ListBox::event(QEvent* event)
 
 void ListBox::changeEvent(QEvent* event)
 {
-    QListView::changeEvent(event);
+    RowView::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
         placeTabStop();
 }
 
 void ListBox::resizeEvent(QResizeEvent* event)
 {
-    QListView::resizeEvent(event);
+    RowView::resizeEvent(event);
     placeTabStop();
 }
 
 void ListBox::focusInEvent(QFocusEvent* event)
 {
-    QListView::focusInEvent(event);
+    const QPersistentModelIndex before = currentIndex();
+    RowView::focusInEvent(event);
     if (choosesOnFocus_ && model() && selectedRow() < 0 &&
         (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)) {
         const int current = currentIndex().isValid() ? currentIndex().row() : -1;
         const int row = current >= 0 && canBeChosen(current) ? current : choosableFrom(0, 1);
-        if (row >= 0) {
+        if (row >= 0)
             asUserInput([&] { setCurrentIndex(model()->index(row, 0, rootIndex())); });
-            if (row == current) // the view tells of a new current item only
-                tellScreenReader(QAccessible::Focus, row);
-        }
     }
+    // A screen reader goes to the current item with the focus; the view tells of a new
+    // current item only.
+    if (currentIndex().isValid() && currentIndex() == before)
+        tellScreenReader(QAccessible::Focus, currentIndex().row());
     update();             // the frame
     viewport()->update(); // the selection's colour
 }
 
 void ListBox::focusOutEvent(QFocusEvent* event)
 {
-    QListView::focusOutEvent(event);
+    RowView::focusOutEvent(event);
     update();
     viewport()->update();
 }
@@ -156,10 +155,6 @@ void ListBox::asUserInput(Handle&& handle)
 void ListBox::leaveBlankLinesUnread()
 {
     blankLinesUnread_ = true;
-    // An interface made before, which reads every row, gives way to one that does not.
-    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(this);
-    if (made && !readsWithoutBlankLines(made))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 bool ListBox::isBlankLine(int row) const
@@ -228,7 +223,7 @@ QModelIndex ListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers modif
     // Home and Page Up may land on an item that cannot be chosen (a caption line), End and
     // Page Down too: the nearest one that can, further on in the same direction, or the
     // current item.
-    const QModelIndex target = QListView::moveCursor(action, modifiers);
+    const QModelIndex target = RowView::moveCursor(action, modifiers);
     if (!target.isValid() || canBeChosen(target.row()))
         return target;
     const bool down = action == MoveHome || action == MovePageUp || action == MoveDown ||
@@ -265,7 +260,7 @@ void ListBox::mousePressEvent(QMouseEvent* event)
         event->accept();
         return;
     }
-    asUserInput([&] { QListView::mousePressEvent(event); });
+    asUserInput([&] { RowView::mousePressEvent(event); });
 }
 
 void ListBox::mouseMoveEvent(QMouseEvent* event)
@@ -275,13 +270,13 @@ void ListBox::mouseMoveEvent(QMouseEvent* event)
         event->accept();
         return;
     }
-    asUserInput([&] { QListView::mouseMoveEvent(event); });
+    asUserInput([&] { RowView::mouseMoveEvent(event); });
 }
 
 void ListBox::mouseReleaseEvent(QMouseEvent* event)
 {
     if (onItem(*event)) {
-        asUserInput([&] { QListView::mouseReleaseEvent(event); });
+        asUserInput([&] { RowView::mouseReleaseEvent(event); });
         return;
     }
     // Released off the items (or on one that cannot be chosen): the view would clear the selection.
@@ -292,7 +287,7 @@ void ListBox::mouseReleaseEvent(QMouseEvent* event)
     const QPointF onPressed = visualRect(pressedItem_).center();
     QMouseEvent release(event->type(), onPressed, viewport()->mapToGlobal(onPressed),
                         event->button(), event->buttons(), event->modifiers());
-    asUserInput([&] { QListView::mouseReleaseEvent(&release); });
+    asUserInput([&] { RowView::mouseReleaseEvent(&release); });
 }
 
 void ListBox::contextMenuEvent(QContextMenuEvent* event)
@@ -380,35 +375,26 @@ void ListBox::keyPressEvent(QKeyEvent* event)
             return;
         }
     }
-    asUserInput([&] { QListView::keyPressEvent(event); });
+    asUserInput([&] { RowView::keyPressEvent(event); });
 }
 
 void ListBox::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
 {
-    if (blankLinesUnread_) {
-        // QListView tells a screen reader of the items by their rows; it reads them here
-        // without the blank lines.
-        QAbstractItemView::selectionChanged(selected, deselected);
-        if (const QModelIndexList rows = selected.indexes(); !rows.isEmpty())
-            tellScreenReader(QAccessible::SelectionAdd, rows.first().row());
-        if (const QModelIndexList rows = deselected.indexes(); !rows.isEmpty())
-            tellScreenReader(QAccessible::SelectionRemove, rows.first().row());
-    } else {
-        QListView::selectionChanged(selected, deselected);
-    }
+    RowView::selectionChanged(selected, deselected);
+    // A screen reader hears of the items as it reads the list (without its blank lines,
+    // where it leaves them unread).
+    if (const QModelIndexList rows = selected.indexes(); !rows.isEmpty())
+        tellScreenReader(QAccessible::SelectionAdd, rows.first().row());
+    if (const QModelIndexList rows = deselected.indexes(); !rows.isEmpty())
+        tellScreenReader(QAccessible::SelectionRemove, rows.first().row());
     if (inUserInput_)
         changedByUser_ = true;
 }
 
 void ListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
-    if (!blankLinesUnread_) {
-        QListView::currentChanged(current, previous);
-        return;
-    }
-    // As selectionChanged().
-    QAbstractItemView::currentChanged(current, previous);
-    if (current.isValid())
+    RowView::currentChanged(current, previous);
+    if (current.isValid() && hasFocus())
         tellScreenReader(QAccessible::Focus, current.row());
 }
 

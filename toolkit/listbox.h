@@ -1,7 +1,8 @@
 #pragma once
 
+#include "rowview.h"
+
 #include <QAccessible>
-#include <QListView>
 #include <QStringList>
 
 #include <functional>
@@ -20,7 +21,7 @@ namespace toolkit {
 // draws a frame in the
 // highlight colour while it has the focus, and its selection in the inactive colour while
 // it has not.
-class ListBox : public QListView
+class ListBox : public RowView
 {
     Q_OBJECT
 

@@ -97,6 +97,15 @@ public:
         return list()->readIndexOf(item->item().row());
     }
 
+    // The current item, where a screen reader goes as the list takes the focus.
+    QAccessibleInterface* focusChild() const override
+    {
+        const QModelIndex current = list()->currentIndex();
+        if (list()->hasFocus() && current.isValid() && list()->readIndexOf(current.row()) >= 0)
+            return itemAt(current.row());
+        return QAccessibleWidget::focusChild();
+    }
+
     QAccessibleInterface* childAt(int x, int y) const override
     {
         const QModelIndex item = list()->indexAt(list()->viewport()->mapFromGlobal(QPoint(x, y)));
@@ -119,24 +128,41 @@ private:
             QAccessible::deleteAccessibleInterface(*kept);
             items_.erase(kept);
         }
+        if (items_.size() >= kItemsKept)
+            forgetItemsOffScreen();
         auto* made = new ItemAccessible(list(), item);
         items_.insert(row, QAccessible::registerAccessibleInterface(made));
         return made;
     }
+
+    // Of a long list read item by item, the items kept are those on screen and the current
+    // one; the others are made again when asked for.
+    void forgetItemsOffScreen() const
+    {
+        const int top = list()->topRow();
+        const int bottom = top + list()->rowsPerPage();
+        const int current = list()->currentIndex().row();
+        for (auto kept = items_.begin(); kept != items_.end();) {
+            const int row = kept.key();
+            if ((row >= top && row <= bottom) || row == current) {
+                ++kept;
+                continue;
+            }
+            QAccessible::deleteAccessibleInterface(*kept);
+            kept = items_.erase(kept);
+        }
+    }
+
+    static constexpr int kItemsKept = 512;
 
     mutable QHash<int, QAccessible::Id> items_;
 };
 
 } // namespace
 
-QAccessibleInterface* accessibleListWithoutBlankLines(ListBox* list)
+QAccessibleInterface* accessibleList(ListBox* list)
 {
     return new ListAccessible(list);
-}
-
-bool readsWithoutBlankLines(const QAccessibleInterface* list)
-{
-    return dynamic_cast<const ListAccessible*>(list) != nullptr;
 }
 
 } // namespace toolkit

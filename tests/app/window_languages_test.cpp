@@ -5,9 +5,9 @@
 #include "search/listmodel.h"
 #include "support/lists.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListView>
 #include <QSignalSpy>
 
 #include <string>
@@ -51,7 +51,7 @@ TEST_F(MainWindow, SelectorsStayOppositeAndEmptyBothLists)
         form().endingField()->setText(u"oa"_s);
         form().counter()->setText(u"[7]"_s);
         form().rhymeKindSelector()->setCurrentIndex(1);
-        for (const QListView* list : {form().searchList(), form().resultList()})
+        for (const QAbstractItemView* list : {form().searchList(), form().resultList()})
             qobject_cast<search::ListModel*>(list->model())->add(u"kroa"_s);
 
         pickWithMouse(c.picked, c.row);

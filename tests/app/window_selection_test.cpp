@@ -6,11 +6,11 @@
 #include "app_fixture.h"
 #include "main_window_fixture.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
-#include <QListView>
 #include <QPushButton>
 
 #include <functional>
@@ -25,7 +25,7 @@ TEST_F(MainWindow, SelectingAWordShowsItsTranslationsAndCtrlCCopiesTheBareWord)
     auto* found = form().searchList();
     auto* results = form().resultList();
     auto* clipboard = QGuiApplication::clipboard();
-    const auto rowCentre = [](QListView* list, int row) {
+    const auto rowCentre = [](QAbstractItemView* list, int row) {
         return list->visualRect(list->model()->index(row, 0)).center();
     };
     const auto ctrlC = [](QWidget* target) {
