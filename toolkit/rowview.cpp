@@ -54,6 +54,9 @@ void RowView::reset()
     QAbstractItemView::reset();
     contentWidth_ = 0;
     rowsChanged();
+    // Other rows: shown from the top.
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
 }
 
 void RowView::rowsInserted(const QModelIndex& parent, int start, int end)

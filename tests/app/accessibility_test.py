@@ -191,4 +191,31 @@ found = find(app, "list", "Gevonden woorden")
 rows = [found.getChildAtIndex(i).name for i in range(found.childCount)] if found else None
 check("the search list's one line says that nothing was found", rows == ["Niets gevonden"], rows)
 
+# A list longer than the screen: its count is the number found, the rows on screen show and
+# the rest do not, and the row chosen at its end is read and shows.
+click(window, 116, 349)
+key("ctrl+a")
+type_text("b")
+key("Return")
+pump(0.5)
+found = find(app, "list", "Gevonden woorden")
+counted = int(found.description.split()[0]) if found else None
+check("the long list's children are the words found",
+      found is not None and found.childCount == counted and counted > 20,
+      (found.childCount if found else None, counted))
+showing = [found.getChildAtIndex(i).getState().contains(pyatspi.STATE_SHOWING)
+           for i in range(found.childCount)] if found else []
+check("the rows on screen show, the rows below them do not",
+      showing[:5] == [True] * 5 and not any(showing[20:]), showing)
+last = found.getChildAtIndex(found.childCount - 1).name if found else None
+events.clear()
+key("Tab", "Tab", "End")
+pump(0.3)
+check("End in the long list speaks its last word",
+      heard("object:state-changed:focused", "list item", last), events)
+chosen = found.getChildAtIndex(found.childCount - 1).getState()
+check("the last word is chosen and shows, the first no longer shows",
+      chosen.contains(pyatspi.STATE_SELECTED) and chosen.contains(pyatspi.STATE_SHOWING)
+      and not found.getChildAtIndex(0).getState().contains(pyatspi.STATE_SHOWING))
+
 finish()
