@@ -20,6 +20,9 @@
 #   screenshot-scrollbars.png, screenshot-scrollbars-scale2.png
 #                           "k" looked up on the sample word list: a search list long
 #                           enough to scroll, its scroll bar's grey handle, at scale 1 and 2
+#   screenshot-nothing.png, screenshot-nothing-scale2.png
+#                           then "xyzqw": no word, no near word, the search list's greyed
+#                           line "Niets gevonden", at scale 1 and 2
 #   screenshot-progress.png the kinds of rhyme opened while the pronunciations of the
 #                           generated word list are worked out
 #   screenshot-check.png, screenshot-check-scale2.png
@@ -175,6 +178,14 @@ for scale in 1 2; do
   start "$scale" data
   look_up k
   capture "Brammels Tolvenaar" "screenshot-scrollbars$([ "$scale" = 1 ] || echo "-scale$scale").png"
+  click 116 349
+  on_xvfb xdotool key ctrl+a
+  on_xvfb xdotool type --delay 30 xyzqw
+  on_xvfb xdotool key Return
+  sleep 0.5
+  click 600 430
+  sleep 0.5
+  capture "Brammels Tolvenaar" "screenshot-nothing$([ "$scale" = 1 ] || echo "-scale$scale").png"
   stop
 done
 
