@@ -88,9 +88,10 @@ void RowView::rowsChanged()
 
 void RowView::doItemsLayout()
 {
-    // Nothing to lay out: every row's place follows from its number.
-    updateGeometries();
-    viewport()->update();
+    // Nothing to lay out, every row's place follows from its number; the rows are measured
+    // anew (a font, a style or the delegate's columns may have changed).
+    contentWidth_ = 0;
+    rowsChanged();
 }
 
 bool RowView::measure(int first, int last)
@@ -290,7 +291,7 @@ void RowView::paintEvent(QPaintEvent* event)
     }
     // A long list is measured as it is shown: the scroll bar follows the widest row seen.
     if (wider)
-        QMetaObject::invokeMethod(this, &RowView::updateGeometries, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &RowView::rowsChanged, Qt::QueuedConnection);
 }
 
 } // namespace toolkit
