@@ -218,12 +218,13 @@ void TForm1::showTyped(search::Search::Kind kind)
     showSearch(searchAsked(kind), {}, Shown::AsTyped);
 }
 
-void TForm1::settleTyped()
+void TForm1::settleTyped(bool say)
 {
     if (!shown_)
         return;
     kept_->record(*shown_);
-    announcer_->announce(typedSaid_);
+    if (say)
+        announcer_->announce(typedSaid_);
 }
 
 search::Search TForm1::searchAsked(search::Search::Kind kind) const
@@ -382,6 +383,7 @@ void TForm1::showListMenu(toolkit::ListBox* list, QPoint globalPos, bool onEntry
 
 void TForm1::goBack()
 {
+    typing_->keepNow(); // the search typed is a step to come forward to
     if (const std::optional<search::Search> search = kept_->history().back())
         restore(*search, u"Vorige zoekopdracht"_s);
     else
@@ -390,6 +392,7 @@ void TForm1::goBack()
 
 void TForm1::goForward()
 {
+    typing_->keepNow();
     if (const std::optional<search::Search> search = kept_->history().forward())
         restore(*search, u"Volgende zoekopdracht"_s);
     else

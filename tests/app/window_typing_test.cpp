@@ -127,6 +127,23 @@ TEST_F(Typing, TheCountIsSaidAndTheSearchKeptOnceTheTypingPauses)
     EXPECT_EQ(field->text(), u"kraa"_s);
 }
 
+TEST_F(Typing, ASearchTypedIsAStepOfTheHistoryWhenTheUserStepsBackBeforeThePause)
+{
+    lookUp(u"Nederlands"_s, u"maan"_s);
+    QLineEdit* field = fieldFor(false, u"Nederlands"_s);
+    QTest::keyClicks(field, u"kraa"_s);
+    keysReached();
+    const QStringList typed = rows(form().searchList());
+    ASSERT_EQ(typed.size(), 4) << typed.join(u'|').toStdString();
+    // Back, and forward again to the search typed.
+    QTest::keyClick(field, Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(form().wordField()->text(), u"maan"_s);
+    EXPECT_TRUE(announced().startsWith(u"Vorige zoekopdracht: "_s)) << announced().toStdString();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(form().wordField()->text(), u"kraa"_s);
+    EXPECT_EQ(rows(form().searchList()), typed);
+}
+
 TEST_F(Typing, EnterOnAWordOfTheListChoosesItAndShowsItsTranslations)
 {
     const struct
