@@ -118,6 +118,7 @@ void TForm1::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
     if (event->isAccepted()) {
         toolkit::runGuarded([this] {
+            typing_->keepNow(); // a search typed just before is kept with the others
             kept_->keep();
             if (textCheck_)
                 textCheck_->keepNow();

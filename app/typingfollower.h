@@ -31,7 +31,8 @@ public:
     // The field was left: a search shown and not settled is settled now.
     void settleNow();
     // A search shown and not settled is kept in the history now, not said: before a step
-    // through the history (what that step brings back is said instead).
+    // through the history (what that step brings back is said instead), as the program
+    // ends.
     void keepNow();
     // A search made otherwise (Enter, a button, a word taken) replaces what was pending.
     void drop();

@@ -144,6 +144,20 @@ TEST_F(Typing, ASearchTypedIsAStepOfTheHistoryWhenTheUserStepsBackBeforeThePause
     EXPECT_EQ(rows(form().searchList()), typed);
 }
 
+TEST_F(Typing, ASearchTypedIsKeptForTheNextRunWhenTheProgramEndsBeforeThePause)
+{
+    lookUp(u"Nederlands"_s, u"maan"_s);
+    QLineEdit* field = fieldFor(false, u"Nederlands"_s);
+    QTest::keyClicks(field, u"zee"_s);
+    keysReached();
+    form().close(); // as Ctrl+Q and the close box do
+    start();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(form().wordField()->text(), u"zee"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(form().wordField()->text(), u"maan"_s);
+}
+
 TEST_F(Typing, EnterOnAWordOfTheListChoosesItAndShowsItsTranslations)
 {
     const struct
