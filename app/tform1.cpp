@@ -221,7 +221,9 @@ void TForm1::showTyped(search::Search::Kind kind)
 
 void TForm1::settleTyped(bool say)
 {
-    if (!shown_)
+    // A field emptied is no search (the user erased it to type another): nothing found is
+    // not said, the history keeps no empty step.
+    if (!shown_ || shown_->text.isEmpty())
         return;
     kept_->record(*shown_);
     if (say)

@@ -127,6 +127,26 @@ TEST_F(Typing, TheCountIsSaidAndTheSearchKeptOnceTheTypingPauses)
     EXPECT_EQ(field->text(), u"kraa"_s);
 }
 
+TEST_F(Typing, AFieldEmptiedIsNoSearchToSayOrKeep)
+{
+    for (const bool rhyme : {false, true}) {
+        SCOPED_TRACE(rhyme ? "ending field" : "word field");
+        QLineEdit* field = fieldFor(rhyme, rhyme ? u"Brammels Dialect"_s : u"Nederlands"_s);
+        QTest::keyClicks(field, rhyme ? u"oa"_s : u"kraa"_s);
+        QTest::keyClick(field, Qt::Key_Return);
+        const QString said = announced();
+        const std::size_t searches = form().history().searches().size();
+        // Erased to type something else, and left (or paused) before that.
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Backspace);
+        keysReached();
+        EXPECT_EQ(rows(form().searchList()), QStringList());
+        form().searchList()->setFocus();
+        EXPECT_EQ(announced(), said) << "not \"Niets gevonden\" for an empty field";
+        EXPECT_EQ(form().history().searches().size(), searches);
+    }
+}
+
 TEST_F(Typing, ASearchTypedIsAStepOfTheHistoryWhenTheUserStepsBackBeforeThePause)
 {
     lookUp(u"Nederlands"_s, u"maan"_s);
