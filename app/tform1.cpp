@@ -118,6 +118,7 @@ void TForm1::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
     if (event->isAccepted()) {
         toolkit::runGuarded([this] {
+            typing_->keepNow(); // a search typed just before is kept with the others
             kept_->keep();
             if (textCheck_)
                 textCheck_->keepNow();
@@ -218,12 +219,15 @@ void TForm1::showTyped(search::Search::Kind kind)
     showSearch(searchAsked(kind), {}, Shown::AsTyped);
 }
 
-void TForm1::settleTyped()
+void TForm1::settleTyped(bool say)
 {
-    if (!shown_)
+    // A field emptied is no search (the user erased it to type another): nothing found is
+    // not said, the history keeps no empty step.
+    if (!shown_ || shown_->text.isEmpty())
         return;
     kept_->record(*shown_);
-    announcer_->announce(typedSaid_);
+    if (say)
+        announcer_->announce(typedSaid_);
 }
 
 search::Search TForm1::searchAsked(search::Search::Kind kind) const
@@ -382,6 +386,7 @@ void TForm1::showListMenu(toolkit::ListBox* list, QPoint globalPos, bool onEntry
 
 void TForm1::goBack()
 {
+    typing_->keepNow(); // the search typed is a step to come forward to
     if (const std::optional<search::Search> search = kept_->history().back())
         restore(*search, u"Vorige zoekopdracht"_s);
     else
@@ -390,6 +395,7 @@ void TForm1::goBack()
 
 void TForm1::goForward()
 {
+    typing_->keepNow();
     if (const std::optional<search::Search> search = kept_->history().forward())
         restore(*search, u"Volgende zoekopdracht"_s);
     else

@@ -248,7 +248,7 @@ private:
                     Shown how = Shown::AsAsked);
     // The lists follow the typing: the search of a field as typed, and its settling.
     void showTyped(search::Search::Kind kind);
-    void settleTyped();
+    void settleTyped(bool say);
     // Enter on a word of the list: that word chosen, its translations shown.
     void chooseTypedWord();
     // The search the word field or the ending field asks, made, shown and recorded in the

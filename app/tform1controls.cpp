@@ -287,7 +287,7 @@ void TForm1::connectHandlers()
     // typing pauses or the field is left.
     typing_ =
         new TypingFollower(this, {.show = [this](search::Search::Kind kind) { showTyped(kind); },
-                                  .settle = [this] { settleTyped(); }});
+                                  .settle = [this](bool say) { settleTyped(say); }});
     connect(Edit3, &QLineEdit::textEdited, this,
             guarded([this] { typing_->edited(search::Search::Kind::LookUp); }));
     connect(Edit4, &QLineEdit::textEdited, this,

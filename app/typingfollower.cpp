@@ -29,6 +29,16 @@ void TypingFollower::edited(search::Search::Kind kind)
 
 void TypingFollower::settleNow()
 {
+    settle(true);
+}
+
+void TypingFollower::keepNow()
+{
+    settle(false);
+}
+
+void TypingFollower::settle(bool say)
+{
     if (soon_->isActive()) {
         soon_->stop();
         commands_.show(kind_);
@@ -38,7 +48,7 @@ void TypingFollower::settleNow()
     if (!unsettled_)
         return;
     unsettled_ = false;
-    commands_.settle();
+    commands_.settle(say);
 }
 
 void TypingFollower::drop()

@@ -20,8 +20,8 @@ public:
     {
         // Shows the search of the field of that kind, as typed (the field left as it is).
         std::function<void(search::Search::Kind)> show;
-        // Says the search shown and keeps it in the history.
-        std::function<void()> settle;
+        // Keeps the search shown in the history and, when `say`, says it.
+        std::function<void(bool say)> settle;
     };
 
     TypingFollower(QObject* parent, Commands commands);
@@ -30,6 +30,10 @@ public:
     void edited(search::Search::Kind kind);
     // The field was left: a search shown and not settled is settled now.
     void settleNow();
+    // A search shown and not settled is kept in the history now, not said: before a step
+    // through the history (what that step brings back is said instead), as the program
+    // ends.
+    void keepNow();
     // A search made otherwise (Enter, a button, a word taken) replaces what was pending.
     void drop();
 
@@ -37,6 +41,8 @@ public:
     static constexpr int kPauseMs = 700;
 
 private:
+    void settle(bool say);
+
     Commands commands_;
     QTimer* soon_;  // the keys that came together, one search
     QTimer* pause_; // the typing paused

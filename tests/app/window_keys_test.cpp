@@ -84,6 +84,34 @@ TEST_F(Keys, CtrlLAndF6GoToTheWordFieldAndF6AndShiftF6BetweenTheSearchFields)
     EXPECT_EQ(QApplication::focusWidget(), word);
 }
 
+TEST_F(Keys, CtrlLF6AndShiftF6WorkFromEveryControlOfTheWindow)
+{
+    lookUp(u"Nederlands"_s, u"kraai"_s);
+    QLineEdit* word = form().wordField();
+    QLineEdit* ending = form().endingField();
+    QList<QWidget*> controls;
+    for (QWidget* control : form().findChildren<QWidget*>()) {
+        if (control->isVisible() && control->isEnabled() &&
+            (control->focusPolicy() & Qt::TabFocus) != 0 && control != word && control != ending)
+            controls << control;
+    }
+    ASSERT_GE(controls.size(), 8);
+    for (QWidget* control : controls) {
+        SCOPED_TRACE(std::string(control->metaObject()->className()) + ' ' +
+                     control->objectName().toStdString());
+        for (const auto& [key, modifiers, to] :
+             {std::tuple{Qt::Key_L, Qt::KeyboardModifiers(Qt::ControlModifier), word},
+              std::tuple{Qt::Key_F6, Qt::KeyboardModifiers(), word},
+              std::tuple{Qt::Key_F6, Qt::KeyboardModifiers(Qt::ShiftModifier), ending}}) {
+            control->setFocus();
+            ASSERT_EQ(QApplication::focusWidget(), control);
+            press(key, modifiers);
+            EXPECT_EQ(QApplication::focusWidget(), to)
+                << QKeySequence(key | modifiers).toString().toStdString();
+        }
+    }
+}
+
 TEST_F(Keys, TheListsMenuLeadsToTheWordFieldWithItsTextSelected)
 {
     lookUp(u"Nederlands"_s, u"kraai"_s);

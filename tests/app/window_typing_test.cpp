@@ -127,6 +127,57 @@ TEST_F(Typing, TheCountIsSaidAndTheSearchKeptOnceTheTypingPauses)
     EXPECT_EQ(field->text(), u"kraa"_s);
 }
 
+TEST_F(Typing, AFieldEmptiedIsNoSearchToSayOrKeep)
+{
+    for (const bool rhyme : {false, true}) {
+        SCOPED_TRACE(rhyme ? "ending field" : "word field");
+        QLineEdit* field = fieldFor(rhyme, rhyme ? u"Brammels Dialect"_s : u"Nederlands"_s);
+        QTest::keyClicks(field, rhyme ? u"oa"_s : u"kraa"_s);
+        QTest::keyClick(field, Qt::Key_Return);
+        const QString said = announced();
+        const std::size_t searches = form().history().searches().size();
+        // Erased to type something else, and left (or paused) before that.
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Backspace);
+        keysReached();
+        EXPECT_EQ(rows(form().searchList()), QStringList());
+        form().searchList()->setFocus();
+        EXPECT_EQ(announced(), said) << "not \"Niets gevonden\" for an empty field";
+        EXPECT_EQ(form().history().searches().size(), searches);
+    }
+}
+
+TEST_F(Typing, ASearchTypedIsAStepOfTheHistoryWhenTheUserStepsBackBeforeThePause)
+{
+    lookUp(u"Nederlands"_s, u"maan"_s);
+    QLineEdit* field = fieldFor(false, u"Nederlands"_s);
+    QTest::keyClicks(field, u"kraa"_s);
+    keysReached();
+    const QStringList typed = rows(form().searchList());
+    ASSERT_EQ(typed.size(), 4) << typed.join(u'|').toStdString();
+    // Back, and forward again to the search typed.
+    QTest::keyClick(field, Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(form().wordField()->text(), u"maan"_s);
+    EXPECT_TRUE(announced().startsWith(u"Vorige zoekopdracht: "_s)) << announced().toStdString();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(form().wordField()->text(), u"kraa"_s);
+    EXPECT_EQ(rows(form().searchList()), typed);
+}
+
+TEST_F(Typing, ASearchTypedIsKeptForTheNextRunWhenTheProgramEndsBeforeThePause)
+{
+    lookUp(u"Nederlands"_s, u"maan"_s);
+    QLineEdit* field = fieldFor(false, u"Nederlands"_s);
+    QTest::keyClicks(field, u"zee"_s);
+    keysReached();
+    form().close(); // as Ctrl+Q and the close box do
+    start();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(form().wordField()->text(), u"zee"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(form().wordField()->text(), u"maan"_s);
+}
+
 TEST_F(Typing, EnterOnAWordOfTheListChoosesItAndShowsItsTranslations)
 {
     const struct
