@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QStyle>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -26,7 +27,9 @@ QSize ItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelInd
         const QFontMetrics metrics(opt.font);
         const int column = metrics.horizontalAdvance(u' ') +
                            QFontMetrics(sideFont(opt.font)).horizontalAdvance(u"00"_s);
-        return {2 * textMargin(opt.widget) + metrics.horizontalAdvance(opt.text) + column, height_};
+        // The text's width rounded up: it is elided to a whole number of pixels.
+        const int text = qCeil(QFontMetricsF(opt.font).horizontalAdvance(opt.text));
+        return {2 * textMargin(opt.widget) + text + column, height_};
     }
     if (!expandsTabs(opt))
         return {QStyledItemDelegate::sizeHint(option, index).width(), height_};
@@ -95,9 +98,10 @@ void ItemDelegate::paintWithSideText(QPainter* painter, QStyleOptionViewItem& op
         right = std::min(right, view->viewport()->width() - 1);
     const int sideRight = right - margin;
     // The item as the style draws it, its text elided a blank before the side text's
-    // column: where it fits, exactly as without a side text.
+    // column (which begins at sideRight + 1 - sideWidth): where it fits, exactly as without
+    // a side text; an item as wide as its size hint, scrolled to its end, whole.
     const int textRoom =
-        sideRight - sideWidth - metrics.horizontalAdvance(u' ') - (opt.rect.left() + margin);
+        sideRight + 1 - sideWidth - metrics.horizontalAdvance(u' ') - (opt.rect.left() + margin);
     opt.text = metrics.elidedText(opt.text, opt.textElideMode, std::max(0, textRoom));
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
 

@@ -635,6 +635,37 @@ TEST(ListBoxSideText, StandsSmallAndRightAlignedBesideTheTextWhichItLeavesWhereI
     EXPECT_LT(word->right(), side->left() - 2);
 }
 
+TEST(ListBoxSideText, AWordWiderThanTheListIsReadWholeScrolledToItsEnd)
+{
+    // Capitals, whose last stroke stands as high as the word: an ellipsis has dots only.
+    search::ListModel model;
+    model.addAll({QString(60, u'H')});
+    toolkit::ListBox list(15);
+    toolkit::whiteWithGreyText(&list);
+    list.resize(200, 80);
+    list.setModel(&model);
+    list.setSideText([](const QModelIndex&) { return u"22"_s; });
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    QCoreApplication::processEvents();
+    ASSERT_GT(list.horizontalScrollBar()->maximum(), 0);
+    list.horizontalScrollBar()->setValue(list.horizontalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+
+    const QImage shown = testsupport::picture(list.viewport());
+    const QRect item = list.visualRect(model.index(0));
+    const auto side = testsupport::inkBounds(
+        shown, QRect(shown.width() - 14, item.top(), 14, item.height()), 160);
+    ASSERT_TRUE(side);
+    const auto word =
+        testsupport::inkBounds(shown, QRect(0, item.top(), side->left() - 1, item.height()), 160);
+    ASSERT_TRUE(word);
+    const auto end =
+        testsupport::inkBounds(shown, QRect(word->right(), item.top(), 1, item.height()), 160);
+    ASSERT_TRUE(end);
+    EXPECT_EQ(end->height(), word->height()) << "the word ends in an ellipsis";
+}
+
 TEST(KeyPressEdit, TheHandlerReplacesOrDropsEachTypedCharacter)
 {
     toolkit::KeyPressEdit field;
