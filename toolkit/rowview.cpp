@@ -53,10 +53,10 @@ void RowView::reset()
 {
     QAbstractItemView::reset();
     contentWidth_ = 0;
-    rowsChanged();
     // Other rows: shown from the top.
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
+    rowsChanged();
 }
 
 void RowView::rowsInserted(const QModelIndex& parent, int start, int end)
@@ -81,6 +81,10 @@ void RowView::rowsChanged()
     if (rows <= kRowsMeasuredWhole) {
         contentWidth_ = 0;
         measure(0, rows - 1);
+    } else if (isVisible()) {
+        // Of a long one the rows on screen, before they are painted: the scroll bar that
+        // follows from them is there at once, and a place sideways in them is kept.
+        measure(topRow(), topRow() + (viewport()->height() - 1) / rowHeight_);
     }
     updateGeometries();
     viewport()->update();

@@ -219,4 +219,26 @@ TEST_F(RowViewTest, ScrollsSidewaysOverTheWidestRowOfAShortListAndTheWidestShown
     EXPECT_FALSE(list.horizontalScrollBar()->isVisible());
 }
 
+TEST_F(RowViewTest, KeepsItsPlaceSidewaysWhenItsRowsAreLaidOutAgain)
+{
+    // A long row on screen, read sideways; the list laid out anew (a bigger font) keeps the
+    // place, in a list measured whole and in a long one.
+    for (const int rows : {toolkit::RowView::kRowsMeasuredWhole, 1000}) {
+        SCOPED_TRACE(rows);
+        model.longRow = 5;
+        model.setRows(rows);
+        // Before the rows are painted, the width to scroll over is known.
+        EXPECT_GT(list.horizontalScrollBar()->maximum(), 50);
+        QCoreApplication::processEvents();
+        list.horizontalScrollBar()->setValue(50);
+        QFont bigger = list.font();
+        bigger.setPointSize(bigger.pointSize() + 2);
+        list.setFont(bigger);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(list.horizontalScrollBar()->value(), 50);
+        list.setFont({});
+    }
+}
+
 } // namespace
