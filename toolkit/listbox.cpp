@@ -115,7 +115,14 @@ void ListBox::resizeEvent(QResizeEvent* event)
 
 void ListBox::focusInEvent(QFocusEvent* event)
 {
-    const QPersistentModelIndex before = currentIndex();
+    // A screen reader goes to the current item with the focus, told once the list itself
+    // has been told of its focus (after this event): told before, the list's own focus would
+    // follow the item's, and the screen reader would stay on the list. The current item
+    // chosen meanwhile is told then too, once.
+    if (!focusToTell_) {
+        focusToTell_ = true;
+        QMetaObject::invokeMethod(this, &ListBox::tellFocus, Qt::QueuedConnection);
+    }
     RowView::focusInEvent(event);
     if (choosesOnFocus_ && model() && selectedRow() < 0 &&
         (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)) {
@@ -124,12 +131,15 @@ void ListBox::focusInEvent(QFocusEvent* event)
         if (row >= 0)
             asUserInput([&] { setCurrentIndex(model()->index(row, 0, rootIndex())); });
     }
-    // A screen reader goes to the current item with the focus; the view tells of a new
-    // current item only.
-    if (currentIndex().isValid() && currentIndex() == before)
-        tellScreenReader(QAccessible::Focus, currentIndex().row());
     update();             // the frame
     viewport()->update(); // the selection's colour
+}
+
+void ListBox::tellFocus()
+{
+    focusToTell_ = false;
+    if (hasFocus() && currentIndex().isValid())
+        tellScreenReader(QAccessible::Focus, currentIndex().row());
 }
 
 void ListBox::focusOutEvent(QFocusEvent* event)
@@ -367,10 +377,12 @@ void ListBox::keyPressEvent(QKeyEvent* event)
             break;
         }
         if (row >= 0) {
+            const bool wasCurrent = currentIndex().isValid() && currentIndex().row() == row;
             asUserInput([&] { setCurrentIndex(model()->index(row, 0, rootIndex())); });
             // The view tells a screen reader of a new current item only; this one may have
             // been current (unselected) already.
-            tellScreenReader(QAccessible::Focus, row);
+            if (wasCurrent)
+                tellScreenReader(QAccessible::Focus, row);
             event->accept();
             return;
         }
@@ -394,7 +406,7 @@ void ListBox::selectionChanged(const QItemSelection& selected, const QItemSelect
 void ListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
     RowView::currentChanged(current, previous);
-    if (current.isValid() && hasFocus())
+    if (current.isValid() && hasFocus() && !focusToTell_)
         tellScreenReader(QAccessible::Focus, current.row());
 }
 

@@ -103,6 +103,8 @@ private:
     // Tells a screen reader that `row` has the focus, or has been selected or deselected
     // (`what`), as the screen reader reads the list.
     void tellScreenReader(QAccessible::Event what, int row);
+    // Tells a screen reader of the current item, the list having taken the focus.
+    void tellFocus();
     void placeTabStop();
 
     QPersistentModelIndex pressedItem_;
@@ -112,6 +114,7 @@ private:
     bool choosesOnFocus_ = false;
     bool inUserInput_ = false;
     bool changedByUser_ = false;
+    bool focusToTell_ = false;
 };
 
 } // namespace toolkit

@@ -59,6 +59,9 @@ events.clear()
 key("Tab", "Tab")
 check("the search list speaks the word Enter chose, with its syllables",
       heard("object:state-changed:focused", "list item", "kraai, 1 lettergreep"), events)
+focus_moves = [e[1:3] for e in events if e[0].startswith("object:state-changed:focused")]
+check("the focus stays on that word, not on the list around it",
+      focus_moves[-1:] == [("list item", "kraai, 1 lettergreep")], focus_moves)
 results = find(app, "list", "Vertalingen")
 lines = [results.getChildAtIndex(i).name for i in range(results.childCount)]
 check("the translation lines are read as word and kind, without the empty lines",
