@@ -119,6 +119,14 @@ void RowView::updateGeometries()
 {
     const int rows = rowCount();
     const int page = rowsPerPage();
+    // The current row, wholly on screen, stays so when fewer rows are shown (the sideways
+    // scroll bar come under a long row, the list made lower): a row just chosen at the
+    // bottom is not hidden.
+    const QModelIndex current = currentIndex();
+    const int top = topRow();
+    const bool keepCurrent =
+        current.isValid() && current.row() >= top + page && current.row() < top + rowsShown_;
+    rowsShown_ = page;
     QScrollBar* vertical = verticalScrollBar();
     vertical->setSingleStep(1);
     vertical->setPageStep(page);
@@ -129,6 +137,8 @@ void RowView::updateGeometries()
     horizontal->setPageStep(std::max(1, width));
     horizontal->setRange(0, std::max(0, contentWidth_ - width));
     QAbstractItemView::updateGeometries();
+    if (keepCurrent)
+        scrollTo(current);
 }
 
 int RowView::horizontalOffset() const

@@ -56,6 +56,8 @@ private:
 
     int rowHeight_;
     int contentWidth_ = 0;
+    // The rows wholly on screen as the view last placed its scroll bars.
+    int rowsShown_ = 0;
     bool measuring_ = false;
     QMetaObject::Connection removed_;
     QMetaObject::Connection moved_;

@@ -1,3 +1,4 @@
+#include "support/eventually.h"
 #include "toolkit/listbox.h"
 
 #include <QAbstractListModel>
@@ -239,6 +240,28 @@ TEST_F(RowViewTest, KeepsItsPlaceSidewaysWhenItsRowsAreLaidOutAgain)
         EXPECT_EQ(list.horizontalScrollBar()->value(), 50);
         list.setFont({});
     }
+}
+
+TEST_F(RowViewTest, TheRowChosenAtTheBottomStaysInViewWhenFewerRowsAreShown)
+{
+    // The last page of a long list holds a row wider than the list: its sideways scroll bar
+    // comes as the row is first painted, and the last row, chosen with End, stays above it.
+    model.longRow = 995;
+    model.setRows(1000);
+    QCoreApplication::processEvents();
+    list.setFocus();
+    key(Qt::Key_End);
+    ASSERT_EVENTUALLY(list.horizontalScrollBar()->isVisible());
+    EXPECT_EQ(list.selectedRow(), 999);
+    EXPECT_LE(list.visualRect(model.index(999)).bottom(), list.viewport()->height() - 1);
+
+    // Made lower, the list keeps its chosen row in view too.
+    key(Qt::Key_Up);
+    list.resize(list.width(), list.height() - 3 * list.rowHeight());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list.selectedRow(), 998);
+    EXPECT_LE(list.visualRect(model.index(998)).bottom(), list.viewport()->height() - 1);
+    EXPECT_GE(list.visualRect(model.index(998)).top(), 0);
 }
 
 } // namespace
