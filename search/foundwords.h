@@ -58,12 +58,14 @@ private:
 class FoundWords
 {
 public:
-    // Without the order the words go to `sorter`, which starts anew.
-    FoundWords(const TextOrder* order, Marks& marks, Collation::Reading reading, TextSorter& sorter)
+    // Without the order the words go to `sorter`, which starts anew, with room for
+    // `atMost` words.
+    FoundWords(const TextOrder* order, Marks& marks, Collation::Reading reading, TextSorter& sorter,
+               std::size_t atMost = 0)
         : order_(order), marks_(marks), reading_(reading), sorter_(sorter)
     {
         if (!order_)
-            sorter_.start(reading);
+            sorter_.start(reading, atMost);
     }
     ~FoundWords() { marks_.clear(); }
     FoundWords(const FoundWords&) = delete;

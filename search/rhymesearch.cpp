@@ -39,7 +39,14 @@ Searcher::RhymeCounts Searcher::findRhymes(Languages language, RhymeKind kind, c
         list.addAllInOrder(keptWords_, viewsAlive_);
         return counts;
     }
-    FoundWords found(order, marks_, Collation::Reading::Backward, sorter_);
+    // Each entry of the sides searched is found once at most.
+    const auto entries = [&](Column column) {
+        return static_cast<std::size_t>(lexicon_.table(column).count());
+    };
+    const std::size_t atMost =
+        (language.dialect ? entries(Column::DictionaryDialect) : 0) +
+        (language.dutch ? entries(Column::DictionaryDutch) + entries(Column::PlacesDutch) : 0);
+    FoundWords found(order, marks_, Collation::Reading::Backward, sorter_, atMost);
     if (language.dialect)
         findDialectRhymes(kind, *t, found);
     if (language.dutch) {

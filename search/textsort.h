@@ -5,8 +5,10 @@
 #include "hugepages.h"
 #include "pause.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace search {
@@ -27,13 +29,15 @@ public:
         : collation_(collation), pause_(pause)
     {}
 
-    // Starts anew with no texts, to be read as `reading` says.
-    void start(Collation::Reading reading);
+    // Starts anew with no texts, to be read as `reading` says, with room for `atMost` of
+    // them made at once (the memory is only taken as the texts fill it): the working arrays
+    // then need not grow, copying what they hold, as the texts come.
+    void start(Collation::Reading reading, std::size_t atMost = 0);
     // Adds a text, which must stay where it is until the sort's results are read. Its
     // classes are taken at once, while the text is at hand.
     void add(std::string_view text);
     // The number of texts added.
-    std::size_t count() const { return nextClasses_.size(); }
+    std::size_t count() const { return added_; }
 
     // Puts the texts added in order.
     void sort();
@@ -46,16 +50,29 @@ public:
     std::vector<std::uint32_t> sortedPositions(const std::vector<std::string_view>& texts,
                                                Collation::Reading reading);
 
+    // The numbers of texts at which the sort changes its way. Tests make them small, so that
+    // a few texts take every way.
+    struct Sizes
+    {
+        // At most this many texts are sorted from the lowest digit of their keys, where
+        // they stay in the processor's cache; more are first grouped by the highest one.
+        std::ptrdiff_t inCache = 32'768;
+        // From this many texts on, a sort in the foreground takes two threads.
+        std::ptrdiff_t enoughForTwo = 50'000;
+    };
+    void setSizes(const Sizes& sizes) { sizes_ = sizes; }
+
     // Gives back the working memory.
     void release();
     // Bytes kept, for measuring.
     std::size_t memoryUsage() const;
 
-    // A text being sorted: the key of its classes at the place being sorted, the text, and
-    // where it stands among the texts added.
+    // A text being sorted: the key of its classes at the place being sorted, that of its
+    // classes 11 to 20, the text, and where it stands among the texts added.
     struct KeyedText
     {
         std::uint64_t key;
+        std::uint64_t next;
         const char* data;
         std::uint32_t index;
         std::uint32_t size : 31;
@@ -63,9 +80,33 @@ public:
 
         std::string_view text() const { return {data, size}; }
     };
+    // Leaves the entries that a working array grows by as they are, to be written before
+    // they are read, rather than fill them with zeros first.
+    template <typename T>
+    struct UnfilledAllocator : HugePageAllocator<T>
+    {
+        template <typename U>
+        struct rebind
+        {
+            using other = UnfilledAllocator<U>;
+        };
+        UnfilledAllocator() = default;
+        template <typename U>
+        UnfilledAllocator(const UnfilledAllocator<U>&) noexcept
+        {}
+        template <typename U>
+        void construct(U* at) noexcept
+        {
+            ::new (static_cast<void*>(at)) U;
+        }
+        template <typename U, typename... Args>
+        void construct(U* at, Args&&... args)
+        {
+            ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+        }
+    };
     // The working arrays, one entry a text: large, and filled afresh by the first sorts.
-    using KeyedTexts = std::vector<KeyedText, HugePageAllocator<KeyedText>>;
-    using Classes = std::vector<std::uint64_t, HugePageAllocator<std::uint64_t>>;
+    using KeyedTexts = std::vector<KeyedText, UnfilledAllocator<KeyedText>>;
 
 private:
     // The first twenty primary classes of a text as two keys laid out as classesKey()
@@ -94,10 +135,15 @@ private:
     const Collation& collation_;
     const Pause* pause_;
     Collation::Reading reading_ = Collation::Reading::Forward;
-    KeyedTexts covered_;  // the texts the model covers
-    KeyedTexts others_;   // the others, left to ICU
-    Classes nextClasses_; // by index: classes 11 to 20 of each text
+    KeyedTexts covered_; // the texts the model covers
+    KeyedTexts others_;  // the others, left to ICU
     KeyedTexts buffer_;
+    Sizes sizes_;
+    std::uint32_t added_ = 0;
+    // The bits set in the key of some covered text, and in the key of every one: the bits
+    // in which they differ are those the sort looks at.
+    std::uint64_t someKeys_ = 0;
+    std::uint64_t everyKey_ = ~std::uint64_t{0};
     // Where each of the others (in their order) goes: before this many of the covered.
     std::vector<std::size_t> othersAt_;
 };

@@ -59,7 +59,15 @@ void Searcher::lookUpInOrder(const TextOrder& order, Languages language, std::st
 
 void Searcher::lookUpBySorting(Languages language, std::string_view typed, ListModel& list)
 {
-    FoundWords found(nullptr, marks_, Collation::Reading::Forward, sorter_);
+    // Each entry of the sides searched, and of the dialect places, is found once at most.
+    const auto entries = [&](Column column) {
+        return static_cast<std::size_t>(lexicon_.table(column).count());
+    };
+    const std::size_t atMost =
+        (language.dutch ? entries(Column::DictionaryDutch) + entries(Column::PlacesDutch) : 0) +
+        (language.dialect ? entries(Column::DictionaryDialect) : 0) +
+        entries(Column::PlacesDialect);
+    FoundWords found(nullptr, marks_, Collation::Reading::Forward, sorter_, atMost);
     const auto pass = [&](Column column, std::string_view prefix) {
         const PrefixIndex& index = indexOf(column);
         index.forEachBeginningWith(prefix, [&](int i) { found.add(column, i, index.text(i)); });

@@ -1,5 +1,6 @@
-// Sorting code-page texts in the Dutch order: with many texts (sorted on two threads), the
-// order is ICU's, every text comes out once, and identical texts are known as such.
+// Sorting code-page texts in the Dutch order: with many texts, whichever way the sort takes
+// (grouped by the highest digit or not, on one thread or two), the order is ICU's, every
+// text comes out once, and identical texts are known as such.
 
 #include "lexicon/codepage.h"
 #include "search/collation.h"
@@ -72,22 +73,22 @@ TEST(TextSorter, SortsManyTextsAsIcuDoesAndKnowsTheSameTextAgain)
     const std::vector<std::string> owned = manyTexts();
     const std::vector<std::string_view> texts(owned.begin(), owned.end());
     const Collation collation;
+    // Every way the sort can take: the sizes it works with, then sizes so small that these
+    // texts are grouped by the highest digit again and again (groups of groups), sorted
+    // from the lowest in groups of a few hundred, on one thread or on two however many.
+    struct Way
+    {
+        const char* name;
+        TextSorter::Sizes sizes;
+    };
+    const Way ways[] = {
+        {"the sizes of the program", {}},
+        {"small groups, two threads", {.inCache = 64, .enoughForTwo = 0}},
+        {"groups of a few hundred, one thread", {.inCache = 400, .enoughForTwo = 1'000'000}},
+        {"all from the lowest digit", {.inCache = 1'000'000, .enoughForTwo = 0}},
+    };
     for (const auto reading : {Collation::Reading::Forward, Collation::Reading::Backward}) {
         SCOPED_TRACE(reading == Collation::Reading::Forward ? "forward" : "backward");
-        TextSorter sorter(collation);
-        sorter.start(reading);
-        for (const std::string_view text : texts)
-            sorter.add(text);
-        sorter.sort();
-        std::vector<std::string_view> sorted;
-        std::vector<std::uint32_t> indexes;
-        std::vector<bool> repeats;
-        sorter.forEachInOrder([&](std::string_view text, std::uint32_t index, bool repeat) {
-            sorted.push_back(text);
-            indexes.push_back(index);
-            repeats.push_back(repeat);
-        });
-
         // ICU alone, each text widened (and reversed, read backwards).
         std::vector<std::string_view> expected = texts;
         const auto wide = [&](std::string_view t) {
@@ -100,13 +101,32 @@ TEST(TextSorter, SortsManyTextsAsIcuDoesAndKnowsTheSameTextAgain)
                          [&](std::string_view a, std::string_view b) {
                              return collation.compareThroughIcu(wide(a), wide(b)) < 0;
                          });
-        ASSERT_EQ(sorted, expected);
-        for (std::size_t k = 0; k < sorted.size(); ++k) {
-            ASSERT_EQ(texts[indexes[k]], sorted[k]) << "at " << k;
-            ASSERT_EQ(repeats[k], k > 0 && sorted[k] == sorted[k - 1]) << "at " << k;
+
+        for (const Way& way : ways) {
+            SCOPED_TRACE(way.name);
+            TextSorter sorter(collation);
+            sorter.setSizes(way.sizes);
+            sorter.start(reading);
+            for (const std::string_view text : texts)
+                sorter.add(text);
+            sorter.sort();
+            std::vector<std::string_view> sorted;
+            std::vector<std::uint32_t> indexes;
+            std::vector<bool> repeats;
+            sorter.forEachInOrder([&](std::string_view text, std::uint32_t index, bool repeat) {
+                sorted.push_back(text);
+                indexes.push_back(index);
+                repeats.push_back(repeat);
+            });
+
+            ASSERT_EQ(sorted, expected);
+            for (std::size_t k = 0; k < sorted.size(); ++k) {
+                ASSERT_EQ(texts[indexes[k]], sorted[k]) << "at " << k;
+                ASSERT_EQ(repeats[k], k > 0 && sorted[k] == sorted[k - 1]) << "at " << k;
+            }
+            std::sort(indexes.begin(), indexes.end());
+            EXPECT_EQ(std::adjacent_find(indexes.begin(), indexes.end()), indexes.end());
         }
-        std::sort(indexes.begin(), indexes.end());
-        EXPECT_EQ(std::adjacent_find(indexes.begin(), indexes.end()), indexes.end());
     }
 }
 
