@@ -24,7 +24,8 @@ struct Result
 
 // Runs the command line program's code with these arguments, and `input` as its standard
 // input.
-inline Result runCli(const QStringList& arguments, const QByteArray& input = {})
+inline Result runCli(const QStringList& arguments, const QByteArray& input = {},
+                     const cli::Options& options = {})
 {
     Result result;
     QTextStream out(&result.out);
@@ -32,7 +33,7 @@ inline Result runCli(const QStringList& arguments, const QByteArray& input = {})
     QByteArray bytes = input;
     QBuffer in(&bytes);
     in.open(QIODevice::ReadOnly);
-    result.status = cli::run(arguments, out, err, &in);
+    result.status = cli::run(arguments, out, err, &in, options);
     out.flush();
     err.flush();
     return result;

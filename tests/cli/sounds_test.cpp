@@ -2,11 +2,11 @@
 // list whose Dutch words a pronouncer of the test's own knows.
 #include "cli/cli.h"
 #include "cli/soundprogress.h"
+#include "cli_runner.h"
 #include "lexicon/files.h"
 #include "support/fakepronouncer.h"
 #include "support/fixture.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -40,12 +40,7 @@ std::map<QString, std::string> fixtureSounds()
     return words;
 }
 
-struct Answer
-{
-    int status;
-    QString out;
-    QString err;
-};
+using Answer = clitest::Result;
 
 class CliSounds : public ::testing::Test
 {
@@ -72,19 +67,10 @@ protected:
     {
         arguments.prepend(folder.dir().path());
         arguments.prepend(u"--map"_s);
-        Answer answer;
-        QTextStream out(&answer.out);
-        QTextStream err(&answer.err);
-        QByteArray bytes = input;
-        QBuffer in(&bytes);
-        in.open(QIODevice::ReadOnly);
         cli::Options options;
         options.pronouncer = [this] { return sounds; };
         options.errIsTerminal = terminal;
-        answer.status = cli::run(arguments, out, err, &in, options);
-        out.flush();
-        err.flush();
-        return answer;
+        return clitest::runCli(arguments, input, options);
     }
 
     // A start as the first with this word list: nothing kept, a pronouncer that was asked
