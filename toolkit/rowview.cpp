@@ -35,6 +35,20 @@ int RowView::rowsPerPage() const
     return std::max(1, viewport()->height() / rowHeight_);
 }
 
+std::pair<int, int> RowView::rowsIn(const QRect& area) const
+{
+    const int top = area.top() + verticalOffset();
+    const int bottom = area.bottom() + verticalOffset();
+    if (bottom < 0)
+        return {0, -1};
+    return {std::max(0, top / rowHeight_), std::min(rowCount() - 1, bottom / rowHeight_)};
+}
+
+int RowView::rowWidth() const
+{
+    return std::max(contentWidth_, viewport()->width());
+}
+
 void RowView::setModel(QAbstractItemModel* items)
 {
     disconnect(removed_);
@@ -84,7 +98,8 @@ void RowView::rowsChanged()
     } else if (isVisible()) {
         // Of a long one the rows on screen, before they are painted: the scroll bar that
         // follows from them is there at once, and a place sideways in them is kept.
-        measure(topRow(), topRow() + (viewport()->height() - 1) / rowHeight_);
+        const auto [first, last] = rowsIn(viewport()->rect());
+        measure(first, last);
     }
     updateGeometries();
     viewport()->update();
@@ -106,7 +121,8 @@ bool RowView::measure(int first, int last)
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     const int before = contentWidth_;
-    for (int row = std::max(0, first); row <= last && row < rowCount(); ++row) {
+    const int end = std::min(last + 1, rowCount());
+    for (int row = std::max(0, first); row < end; ++row) {
         const QModelIndex index = rowIndex(row);
         contentWidth_ =
             std::max(contentWidth_, itemDelegateForIndex(index)->sizeHint(option, index).width());
@@ -156,15 +172,15 @@ QRect RowView::visualRect(const QModelIndex& index) const
     if (!index.isValid() || index.model() != model() || index.parent() != rootIndex() ||
         index.column() != 0)
         return {};
-    return {-horizontalOffset(), index.row() * rowHeight_ - verticalOffset(),
-            std::max(contentWidth_, viewport()->width()), rowHeight_};
+    return {-horizontalOffset(), index.row() * rowHeight_ - verticalOffset(), rowWidth(),
+            rowHeight_};
 }
 
 QModelIndex RowView::indexAt(const QPoint& point) const
 {
     const int y = point.y() + verticalOffset();
     const int x = point.x() + horizontalOffset();
-    if (y < 0 || x < 0 || x >= std::max(contentWidth_, viewport()->width()))
+    if (y < 0 || x < 0 || x >= rowWidth())
         return {};
     const int row = y / rowHeight_;
     return row < rowCount() ? rowIndex(row) : QModelIndex();
@@ -244,11 +260,8 @@ void RowView::setSelection(const QRect& rect, QItemSelectionModel::SelectionFlag
 {
     if (!selectionModel())
         return;
-    const int rows = rowCount();
-    const QRect area = rect.normalized();
-    const int first = std::max(0, (area.top() + verticalOffset()) / rowHeight_);
-    const int last = std::min(rows - 1, (area.bottom() + verticalOffset()) / rowHeight_);
-    if (area.bottom() + verticalOffset() < 0 || first > last) {
+    const auto [first, last] = rowsIn(rect.normalized());
+    if (first > last) {
         selectionModel()->select(QItemSelection(), command);
         return;
     }
@@ -280,11 +293,8 @@ void RowView::paintEvent(QPaintEvent* event)
     const bool enabled = state.testFlag(QStyle::State_Enabled);
     const QModelIndex current = currentIndex();
     const bool focus = (hasFocus() || viewport()->hasFocus()) && current.isValid();
-    const QRect area = event->rect();
-    const int rows = rowCount();
-    const int first = std::max(0, (area.top() + verticalOffset()) / rowHeight_);
-    const int last = std::min(rows - 1, (area.bottom() + verticalOffset()) / rowHeight_);
-    const bool measuredWhole = rows <= kRowsMeasuredWhole;
+    const auto [first, last] = rowsIn(event->rect());
+    const bool measuredWhole = rowCount() <= kRowsMeasuredWhole;
     bool wider = false;
     for (int row = first; row <= last; ++row) {
         const QModelIndex index = rowIndex(row);

@@ -2,6 +2,8 @@
 
 #include <QAbstractItemView>
 
+#include <utility>
+
 namespace toolkit {
 
 // A view of the first column of a model whose rows all have the same height, one under the
@@ -49,6 +51,11 @@ protected:
 
 private:
     QModelIndex rowIndex(int row) const;
+    // The rows at least partly within `area` of the viewport: [first, last], none when
+    // first > last.
+    std::pair<int, int> rowsIn(const QRect& area) const;
+    // Every row is as wide as the widest measured, and at least as the viewport.
+    int rowWidth() const;
     // The rows [first, last] measured, the width grown to the widest; whether it grew.
     bool measure(int first, int last);
     // Measures anew after the rows changed, and places the scroll bars.
