@@ -129,7 +129,7 @@ void ListBox::focusInEvent(QFocusEvent* event)
         const int current = currentIndex().isValid() ? currentIndex().row() : -1;
         const int row = current >= 0 && canBeChosen(current) ? current : choosableFrom(0, 1);
         if (row >= 0)
-            asUserInput([&] { setCurrentIndex(model()->index(row, 0, rootIndex())); });
+            asUserInput([&] { setCurrentIndex(rowIndex(row)); });
     }
     update();             // the frame
     viewport()->update(); // the selection's colour
@@ -169,13 +169,12 @@ void ListBox::leaveBlankLinesUnread()
 
 bool ListBox::isBlankLine(int row) const
 {
-    return !canBeChosen(row) &&
-           model()->index(row, 0, rootIndex()).data(Qt::DisplayRole).toString().isEmpty();
+    return !canBeChosen(row) && rowIndex(row).data(Qt::DisplayRole).toString().isEmpty();
 }
 
 int ListBox::readItemCount() const
 {
-    const int rows = model() ? model()->rowCount(rootIndex()) : 0;
+    const int rows = rowCount();
     if (!blankLinesUnread_)
         return rows;
     int count = 0;
@@ -186,7 +185,7 @@ int ListBox::readItemCount() const
 
 int ListBox::rowOfReadItem(int index) const
 {
-    const int rows = model() ? model()->rowCount(rootIndex()) : 0;
+    const int rows = rowCount();
     if (index < 0 || !blankLinesUnread_)
         return index < rows ? index : -1;
     for (int row = 0; row < rows; ++row) {
@@ -198,7 +197,7 @@ int ListBox::rowOfReadItem(int index) const
 
 int ListBox::readIndexOf(int row) const
 {
-    const int rows = model() ? model()->rowCount(rootIndex()) : 0;
+    const int rows = rowCount();
     if (row < 0 || row >= rows)
         return -1;
     if (!blankLinesUnread_)
@@ -223,9 +222,7 @@ void ListBox::tellScreenReader(QAccessible::Event what, int row)
 
 bool ListBox::canBeChosen(int row) const
 {
-    return model()
-        ->flags(model()->index(row, 0, rootIndex()))
-        .testFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return model()->flags(rowIndex(row)).testFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
 }
 
 QModelIndex ListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
@@ -239,12 +236,12 @@ QModelIndex ListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers modif
     const bool down = action == MoveHome || action == MovePageUp || action == MoveDown ||
                       action == MoveNext || action == MoveRight;
     const int row = choosableFrom(target.row(), down ? 1 : -1);
-    return row >= 0 ? model()->index(row, 0, rootIndex()) : currentIndex();
+    return row >= 0 ? rowIndex(row) : currentIndex();
 }
 
 int ListBox::choosableFrom(int row, int step) const
 {
-    const int rows = model()->rowCount(rootIndex());
+    const int rows = rowCount();
     for (; row >= 0 && row < rows; row += step) {
         if (canBeChosen(row))
             return row;
@@ -359,7 +356,7 @@ void ListBox::keyPressEvent(QKeyEvent* event)
     // with End the last (the view would step on from its current item, which it makes the
     // first on taking the focus, or from none). The keypad's cursor keys, with Num Lock off,
     // come with the keypad modifier and are the same keys.
-    const int rows = model() ? model()->rowCount(rootIndex()) : 0;
+    const int rows = rowCount();
     const bool plainKey = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (rows > 0 && selectedRow() < 0 && plainKey) {
         int row = -1;
@@ -378,7 +375,7 @@ void ListBox::keyPressEvent(QKeyEvent* event)
         }
         if (row >= 0) {
             const bool wasCurrent = currentIndex().isValid() && currentIndex().row() == row;
-            asUserInput([&] { setCurrentIndex(model()->index(row, 0, rootIndex())); });
+            asUserInput([&] { setCurrentIndex(rowIndex(row)); });
             // The view tells a screen reader of a new current item only; this one may have
             // been current (unselected) already.
             if (wasCurrent)

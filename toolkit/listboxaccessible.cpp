@@ -120,7 +120,7 @@ private:
     // The row's item, made once for each item that stands there.
     QAccessibleInterface* itemAt(int row) const
     {
-        const QModelIndex item = list()->model()->index(row, 0, list()->rootIndex());
+        const QModelIndex item = list()->rowIndex(row);
         if (const auto kept = items_.find(row); kept != items_.end()) {
             auto* known = static_cast<ItemAccessible*>(QAccessible::accessibleInterface(*kept));
             if (known && known->isValid() && known->item() == item)

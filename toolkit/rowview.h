@@ -21,6 +21,8 @@ public:
 
     int rowHeight() const { return rowHeight_; }
     int rowCount() const;
+    // The index of a row of the model's first column under the root.
+    QModelIndex rowIndex(int row) const;
     // The first row on screen (partly or wholly), and the number of rows wholly on screen
     // at once (at least one).
     int topRow() const;
@@ -50,7 +52,6 @@ protected:
                      const QList<int>& roles = {}) override;
 
 private:
-    QModelIndex rowIndex(int row) const;
     // The rows at least partly within `area` of the viewport: [first, last], none when
     // first > last.
     std::pair<int, int> rowsIn(const QRect& area) const;
