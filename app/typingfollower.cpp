@@ -13,8 +13,7 @@ TypingFollower::TypingFollower(QObject* parent, Commands commands)
     pause_->setSingleShot(true);
     pause_->setInterval(kPauseMs);
     connect(soon_, &QTimer::timeout, this, toolkit::guarded([this] {
-                commands_.show(kind_);
-                unsettled_ = true;
+                show();
                 pause_->start();
             }));
     connect(pause_, &QTimer::timeout, this, toolkit::guarded([this] { settleNow(); }));
@@ -37,12 +36,17 @@ void TypingFollower::keepNow()
     settle(false);
 }
 
+void TypingFollower::show()
+{
+    commands_.show(kind_);
+    unsettled_ = true;
+}
+
 void TypingFollower::settle(bool say)
 {
     if (soon_->isActive()) {
         soon_->stop();
-        commands_.show(kind_);
-        unsettled_ = true;
+        show();
     }
     pause_->stop();
     if (!unsettled_)

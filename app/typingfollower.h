@@ -41,6 +41,8 @@ public:
     static constexpr int kPauseMs = 700;
 
 private:
+    // Shows the search of the field's text, not yet settled.
+    void show();
     void settle(bool say);
 
     Commands commands_;
