@@ -14,6 +14,15 @@ from atspi_session import (announced, check, click, descendants, events, find, f
 
 app, window = start(*sys.argv[1:4])
 
+
+def look_up(text):
+    """Types TEXT over what the word field holds and presses Enter."""
+    click(window, 116, 349)
+    key("ctrl+a")
+    type_text(text)
+    key("Return")
+
+
 # No unnamed frame inside a window; the panels are named groups.
 windows = [app.getChildAtIndex(i) for i in range(app.childCount)]
 unnamed = [n for w in windows for n in descendants(w)
@@ -100,10 +109,7 @@ check("a selector's new value is announced",
 # A dialect lookup that finds nothing: the near words are announced, and Down in the
 # search list speaks the first of them, past the caption line.
 events.clear()
-click(window, 116, 349)
-key("ctrl+a")
-type_text("bloem")
-key("Return")
+look_up("bloem")
 said = announced()
 check("the near words of a lookup that finds nothing are announced",
       "Niets gevonden. Bedoelde u: bloêm, bloem – Nederlands of buom?" in said, said)
@@ -184,10 +190,7 @@ key("Escape")
 
 # A lookup that finds nothing, near words none: the search list's one line says so.
 events.clear()
-click(window, 116, 349)
-key("ctrl+a")
-type_text("xyzqw")
-key("Return")
+look_up("xyzqw")
 said = announced()
 check("a lookup that finds nothing is announced", "Niets gevonden" in said, said)
 found = find(app, "list", "Gevonden woorden")
@@ -196,10 +199,7 @@ check("the search list's one line says that nothing was found", rows == ["Niets 
 
 # A list longer than the screen: its count is the number found, the rows on screen show and
 # the rest do not, and the row chosen at its end is read and shows.
-click(window, 116, 349)
-key("ctrl+a")
-type_text("b")
-key("Return")
+look_up("b")
 pump(0.5)
 found = find(app, "list", "Gevonden woorden")
 counted = int(found.description.split()[0]) if found else None
