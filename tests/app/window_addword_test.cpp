@@ -6,6 +6,7 @@
 #include "cli/cli.h"
 #include "dialogs/addworddialog.h"
 #include "lexicon/files.h"
+#include "menu_item.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -130,11 +131,7 @@ TEST_F(AddWord, IsFilledFromTheChosenEntriesAndOfferedInTheListsMenu)
     QTest::keyClick(form().resultList(), Qt::Key_Menu);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
-    QAction* add = nullptr;
-    for (QAction* action : menu->actions()) {
-        if (action->text() == u"Woord &toevoegen…\tCtrl+N"_s)
-            add = action;
-    }
+    QAction* add = menuItem(menu, u"Woord &toevoegen…	Ctrl+N"_s);
     ASSERT_NE(add, nullptr);
     EXPECT_TRUE(add->isEnabled());
     addWordWith([](AddWordDialog&) {},

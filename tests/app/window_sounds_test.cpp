@@ -3,6 +3,7 @@
 // syllables, the place names), kept in the history and between runs; the progress of the
 // pronunciations where the kinds are chosen.
 
+#include "menu_item.h"
 #include "present/rhymeinfo.h"
 #include "rhyme_list_fixture.h"
 #include "support/eventually.h"
@@ -250,11 +251,7 @@ TEST_F(RhymesBySound, WithoutPlaceNamesLeavesThemOutAndIsKeptBetweenRuns)
     press(Qt::Key_Menu, {});
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
-    QAction* places = nullptr;
-    for (QAction* item : menu->actions()) {
-        if (item->text().startsWith(u"&Zonder plaatsnamen\tCtrl+P"_s))
-            places = item;
-    }
+    QAction* places = menuItem(menu, u"&Zonder plaatsnamen	Ctrl+P"_s);
     ASSERT_NE(places, nullptr);
     EXPECT_TRUE(places->isChecked());
     // Chosen there: off again.

@@ -3,6 +3,7 @@
 
 #include "app/listmenu.h"
 #include "main_window_fixture.h"
+#include "menu_item.h"
 
 #include <QAction>
 #include <QApplication>
@@ -64,11 +65,7 @@ TEST_F(SpellingDictionary, TheListsMenuShowsTheCommandWithItsShortcut)
     QTest::keyClick(window.searchList(), Qt::Key_Menu);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
-    QAction* item = nullptr;
-    for (QAction* action : menu->actions()) {
-        if (action->text() == u"&Spellingwoordenboek maken…\tCtrl+Shift+W"_s)
-            item = action;
-    }
+    QAction* item = menuItem(menu, u"&Spellingwoordenboek maken…	Ctrl+Shift+W"_s);
     ASSERT_NE(item, nullptr);
     EXPECT_TRUE(item->isEnabled());
     // Its access letter, S, runs it.

@@ -6,6 +6,7 @@
 #include "app_fixture.h"
 #include "dialogs/checkedtextedit.h"
 #include "dialogs/textcheckwindow.h"
+#include "menu_item.h"
 #include "present/info.h"
 #include "support/eventually.h"
 #include "toolkit/qttexts.h"
@@ -176,11 +177,7 @@ TEST_F(TextCheck, OpensFromTheShortcutAndTheListsMenuWithOkFocusedAndEscapeClose
     QTest::keyClick(form().searchList(), Qt::Key_Menu);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
-    QAction* check = nullptr;
-    for (QAction* action : menu->actions()) {
-        if (action->text() == u"Tekst &nakijken…\tCtrl+T"_s)
-            check = action;
-    }
+    QAction* check = menuItem(menu, u"Tekst &nakijken…	Ctrl+T"_s);
     ASSERT_NE(check, nullptr);
     check->trigger();
     menu->close();
