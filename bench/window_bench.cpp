@@ -53,11 +53,18 @@ TForm1& mainWindow()
     return *windows->form1;
 }
 
-void search(QLineEdit* field, const QString& typed, QAbstractItemView* list)
+// The text typed and Enter pressed, the list painted.
+void searchAndPaint(QLineEdit* field, const QString& typed, QAbstractItemView* list)
 {
     field->setText(typed);
     QTest::keyClick(field, Qt::Key_Return);
     list->repaint();
+}
+
+// The same, and the events that follow handled.
+void search(QLineEdit* field, const QString& typed, QAbstractItemView* list)
+{
+    searchAndPaint(field, typed, list);
     QCoreApplication::processEvents();
 }
 
@@ -250,11 +257,14 @@ void BM_WindowHistoryBack(benchmark::State& state, const Before& before)
 // The first search at the first start with a word list: the windows made and shown as
 // start-up does, with no order of all words kept from an earlier start, and the key pressed
 // the moment the window shows (the order is still being worked out in the background).
+// Timed to the list painted; the events handled after it, which put the rest of a long list
+// in order, are timed apart ("after_ms", the longest a key pressed then waits).
 void BM_WindowFirstSearchAtFirstStart(benchmark::State& state, bool rhyme, const QString& typed)
 {
     QDir::setCurrent(bench::FullWordList::instance().dir().path());
     int found = 0;
     long faults = 0;
+    double after = 0;
     for (auto _ : state) {
         state.PauseTiming();
         QFile::remove(search::ordercache::fileFor(QDir::current()));
@@ -265,9 +275,13 @@ void BM_WindowFirstSearchAtFirstStart(benchmark::State& state, bool rhyme, const
         QCoreApplication::processEvents();
         state.ResumeTiming();
         const long faultsBefore = bench::minorPageFaults();
-        search(rhyme ? form.endingField() : form.wordField(), typed, form.searchList());
+        searchAndPaint(rhyme ? form.endingField() : form.wordField(), typed, form.searchList());
         faults += bench::minorPageFaults() - faultsBefore;
         state.PauseTiming();
+        QElapsedTimer clock;
+        clock.start();
+        QCoreApplication::processEvents();
+        after = std::max(after, static_cast<double>(clock.nsecsElapsed()) / 1e6);
         found = form.searchList()->model()->rowCount();
         windows.reset(); // waits for the work in the background
         state.ResumeTiming();
@@ -275,6 +289,7 @@ void BM_WindowFirstSearchAtFirstStart(benchmark::State& state, bool rhyme, const
     state.counters["found"] = found;
     state.counters["page_faults"] =
         benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
+    state.counters["after_ms"] = after;
     state.SetLabel('"' + typed.toStdString() + '"');
 }
 

@@ -2,6 +2,9 @@
 
 #include "lexicon/codepage.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include <algorithm>
 #include <cassert>
 #include <iterator>
@@ -63,6 +66,71 @@ bool ListModel::Entry::operator==(const Entry& other) const
 
 ListModel::ListModel(QObject* parent) : QAbstractListModel(parent) {}
 
+namespace {
+
+// Asks a list to take the rest of its texts: posted behind the events waiting, the painting
+// of its top among them.
+class TakeRestEvent : public QEvent
+{
+public:
+    explicit TakeRestEvent(std::uint64_t number) : QEvent(type()), list(number) {}
+    static QEvent::Type type()
+    {
+        static const auto registered = static_cast<QEvent::Type>(QEvent::registerEventType());
+        return registered;
+    }
+    const std::uint64_t list;
+};
+
+} // namespace
+
+void ListModel::addAllInOrderLater(const std::vector<std::string_view>& first, std::size_t count,
+                                   Rest rest, const std::shared_ptr<const void>& alive)
+{
+    assert(this->count() == 0 && !sorted_ && first.size() <= count);
+    if (first.size() == count) {
+        addAllInOrder(first, alive);
+        return;
+    }
+    holdViews(alive);
+    beginInsertRows({}, 0, static_cast<int>(count) - 1);
+    // Room for the rest now, so that taking it, while a view reads a row, cannot fail.
+    items_.reserve(count);
+    for (const std::string_view text : first)
+        items_.push_back(Entry(text));
+    rest_ = std::move(rest);
+    restCount_ = count - first.size();
+    ++restNumber_;
+    endInsertRows();
+    // The window's paint is posted with low priority too, before this.
+    if (QCoreApplication::instance())
+        QCoreApplication::postEvent(this, new TakeRestEvent(restNumber_), Qt::LowEventPriority);
+}
+
+void ListModel::takeRest() const
+{
+    if (restCount_ == 0)
+        return;
+    checkViews();
+    // The entries change only behind what the views know of (see the declaration).
+    auto* self = const_cast<ListModel*>(this);
+    const Rest rest = std::exchange(self->rest_, nullptr);
+    [[maybe_unused]] const std::size_t expected = items_.size() + restCount_;
+    self->restCount_ = 0;
+    rest([&](std::string_view text) { self->items_.push_back(Entry(text)); });
+    assert(items_.size() == expected && "the rest of a list brought another number of texts");
+}
+
+void ListModel::customEvent(QEvent* event)
+{
+    if (event->type() == TakeRestEvent::type()) {
+        if (static_cast<const TakeRestEvent*>(event)->list == restNumber_)
+            takeRest();
+        return;
+    }
+    QAbstractListModel::customEvent(event);
+}
+
 void ListModel::holdViews(const std::shared_ptr<const void>& alive)
 {
     // The views already held come from the same place (a search empties the list first).
@@ -93,6 +161,7 @@ bool ListModel::less(const Entry& a, const Entry& b) const
 int ListModel::insertPosition(const QString& text) const
 {
     checkViews();
+    takeRest();
     // A binary search, also when replace() has put texts out of order: the place then
     // depends on the texts it meets, as it would in any sorted list control.
     const auto at = std::upper_bound(
@@ -103,6 +172,7 @@ int ListModel::insertPosition(const QString& text) const
 
 int ListModel::add(const QString& text)
 {
+    takeRest();
     const int row = sorted_ ? insertPosition(text) : count();
     beginInsertRows({}, row, row);
     items_.insert(items_.begin() + row, Entry(text));
@@ -156,6 +226,7 @@ void ListModel::insertAll(Entries added)
     if (added.empty())
         return;
     checkViews();
+    takeRest();
     if (sorted_ && !inOrder_) {
         // Out of order after a replace(): each goes where the binary search puts it.
         for (Entry& entry : added) {
@@ -192,6 +263,7 @@ void ListModel::insertAll(Entries added)
 void ListModel::remove(int index)
 {
     assert(index >= 0 && index < count());
+    takeRest();
     beginRemoveRows({}, index, index);
     items_.erase(items_.begin() + index);
     endRemoveRows();
@@ -200,6 +272,7 @@ void ListModel::remove(int index)
 void ListModel::replace(int index, const QString& text)
 {
     assert(index >= 0 && index < count());
+    takeRest();
     items_[static_cast<std::size_t>(index)] = Entry(text);
     if (sorted_)
         inOrder_ = false;
@@ -209,9 +282,10 @@ void ListModel::replace(int index, const QString& text)
 
 void ListModel::replaceAll(const std::function<QString(const QString&)>& change)
 {
-    if (items_.empty())
+    if (count() == 0)
         return;
     checkViews();
+    takeRest();
     for (Entry& e : items_)
         e = Entry(change(e.text()));
     holdsViews_ = false; // every entry is a text of its own now
@@ -223,6 +297,7 @@ void ListModel::replaceAll(const std::function<QString(const QString&)>& change)
 void ListModel::removeDoublesOfNeighbours()
 {
     checkViews();
+    takeRest();
     const auto end = std::unique(items_.begin(), items_.end());
     if (end == items_.end())
         return;
@@ -235,6 +310,8 @@ void ListModel::clear()
 {
     beginResetModel();
     items_.clear();
+    rest_ = nullptr; // never to be taken
+    restCount_ = 0;
     viewsAlive_.reset();
     holdsViews_ = false;
     inOrder_ = true;
@@ -251,6 +328,7 @@ void ListModel::setSorted(bool sorted)
     // Re-adding each text in its present order, after its equals: a stable sort.
     inOrder_ = true;
     checkViews();
+    takeRest();
     if (std::is_sorted(items_.begin(), items_.end(),
                        [this](const Entry& a, const Entry& b) { return less(a, b); }))
         return;

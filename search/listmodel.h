@@ -43,7 +43,7 @@ class ListModel : public QAbstractListModel
 public:
     explicit ListModel(QObject* parent = nullptr);
 
-    int count() const { return static_cast<int>(items_.size()); }
+    int count() const { return static_cast<int>(items_.size() + restCount_); }
     QString item(int index) const;
 
     // Adds one text; returns the position it took.
@@ -69,6 +69,16 @@ public:
         insertAll(count,
                   [&](auto&& add) { fill([&](std::string_view text) { add(Entry(text)); }); });
     }
+    // Texts to be put in order in two steps, for a list that shows its top before it is
+    // wholly in order: `first` now, `count` in all, and the others when the list has them
+    // handed to it by rest(add), in order — once the events waiting now have been handled
+    // (the list's top has been painted), or sooner when a row past the first is read or the
+    // list is changed. rest must not throw; the list must be empty, in unsorted mode.
+    using Rest = std::function<void(const std::function<void(std::string_view)>& add)>;
+    void addAllInOrderLater(const std::vector<std::string_view>& first, std::size_t count,
+                            Rest rest, const std::shared_ptr<const void>& alive);
+    // Whether the rest of the texts is still to come.
+    bool waitsForRest() const { return restCount_ != 0; }
     // The same for the texts of ranks of `order` (in the word lists' order, or in the rhyme
     // order when `reading` is backward), kept as ranks until read. The order must stay
     // while `alive` lives.
@@ -101,6 +111,9 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+protected:
+    void customEvent(QEvent* event) override;
 
 private:
     // An entry: a code-page text kept where it is, or a text of its own (rare: what the
@@ -152,8 +165,13 @@ private:
     const Entry& entry(int index) const
     {
         checkViews();
+        if (static_cast<std::size_t>(index) >= items_.size())
+            takeRest();
         return items_[static_cast<std::size_t>(index)];
     }
+    // Puts the rest of the texts in, if any are to come. The rows a view knows stay as they
+    // are (their texts were never read), so the list tells of no change; hence const.
+    void takeRest() const;
 
     int insertPosition(const QString& text) const;
     bool less(const Entry& a, const Entry& b) const;
@@ -165,7 +183,7 @@ private:
     template <typename Fill>
     void insertAll(std::size_t count, Fill&& fill)
     {
-        if (sorted_ && !items_.empty()) {
+        if (sorted_ && this->count() != 0) {
             Entries entries;
             entries.reserve(count);
             fill([&](Entry entry) { entries.push_back(std::move(entry)); });
@@ -173,6 +191,7 @@ private:
             return;
         }
         checkViews();
+        takeRest();
         beginInsertRows({}, this->count(), this->count() + static_cast<int>(count) - 1);
         items_.reserve(items_.size() + count);
         fill([&](Entry entry) { items_.push_back(std::move(entry)); });
@@ -183,6 +202,11 @@ private:
 
     Collation collation_;
     Entries items_;
+    // The texts still to come after items_ (addAllInOrderLater()), and how many; the
+    // number of the latest such list, so that the event that takes its rest knows it.
+    Rest rest_;
+    std::size_t restCount_ = 0;
+    std::uint64_t restNumber_ = 0;
     // The token of the views among the entries; empty while there are none.
     std::weak_ptr<const void> viewsAlive_;
     bool holdsViews_ = false;

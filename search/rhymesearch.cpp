@@ -46,7 +46,7 @@ Searcher::RhymeCounts Searcher::findRhymes(Languages language, RhymeKind kind, c
     const std::size_t atMost =
         (language.dialect ? entries(Column::DictionaryDialect) : 0) +
         (language.dutch ? entries(Column::DictionaryDutch) + entries(Column::PlacesDutch) : 0);
-    FoundWords found(order, marks_, Collation::Reading::Backward, sorter_, atMost);
+    FoundWords found(order, marks_, Collation::Reading::Backward, *sorter_, atMost);
     if (language.dialect)
         findDialectRhymes(kind, *t, found);
     if (language.dutch) {

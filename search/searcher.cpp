@@ -2,6 +2,8 @@
 
 #include "lexicon/codepage.h"
 
+#include <cassert>
+
 namespace search {
 
 Searcher::Searcher(const lexicon::Lexicon& lexicon) : lexicon_(lexicon), order_(lexicon) {}
@@ -50,7 +52,7 @@ void Searcher::orderInBackground()
 
 std::size_t Searcher::memoryUsage() const
 {
-    std::size_t bytes = order_.memoryUsage() + marks_.memoryUsage() + sorter_.memoryUsage() +
+    std::size_t bytes = order_.memoryUsage() + marks_.memoryUsage() + sorter_->memoryUsage() +
                         keptWords_.capacity() * sizeof(std::string_view) +
                         ranks_.capacity() * sizeof(std::uint32_t);
     for (const auto& index : indexes_)
@@ -72,7 +74,7 @@ const TextOrder* Searcher::readyOrder()
         hadOrder_ = order != nullptr;
         marks_.resize(order ? order->textCount() : 0);
         if (order)
-            sorter_.release(); // searches need not sort from now on
+            sorter_->release(); // searches need not sort from now on
     }
     return order;
 }
@@ -114,16 +116,36 @@ void Searcher::addInOrder(FoundWords& found, Collation::Reading reading, ListMod
         list.addAllInOrder(*order, reading, ranks_, viewsAlive_);
         return;
     }
-    // Identical texts stand together once sorted: each is kept once.
+    // Identical texts stand together once sorted: each is kept once. Only the top of a long
+    // list is put in order before the list shows it; its rest follows, sorted by this
+    // sorter, which goes with it.
     TextSorter& sorter = found.sorter();
-    sorter.sort();
-    const auto forEachDistinct = [&](auto&& keep) {
-        sorter.forEachInOrder([&](std::string_view text, std::uint32_t, bool repeats) {
-            if (!repeats)
-                keep(text);
-        });
-    };
-    list.addAllInOrder(forEachDistinct, viewsAlive_);
+    assert(&sorter == sorter_.get());
+    const std::size_t different = sorter.sortFirst(kFirstInOrder);
+    keptWords_.clear();
+    sorter.forEachInOrder([&](std::string_view text, std::uint32_t, bool repeats) {
+        if (!repeats)
+            keptWords_.push_back(text);
+    });
+    if (keptWords_.size() == different) {
+        list.addAllInOrder(keptWords_, viewsAlive_);
+        return;
+    }
+    std::shared_ptr<TextSorter> rest = std::move(sorter_);
+    sorter_ = std::make_unique<TextSorter>(collation_);
+    list.addAllInOrderLater(
+        keptWords_, different,
+        [rest, shown = keptWords_.size(), pause = &order_.pause()](const auto& add) {
+            const Pause::Hold holdTheWorkInTheBackground(*pause);
+            rest->sortRest();
+            std::size_t seen = 0;
+            rest->forEachInOrder([&](std::string_view text, std::uint32_t, bool repeats) {
+                if (!repeats && seen++ >= shown)
+                    add(text);
+            });
+            rest->release();
+        },
+        viewsAlive_);
 }
 
 } // namespace search

@@ -257,7 +257,11 @@ private:
     Marks marks_;
     // Working memory of the searches, kept from one to the next, so that a search that
     // finds hundreds of thousands of words does not take fresh memory each time.
-    TextSorter sorter_{collation_};
+    // The different texts of a long list put in order before the list shows its top
+    // (before the order of all words is ready): more than a screen holds.
+    static constexpr std::size_t kFirstInOrder = 1'000;
+    // Handed to a list whose rest is still to be put in order, and made anew.
+    std::unique_ptr<TextSorter> sorter_ = std::make_unique<TextSorter>(collation_);
     std::vector<std::string_view> keptWords_;
     std::vector<std::uint32_t> ranks_;
     // The syllables of the Dutch texts by their rank in the rhyme order (0 for the others),

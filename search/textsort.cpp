@@ -13,6 +13,20 @@ namespace {
 using KeyedText = TextSorter::KeyedText;
 using Run = TextSorter::KeyedTexts::iterator;
 
+// Runs work(0) and work(1): at once, on two threads, when `two`; else one after the other.
+template <typename Work>
+void inTwoHalves(bool two, Work&& work)
+{
+    if (!two) {
+        work(0);
+        work(1);
+        return;
+    }
+    auto first = std::async(std::launch::async, [&] { work(0); });
+    work(1);
+    first.get();
+}
+
 // Sorts texts by key in two ways. Many texts are first grouped by the eight bits from the
 // highest in which their keys differ (the most significant digit), and each group again,
 // until a group is small enough to stay in the processor's cache: each pass over memory
@@ -45,35 +59,36 @@ public:
     }
     // Copies texts whose keys differ only in `differing` to `scratch`, grouped by the eight
     // bits of their keys that begin with the highest of those (the digit from `shift` on),
-    // the groups in the order of that digit. Returns where each group begins, and their
-    // end last.
+    // the groups in the order of that digit; each half of them on a thread of its own when
+    // `two`. Returns where each group begins, and their end last.
     std::vector<std::uint32_t> group(Run begin, Run end, Run scratch, std::uint64_t differing,
-                                     int& shift) const
+                                     int& shift, bool two = false) const
     {
         shift = std::max(0, static_cast<int>(std::bit_width(differing)) - kTopBits);
-        std::vector<std::uint32_t> starts(kTopDigits + 1, 0);
         const auto n = static_cast<std::size_t>(end - begin);
-        for (std::size_t i = 0; i < n; ++i) {
-            pauseEvery4096(pause_, i);
-            ++starts[digit(begin[i].key, shift) + 1];
+        const std::size_t half = two ? n / 2 : n;
+        const auto forEachOf = [&](int h, auto&& onText) {
+            for (std::size_t i = h == 0 ? 0 : half; i < (h == 0 ? half : n); ++i) {
+                pauseEvery4096(pause_, i);
+                onText(i, digit(begin[i].key, shift));
+            }
+        };
+        std::array<std::array<std::uint32_t, kTopDigits>, 2> counts{};
+        inTwoHalves(
+            two, [&](int h) { forEachOf(h, [&](std::size_t, std::size_t d) { ++counts[h][d]; }); });
+        std::vector<std::uint32_t> starts(kTopDigits + 1, 0);
+        std::array<std::array<std::uint32_t, kTopDigits>, 2> next{};
+        for (std::size_t d = 0; d < kTopDigits; ++d) {
+            next[0][d] = starts[d];
+            next[1][d] = starts[d] + counts[0][d];
+            starts[d + 1] = next[1][d] + counts[1][d];
         }
-        for (std::size_t d = 1; d <= kTopDigits; ++d)
-            starts[d] += starts[d - 1];
-        std::vector<std::uint32_t> next(starts.begin(), starts.end() - 1);
-        for (std::size_t i = 0; i < n; ++i) {
-            pauseEvery4096(pause_, i);
-            scratch[next[digit(begin[i].key, shift)]++] = begin[i];
-        }
+        inTwoHalves(two, [&](int h) {
+            forEachOf(h, [&](std::size_t i, std::size_t d) { scratch[next[h][d]++] = begin[i]; });
+        });
         return starts;
     }
-    // Texts that the passes from the highest digit leave together, at positions counted
-    // from the first text sorted: their keys agree in every bit from `bits` on.
-    struct Part
-    {
-        std::size_t begin;
-        std::size_t end;
-        int bits;
-    };
+    using Part = TextSorter::Part;
     // Groups texts whose keys agree in every bit from `bits` on by the highest digit, and
     // each group again, until a group is small enough for the cache (or its keys agree);
     // appends those parts in their order. `first` is the first text sorted.
@@ -221,53 +236,6 @@ void settleRun(Run begin, Run end, std::size_t from, const Texts<MakeCharacters>
         k->repeats = k->text() == (k - 1)->text() ? 1 : 0;
 }
 
-// Sorts the texts by their first ten classes and settles every run of equal keys, part by
-// part of those the highest digits leave, while a part is still in the cache. Many texts
-// (a search in the foreground, whose work in the background is held) are done in two
-// halves at once, split between parts.
-template <typename MakeCharacters>
-void sortAndSettle(TextSorter::KeyedTexts& items, TextSorter::KeyedTexts& buffer,
-                   std::uint64_t differing, const Texts<MakeCharacters>& texts,
-                   const TextSorter::Sizes& sizes)
-{
-    const KeySort keys(texts.pause, sizes.inCache);
-    buffer.resize(items.size());
-    const auto n = static_cast<std::ptrdiff_t>(items.size());
-    if (n <= sizes.inCache || differing == 0) {
-        keys.sort(items.begin(), items.end(), buffer.begin(), 64);
-        settleRuns(items.begin(), items.end(), 0, texts);
-        return;
-    }
-    // The first grouping leaves the groups in the buffer, which changes places with the
-    // texts rather than be copied back.
-    int shift = 0;
-    const std::vector<std::uint32_t> starts =
-        keys.group(items.begin(), items.end(), buffer.begin(), differing, shift);
-    items.swap(buffer);
-    std::vector<KeySort::Part> parts;
-    const Run first = items.begin();
-    for (std::size_t d = 0; d < KeySort::kTopDigits; ++d)
-        keys.split(first, first + starts[d], first + starts[d + 1], buffer.begin() + starts[d],
-                   shift, parts);
-    const auto finish = [&](std::size_t firstPart, std::size_t endPart) {
-        for (std::size_t p = firstPart; p < endPart; ++p) {
-            const KeySort::Part& part = parts[p];
-            keys.sort(first + part.begin, first + part.end, buffer.begin() + part.begin, part.bits);
-            settleRuns(first + part.begin, first + part.end, 0, texts);
-        }
-    };
-    if (texts.pause || n < sizes.enoughForTwo) {
-        finish(0, parts.size());
-        return;
-    }
-    std::size_t middle = 0;
-    while (middle < parts.size() && parts[middle].begin < items.size() / 2)
-        ++middle;
-    auto firstHalf = std::async(std::launch::async, [&] { finish(0, middle); });
-    finish(middle, parts.size());
-    firstHalf.get();
-}
-
 } // namespace
 
 void TextSorter::start(Collation::Reading reading, std::size_t atMost)
@@ -276,6 +244,10 @@ void TextSorter::start(Collation::Reading reading, std::size_t atMost)
     covered_.clear();
     covered_.reserve(atMost);
     others_.clear();
+    othersAt_.clear();
+    parts_.clear();
+    nextPart_ = 0;
+    ordered_ = 0;
     added_ = 0;
     someKeys_ = 0;
     everyKey_ = ~std::uint64_t{0};
@@ -297,36 +269,216 @@ void TextSorter::add(std::string_view text)
         .push_back({key, next, text.data(), index, static_cast<std::uint32_t>(text.size()), 0});
 }
 
-void TextSorter::sort()
+template <typename Work>
+void TextSorter::withTexts(Work&& work)
 {
     if (reading_ == Collation::Reading::Forward)
-        sortAs([](std::string_view t) { return ForwardCharacters{t}; });
+        work(Texts{[](std::string_view t) { return ForwardCharacters{t}; }, pause_});
     else
-        sortAs([](std::string_view t) { return BackwardCharacters{t}; });
+        work(Texts{[](std::string_view t) { return BackwardCharacters{t}; }, pause_});
 }
 
-template <typename MakeCharacters>
-void TextSorter::sortAs(MakeCharacters characters)
+void TextSorter::group()
 {
-    const Texts<MakeCharacters> texts{characters, pause_};
-    sortAndSettle(covered_, buffer_, someKeys_ ^ everyKey_, texts, sizes_);
-
-    // The few others through ICU, each put in its place among the rest. No text of the
-    // rest can be the same as one of them (it holds a character the model does not cover).
-    othersAt_.clear();
-    if (others_.empty())
+    parts_.clear();
+    nextPart_ = 0;
+    ordered_ = 0;
+    const KeySort keys(pause_, sizes_.inCache);
+    buffer_.resize(covered_.size());
+    const std::uint64_t differing = someKeys_ ^ everyKey_;
+    const auto n = static_cast<std::ptrdiff_t>(covered_.size());
+    if (n <= sizes_.inCache || differing == 0) {
+        if (n > 1)
+            parts_.push_back({0, covered_.size(), 64});
         return;
+    }
+    // The first grouping leaves the groups in the buffer, which changes places with the
+    // texts rather than be copied back.
+    const bool two = !pause_ && n >= sizes_.enoughForTwo;
+    int shift = 0;
+    const std::vector<std::uint32_t> starts =
+        keys.group(covered_.begin(), covered_.end(), buffer_.begin(), differing, shift, two);
+    covered_.swap(buffer_);
+    // The groups of the lower digits on one thread, those of the higher on another.
+    std::size_t middle = 0;
+    while (middle < KeySort::kTopDigits && starts[middle] < covered_.size() / 2)
+        ++middle;
+    std::vector<Part> higher;
+    const Run first = covered_.begin();
+    inTwoHalves(two, [&](int h) {
+        for (std::size_t d = h == 0 ? 0 : middle; d < (h == 0 ? middle : KeySort::kTopDigits); ++d)
+            keys.split(first, first + starts[d], first + starts[d + 1], buffer_.begin() + starts[d],
+                       shift, h == 0 ? parts_ : higher);
+    });
+    parts_.insert(parts_.end(), higher.begin(), higher.end());
+}
+
+std::size_t TextSorter::middlePart(std::size_t firstPart) const
+{
+    if (firstPart >= parts_.size())
+        return firstPart;
+    const std::size_t half = (parts_[firstPart].begin + covered_.size()) / 2;
+    std::size_t middle = firstPart;
+    while (middle < parts_.size() && parts_[middle].begin < half)
+        ++middle;
+    return middle;
+}
+
+bool TextSorter::enoughForTwo(std::size_t firstPart) const
+{
+    const std::size_t rest =
+        firstPart < parts_.size() ? covered_.size() - parts_[firstPart].begin : 0;
+    return !pause_ && rest >= static_cast<std::size_t>(sizes_.enoughForTwo);
+}
+
+void TextSorter::finishParts(std::size_t firstPart)
+{
+    withTexts([&](const auto& texts) {
+        const KeySort keys(pause_, sizes_.inCache);
+        const Run first = covered_.begin();
+        const auto finish = [&](std::size_t from, std::size_t to) {
+            for (std::size_t p = from; p < to; ++p) {
+                const Part& part = parts_[p];
+                keys.sort(first + part.begin, first + part.end, buffer_.begin() + part.begin,
+                          part.bits);
+                settleRuns(first + part.begin, first + part.end, 0, texts);
+            }
+        };
+        // Many texts (a search in the foreground, whose work in the background is held) are
+        // done in two halves at once, split between parts.
+        const std::size_t middle = middlePart(firstPart);
+        inTwoHalves(enoughForTwo(firstPart), [&](int h) {
+            if (h == 0)
+                finish(firstPart, middle);
+            else
+                finish(middle, parts_.size());
+        });
+    });
+    nextPart_ = parts_.size();
+    ordered_ = covered_.size();
+}
+
+void TextSorter::sortOthers()
+{
+    othersAt_.clear();
     const auto less = [&](const KeyedText& a, const KeyedText& b) {
         return collation_.compare(a.text(), b.text(), reading_) < 0;
     };
     std::stable_sort(others_.begin(), others_.end(), less);
-    for (auto k = others_.begin() + 1; k < others_.end(); ++k)
+    for (auto k = others_.begin() + (others_.empty() ? 0 : 1); k < others_.end(); ++k)
         k->repeats = k->text() == (k - 1)->text() ? 1 : 0;
-    auto from = covered_.begin();
-    for (const KeyedText& other : others_) {
-        from = std::upper_bound(from, covered_.end(), other, less);
+}
+
+void TextSorter::placeOthers()
+{
+    // The others, each put in its place among the rest: no text of the rest can be the same
+    // as one of them (it holds a character the model does not cover). A place short of the
+    // end of the texts in order is final, as every text after them sorts after them.
+    const auto less = [&](const KeyedText& a, const KeyedText& b) {
+        return collation_.compare(a.text(), b.text(), reading_) < 0;
+    };
+    const bool whole = ordered_ == covered_.size();
+    auto from =
+        covered_.begin() + static_cast<std::ptrdiff_t>(othersAt_.empty() ? 0 : othersAt_.back());
+    const auto end = covered_.begin() + static_cast<std::ptrdiff_t>(ordered_);
+    for (std::size_t o = othersAt_.size(); o < others_.size(); ++o) {
+        from = std::upper_bound(from, end, others_[o], less);
+        if (from == end && !whole)
+            return;
         othersAt_.push_back(static_cast<std::size_t>(from - covered_.begin()));
     }
+}
+
+std::size_t TextSorter::sameTextsOfParts(std::size_t firstPart)
+{
+    // A text found more than once has the same keys and size each time: those alike are
+    // told apart by their characters, in a table of open addressing within the part, which
+    // stays in the cache.
+    std::array<std::size_t, 2> same{};
+    const auto countSame = [&](std::size_t from, std::size_t to, std::vector<std::uint32_t>& slots,
+                               std::size_t& sameTexts) {
+        for (std::size_t p = from; p < to; ++p) {
+            const Part& part = parts_[p];
+            const std::size_t size = std::bit_ceil(2 * (part.end - part.begin));
+            slots.assign(size, 0);
+            for (std::size_t i = part.begin; i < part.end; ++i) {
+                pauseEvery4096(pause_, i);
+                const KeyedText& k = covered_[i];
+                const std::uint64_t h =
+                    (k.key ^ (k.next * 0x9E3779B97F4A7C15ull) ^ k.size) * 0xBF58476D1CE4E5B9ull;
+                for (std::size_t at = (h >> 32) & (size - 1);; at = (at + 1) & (size - 1)) {
+                    const std::uint32_t slot = slots[at];
+                    if (slot == 0) {
+                        slots[at] = static_cast<std::uint32_t>(i - part.begin + 1);
+                        break;
+                    }
+                    const KeyedText& o = covered_[part.begin + slot - 1];
+                    if (o.key == k.key && o.next == k.next && o.size == k.size &&
+                        (o.data == k.data || k.text() == o.text())) {
+                        ++sameTexts;
+                        break;
+                    }
+                }
+            }
+        }
+    };
+    const std::size_t middle = middlePart(firstPart);
+    inTwoHalves(enoughForTwo(firstPart), [&](int h) {
+        if (h == 0)
+            countSame(firstPart, middle, slots_[0], same[0]);
+        else
+            countSame(middle, parts_.size(), slots_[1], same[1]);
+    });
+    return same[0] + same[1];
+}
+
+void TextSorter::sort()
+{
+    group();
+    finishParts(0);
+    sortOthers();
+    placeOthers();
+}
+
+std::size_t TextSorter::sortFirst(std::size_t rows)
+{
+    group();
+    // The parts in order one by one, until enough different texts are; a text between
+    // parts is alone in its group, in its place already.
+    std::size_t different = 0;
+    std::size_t place = 0;
+    withTexts([&](const auto& texts) {
+        const KeySort keys(pause_, sizes_.inCache);
+        const Run first = covered_.begin();
+        for (; nextPart_ < parts_.size() && different < rows; ++nextPart_) {
+            const Part& part = parts_[nextPart_];
+            different += part.begin - place;
+            keys.sort(first + part.begin, first + part.end, buffer_.begin() + part.begin,
+                      part.bits);
+            settleRuns(first + part.begin, first + part.end, 0, texts);
+            different += static_cast<std::size_t>(
+                std::count_if(first + part.begin, first + part.end,
+                              [](const KeyedText& k) { return !k.repeats; }));
+            place = part.end;
+        }
+    });
+    ordered_ = nextPart_ < parts_.size() ? parts_[nextPart_].begin : covered_.size();
+    different += ordered_ - place;
+    const std::size_t rest = covered_.size() - ordered_;
+    different += rest - sameTextsOfParts(nextPart_);
+    sortOthers();
+    placeOthers();
+    different += static_cast<std::size_t>(std::count_if(
+        others_.begin(), others_.end(), [](const KeyedText& k) { return !k.repeats; }));
+    return different;
+}
+
+void TextSorter::sortRest()
+{
+    if (ordered_ == covered_.size() && othersAt_.size() == others_.size())
+        return;
+    finishParts(nextPart_);
+    placeOthers();
 }
 
 std::vector<std::uint32_t> TextSorter::sortedPositions(const std::vector<std::string_view>& texts,
@@ -353,12 +505,16 @@ void TextSorter::release()
     KeyedTexts().swap(others_);
     KeyedTexts().swap(buffer_);
     std::vector<std::size_t>().swap(othersAt_);
+    std::vector<Part>().swap(parts_);
+    for (std::vector<std::uint32_t>& slots : slots_)
+        std::vector<std::uint32_t>().swap(slots);
 }
 
 std::size_t TextSorter::memoryUsage() const
 {
     return (covered_.capacity() + buffer_.capacity() + others_.capacity()) * sizeof(KeyedText) +
-           othersAt_.capacity() * sizeof(std::size_t);
+           othersAt_.capacity() * sizeof(std::size_t) + parts_.capacity() * sizeof(Part) +
+           (slots_[0].capacity() + slots_[1].capacity()) * sizeof(std::uint32_t);
 }
 
 } // namespace search

@@ -5,6 +5,7 @@
 #include "hugepages.h"
 #include "pause.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -41,8 +42,14 @@ public:
 
     // Puts the texts added in order.
     void sort();
-    // After sort(): calls visit(text, index, repeats) for each text in order, with its
-    // index (0 for the first added) and whether it is the same text as the one before.
+    // Puts in order the first texts only, at least `rows` different ones where there are so
+    // many, and returns the number of different texts among all of them: what a list needs
+    // to show its top at once. sortRest() puts the others in order.
+    std::size_t sortFirst(std::size_t rows);
+    void sortRest();
+    // After sort(), or sortFirst() for the texts in order so far: calls visit(text, index,
+    // repeats) for each text in order, with its index (0 for the first added) and whether it
+    // is the same text as the one before.
     template <typename Visit>
     void forEachInOrder(Visit&& visit) const;
 
@@ -66,6 +73,15 @@ public:
     void release();
     // Bytes kept, for measuring.
     std::size_t memoryUsage() const;
+
+    // Texts that the first passes leave together, at positions among the texts the model
+    // covers: their keys agree in every bit from `bits` on.
+    struct Part
+    {
+        std::size_t begin;
+        std::size_t end;
+        int bits;
+    };
 
     // A text being sorted: the key of its classes at the place being sorted, that of its
     // classes 11 to 20, the text, and where it stands among the texts added.
@@ -129,8 +145,24 @@ private:
         return true;
     }
 
-    template <typename MakeCharacters>
-    void sortAs(MakeCharacters characters);
+    // Calls work(texts) with the texts as the reading wants them (Texts in the source).
+    template <typename Work>
+    void withTexts(Work&& work);
+    // Groups the texts the model covers into parts_ that fit the cache.
+    void group();
+    // Sorts and settles parts_ from `first` on, on two threads where there are many texts.
+    void finishParts(std::size_t first);
+    // The others, through ICU: sorted and settled, and placed among the covered texts in
+    // order so far.
+    void sortOthers();
+    void placeOthers();
+    // The texts that are the same as another among those of parts_ from `first` on, not
+    // yet sorted.
+    std::size_t sameTextsOfParts(std::size_t first);
+    // The part from which parts_ from `first` on are split between two threads, and whether
+    // they are enough for two.
+    std::size_t middlePart(std::size_t first) const;
+    bool enoughForTwo(std::size_t first) const;
 
     const Collation& collation_;
     const Pause* pause_;
@@ -144,8 +176,16 @@ private:
     // in which they differ are those the sort looks at.
     std::uint64_t someKeys_ = 0;
     std::uint64_t everyKey_ = ~std::uint64_t{0};
-    // Where each of the others (in their order) goes: before this many of the covered.
+    // Where each of the others (in their order) goes: before this many of the covered;
+    // placed as far as the covered texts are in order.
     std::vector<std::size_t> othersAt_;
+    // The groups of the covered texts, those before `nextPart_` sorted and settled; the
+    // covered texts before `ordered_` are in their final order.
+    std::vector<Part> parts_;
+    std::size_t nextPart_ = 0;
+    std::size_t ordered_ = 0;
+    // Room for counting different texts, a slot a text of a part, for each of two threads.
+    std::array<std::vector<std::uint32_t>, 2> slots_;
 };
 
 template <typename Visit>
@@ -158,11 +198,11 @@ void TextSorter::forEachInOrder(Visit&& visit) const
             visit(k.text(), k.index, k.repeats != 0);
         }
     };
-    for (std::size_t o = 0; o < others_.size(); ++o) {
+    for (std::size_t o = 0; o < othersAt_.size(); ++o) {
         upTo(othersAt_[o]);
         visit(others_[o].text(), others_[o].index, others_[o].repeats != 0);
     }
-    upTo(covered_.size());
+    upTo(ordered_);
 }
 
 } // namespace search

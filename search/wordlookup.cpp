@@ -34,7 +34,7 @@ void Searcher::lookUpInOrder(const TextOrder& order, Languages language, std::st
     // The passes by language, marking the ranks of the words they find: each word is one
     // mark however often it is found, as adding them to a sorted list and ontdubbelen leave
     // it.
-    FoundWords found(&order, marks_, Collation::Reading::Forward, sorter_);
+    FoundWords found(&order, marks_, Collation::Reading::Forward, *sorter_);
     const auto pass = [&](Column column, std::string_view prefix) {
         indexOf(column).forEachBeginningWith(prefix, [&](int i) { found.add(column, i, {}); });
     };
@@ -67,7 +67,7 @@ void Searcher::lookUpBySorting(Languages language, std::string_view typed, ListM
         (language.dutch ? entries(Column::DictionaryDutch) + entries(Column::PlacesDutch) : 0) +
         (language.dialect ? entries(Column::DictionaryDialect) : 0) +
         entries(Column::PlacesDialect);
-    FoundWords found(nullptr, marks_, Collation::Reading::Forward, sorter_, atMost);
+    FoundWords found(nullptr, marks_, Collation::Reading::Forward, *sorter_, atMost);
     const auto pass = [&](Column column, std::string_view prefix) {
         const PrefixIndex& index = indexOf(column);
         index.forEachBeginningWith(prefix, [&](int i) { found.add(column, i, index.text(i)); });
@@ -81,13 +81,13 @@ void Searcher::lookUpBySorting(Languages language, std::string_view typed, ListM
 
     // The words and the dialect places (each time found) sorted together; of identical
     // texts a word is kept once, a place each time.
-    const std::size_t words = sorter_.count();
+    const std::size_t words = sorter_->count();
     const PrefixIndex& places = indexOf(Column::PlacesDialect);
-    places.forEachBeginningWith(typed, [&](int i) { sorter_.add(places.text(i)); });
-    sorter_.sort();
+    places.forEachBeginningWith(typed, [&](int i) { sorter_->add(places.text(i)); });
+    sorter_->sort();
     const auto forEachKept = [&](auto&& keep) {
         bool wordKept = false;
-        sorter_.forEachInOrder([&](std::string_view text, std::uint32_t index, bool repeats) {
+        sorter_->forEachInOrder([&](std::string_view text, std::uint32_t index, bool repeats) {
             const bool word = index < words;
             if (!repeats)
                 wordKept = false;

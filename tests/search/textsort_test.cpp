@@ -1,6 +1,7 @@
 // Sorting code-page texts in the Dutch order: with many texts, whichever way the sort takes
 // (grouped by the highest digit or not, on one thread or two), the order is ICU's, every
-// text comes out once, and identical texts are known as such.
+// text comes out once, and identical texts are known as such; the top of the order can be
+// had, and the number of different texts, before the rest is sorted.
 
 #include "lexicon/codepage.h"
 #include "search/collation.h"
@@ -14,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-using namespace Qt::StringLiterals;
+    using namespace Qt::StringLiterals;
 
 namespace search {
 namespace {
@@ -68,41 +69,80 @@ std::vector<std::string> manyTexts()
     return texts;
 }
 
+// Every way the sort can take: the sizes it works with, then sizes so small that these
+// texts are grouped by the highest digit again and again (groups of groups), sorted from the
+// lowest in groups of a few hundred, on one thread or on two however many.
+struct Way
+{
+    const char* name;
+    TextSorter::Sizes sizes;
+};
+const Way kWays[] = {
+    {"the sizes of the program", {}},
+    {"small groups, two threads", {.inCache = 64, .enoughForTwo = 0}},
+    {"groups of a few hundred, one thread", {.inCache = 400, .enoughForTwo = 1'000'000}},
+    {"all from the lowest digit", {.inCache = 1'000'000, .enoughForTwo = 0}},
+};
+
+// ICU alone, each text widened (and reversed, read backwards).
+std::vector<std::string_view> orderThroughIcu(std::vector<std::string_view> texts,
+                                              Collation::Reading reading)
+{
+    const Collation collation;
+    const auto wide = [&](std::string_view t) {
+        QString w = lexicon::codepage::widen(t);
+        if (reading == Collation::Reading::Backward)
+            std::reverse(w.begin(), w.end());
+        return w;
+    };
+    std::stable_sort(texts.begin(), texts.end(), [&](std::string_view a, std::string_view b) {
+        return collation.compareThroughIcu(wide(a), wide(b)) < 0;
+    });
+    return texts;
+}
+
+struct InOrder
+{
+    std::vector<std::string_view> texts;
+    std::vector<std::uint32_t> indexes;
+    std::vector<bool> repeats;
+};
+
+InOrder inOrder(const TextSorter& sorter)
+{
+    InOrder sorted;
+    sorter.forEachInOrder([&](std::string_view text, std::uint32_t index, bool repeat) {
+        sorted.texts.push_back(text);
+        sorted.indexes.push_back(index);
+        sorted.repeats.push_back(repeat);
+    });
+    return sorted;
+}
+
+// The texts in the order expected, each where it was added, and each after the first of
+// identical ones known as a repeat.
+void expectOrdered(const InOrder& sorted, const std::vector<std::string_view>& texts,
+                   const std::vector<std::string_view>& expected)
+{
+    ASSERT_EQ(sorted.texts, expected);
+    for (std::size_t k = 0; k < sorted.texts.size(); ++k) {
+        ASSERT_EQ(texts[sorted.indexes[k]], sorted.texts[k]) << "at " << k;
+        ASSERT_EQ(sorted.repeats[k], k > 0 && sorted.texts[k] == sorted.texts[k - 1]) << "at " << k;
+    }
+    std::vector<std::uint32_t> indexes = sorted.indexes;
+    std::sort(indexes.begin(), indexes.end());
+    EXPECT_EQ(std::adjacent_find(indexes.begin(), indexes.end()), indexes.end());
+}
+
 TEST(TextSorter, SortsManyTextsAsIcuDoesAndKnowsTheSameTextAgain)
 {
     const std::vector<std::string> owned = manyTexts();
     const std::vector<std::string_view> texts(owned.begin(), owned.end());
     const Collation collation;
-    // Every way the sort can take: the sizes it works with, then sizes so small that these
-    // texts are grouped by the highest digit again and again (groups of groups), sorted
-    // from the lowest in groups of a few hundred, on one thread or on two however many.
-    struct Way
-    {
-        const char* name;
-        TextSorter::Sizes sizes;
-    };
-    const Way ways[] = {
-        {"the sizes of the program", {}},
-        {"small groups, two threads", {.inCache = 64, .enoughForTwo = 0}},
-        {"groups of a few hundred, one thread", {.inCache = 400, .enoughForTwo = 1'000'000}},
-        {"all from the lowest digit", {.inCache = 1'000'000, .enoughForTwo = 0}},
-    };
     for (const auto reading : {Collation::Reading::Forward, Collation::Reading::Backward}) {
         SCOPED_TRACE(reading == Collation::Reading::Forward ? "forward" : "backward");
-        // ICU alone, each text widened (and reversed, read backwards).
-        std::vector<std::string_view> expected = texts;
-        const auto wide = [&](std::string_view t) {
-            QString w = lexicon::codepage::widen(t);
-            if (reading == Collation::Reading::Backward)
-                std::reverse(w.begin(), w.end());
-            return w;
-        };
-        std::stable_sort(expected.begin(), expected.end(),
-                         [&](std::string_view a, std::string_view b) {
-                             return collation.compareThroughIcu(wide(a), wide(b)) < 0;
-                         });
-
-        for (const Way& way : ways) {
+        const std::vector<std::string_view> expected = orderThroughIcu(texts, reading);
+        for (const Way& way : kWays) {
             SCOPED_TRACE(way.name);
             TextSorter sorter(collation);
             sorter.setSizes(way.sizes);
@@ -110,22 +150,48 @@ TEST(TextSorter, SortsManyTextsAsIcuDoesAndKnowsTheSameTextAgain)
             for (const std::string_view text : texts)
                 sorter.add(text);
             sorter.sort();
-            std::vector<std::string_view> sorted;
-            std::vector<std::uint32_t> indexes;
-            std::vector<bool> repeats;
-            sorter.forEachInOrder([&](std::string_view text, std::uint32_t index, bool repeat) {
-                sorted.push_back(text);
-                indexes.push_back(index);
-                repeats.push_back(repeat);
-            });
+            expectOrdered(inOrder(sorter), texts, expected);
+        }
+    }
+}
 
-            ASSERT_EQ(sorted, expected);
-            for (std::size_t k = 0; k < sorted.size(); ++k) {
-                ASSERT_EQ(texts[indexes[k]], sorted[k]) << "at " << k;
-                ASSERT_EQ(repeats[k], k > 0 && sorted[k] == sorted[k - 1]) << "at " << k;
+// A list shows its top before the rest is in order: the first texts come in their final
+// order, at least as many different ones as asked for, and the number of different texts
+// is known at once, before the rest is sorted.
+TEST(TextSorter, PutsTheFirstTextsInOrderFirstAndCountsTheDifferentOnesOfAll)
+{
+    const std::vector<std::string> owned = manyTexts();
+    const std::vector<std::string_view> texts(owned.begin(), owned.end());
+    const Collation collation;
+    for (const auto reading : {Collation::Reading::Forward, Collation::Reading::Backward}) {
+        SCOPED_TRACE(reading == Collation::Reading::Forward ? "forward" : "backward");
+        const std::vector<std::string_view> expected = orderThroughIcu(texts, reading);
+        std::vector<std::string_view> distinct = expected;
+        distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+        for (const Way& way : kWays) {
+            SCOPED_TRACE(way.name);
+            for (const std::size_t rows :
+                 {std::size_t{1}, std::size_t{300}, std::size_t{20'000}, distinct.size() + 1}) {
+                SCOPED_TRACE(rows);
+                TextSorter sorter(collation);
+                sorter.setSizes(way.sizes);
+                sorter.start(reading);
+                for (const std::string_view text : texts)
+                    sorter.add(text);
+                EXPECT_EQ(sorter.sortFirst(rows), distinct.size());
+
+                const InOrder first = inOrder(sorter);
+                ASSERT_LE(first.texts.size(), expected.size());
+                const std::vector<std::string_view> top(
+                    expected.begin(),
+                    expected.begin() + static_cast<std::ptrdiff_t>(first.texts.size()));
+                EXPECT_EQ(first.texts, top);
+                EXPECT_GE(std::count(first.repeats.begin(), first.repeats.end(), false),
+                          static_cast<std::ptrdiff_t>(std::min(rows, distinct.size())));
+
+                sorter.sortRest();
+                expectOrdered(inOrder(sorter), texts, expected);
             }
-            std::sort(indexes.begin(), indexes.end());
-            EXPECT_EQ(std::adjacent_find(indexes.begin(), indexes.end()), indexes.end());
         }
     }
 }
