@@ -91,22 +91,28 @@ public:
     using Part = TextSorter::Part;
     // Groups texts whose keys agree in every bit from `bits` on by the highest digit, and
     // each group again, until a group is small enough for the cache (or its keys agree);
-    // appends those parts in their order. `first` is the first text sorted.
-    void split(Run first, Run begin, Run end, Run scratch, int bits, std::vector<Part>& parts) const
+    // appends those parts in their order. The texts stand at positions [begin, end) of
+    // `buffer` when `inBuffer`, else of `covered`, and each grouping moves them to the other:
+    // the parts end in `covered`.
+    void split(Run covered, Run buffer, std::size_t begin, std::size_t end, bool inBuffer, int bits,
+               std::vector<Part>& parts) const
     {
-        const std::ptrdiff_t n = end - begin;
-        const std::uint64_t differing = n > inCache_ ? differingBits(begin, end) & below(bits) : 0;
+        const Run at = (inBuffer ? buffer : covered) + static_cast<std::ptrdiff_t>(begin);
+        const auto n = static_cast<std::ptrdiff_t>(end - begin);
+        const std::uint64_t differing = n > inCache_ ? differingBits(at, at + n) & below(bits) : 0;
         if (differing == 0) {
+            if (inBuffer)
+                std::copy(at, at + n, covered + static_cast<std::ptrdiff_t>(begin));
             if (n > 1)
-                parts.push_back({static_cast<std::size_t>(begin - first),
-                                 static_cast<std::size_t>(end - first), bits});
+                parts.push_back({begin, end, bits});
             return;
         }
         int shift = 0;
-        const std::vector<std::uint32_t> starts = group(begin, end, scratch, differing, shift);
-        std::copy(scratch, scratch + n, begin);
+        const std::vector<std::uint32_t> starts =
+            group(at, at + n, (inBuffer ? covered : buffer) + static_cast<std::ptrdiff_t>(begin),
+                  differing, shift);
         for (std::size_t d = 0; d < kTopDigits; ++d)
-            split(first, begin + starts[d], begin + starts[d + 1], scratch + starts[d], shift,
+            split(covered, buffer, begin + starts[d], begin + starts[d + 1], !inBuffer, shift,
                   parts);
     }
     // Sorts texts whose keys agree in every bit from `bits` on, from the lowest digit, using
@@ -142,11 +148,12 @@ public:
             std::copy(from, from + n, begin);
     }
 
-private:
     static std::uint64_t below(int bits)
     {
         return bits >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << bits) - 1;
     }
+
+private:
     static std::size_t digit(std::uint64_t key, int shift)
     {
         return static_cast<std::size_t>(key >> shift) & (kTopDigits - 1);
@@ -236,6 +243,22 @@ void settleRun(Run begin, Run end, std::size_t from, const Texts<MakeCharacters>
         k->repeats = k->text() == (k - 1)->text() ? 1 : 0;
 }
 
+// A text's hash, from what identical texts share: their keys and size, mixed so that every
+// bit of them moves every bit of the hash (the keys of short texts end in zeros).
+std::uint64_t hashOf(const KeyedText& k)
+{
+    std::uint64_t h = k.key ^ (k.next * 0x9E3779B97F4A7C15ull) ^ (std::uint64_t{k.size} << 58);
+    h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ull;
+    h = (h ^ (h >> 27)) * 0x94D049BB133111EBull;
+    return h ^ (h >> 31);
+}
+
+bool sameText(const KeyedText& a, const KeyedText& b)
+{
+    return a.key == b.key && a.next == b.next && a.size == b.size &&
+           (a.data == b.data || a.text() == b.text());
+}
+
 } // namespace
 
 void TextSorter::start(Collation::Reading reading, std::size_t atMost)
@@ -278,8 +301,9 @@ void TextSorter::withTexts(Work&& work)
         work(Texts{[](std::string_view t) { return BackwardCharacters{t}; }, pause_});
 }
 
-void TextSorter::group()
+void TextSorter::group(bool countSame)
 {
+    sameTexts_ = 0;
     parts_.clear();
     nextPart_ = 0;
     ordered_ = 0;
@@ -290,27 +314,83 @@ void TextSorter::group()
     if (n <= sizes_.inCache || differing == 0) {
         if (n > 1)
             parts_.push_back({0, covered_.size(), 64});
+        if (countSame && n > 1)
+            sameTexts_ = sameTextsOf(parts_.front(), slots_[0]);
         return;
     }
-    // The first grouping leaves the groups in the buffer, which changes places with the
-    // texts rather than be copied back.
+    // A group of many texts is grouped again at once, on two threads; the smaller ones are
+    // then split between two threads, half of their texts each, and grouped again each on
+    // its own until they fit the cache. Each grouping moves the texts between the working
+    // arrays rather than copy them back (see KeySort::split).
     const bool two = !pause_ && n >= sizes_.enoughForTwo;
-    int shift = 0;
-    const std::vector<std::uint32_t> starts =
-        keys.group(covered_.begin(), covered_.end(), buffer_.begin(), differing, shift, two);
-    covered_.swap(buffer_);
-    // The groups of the lower digits on one thread, those of the higher on another.
+    const Run covered = covered_.begin();
+    const Run buffer = buffer_.begin();
+    struct Group
+    {
+        std::size_t begin;
+        std::size_t end;
+        int bits;
+        bool inBuffer;
+    };
+    std::vector<Group> large{{0, covered_.size(), 64, false}};
+    std::vector<Group> small;
+    std::size_t inSmall = 0;
+    const auto sortOut = [&](const Group& g, const std::vector<std::uint32_t>& at, int bits) {
+        for (std::size_t d = 0; d < KeySort::kTopDigits; ++d) {
+            const Group sub{g.begin + at[d], g.begin + at[d + 1], bits, !g.inBuffer};
+            const std::size_t size = sub.end - sub.begin;
+            if (two && size > static_cast<std::size_t>(sizes_.inCache) &&
+                size >= static_cast<std::size_t>(sizes_.enoughForTwo)) {
+                large.push_back(sub);
+            } else if (size > 1 || sub.inBuffer) {
+                small.push_back(sub);
+                inSmall += size;
+            }
+        }
+    };
+    for (bool top = true; !large.empty(); top = false) {
+        const Group g = large.back();
+        large.pop_back();
+        const Run at = (g.inBuffer ? buffer : covered) + static_cast<std::ptrdiff_t>(g.begin);
+        const Run to = (g.inBuffer ? covered : buffer) + static_cast<std::ptrdiff_t>(g.begin);
+        const auto size = static_cast<std::ptrdiff_t>(g.end - g.begin);
+        const std::uint64_t differs =
+            top ? differing : KeySort::differingBits(at, at + size) & KeySort::below(g.bits);
+        if (differs == 0) {
+            if (g.inBuffer)
+                std::copy(at, at + size, to);
+            parts_.push_back({g.begin, g.end, g.bits});
+            if (countSame)
+                sameTexts_ += sameTextsOf(parts_.back(), slots_[0]);
+            continue;
+        }
+        int shift = 0;
+        const std::vector<std::uint32_t> starts =
+            keys.group(at, at + size, to, differs, shift, two);
+        sortOut(g, starts, shift);
+    }
     std::size_t middle = 0;
-    while (middle < KeySort::kTopDigits && starts[middle] < covered_.size() / 2)
-        ++middle;
+    for (std::size_t texts = 0; middle < small.size() && texts < inSmall / 2; ++middle)
+        texts += small[middle].end - small[middle].begin;
+    // The same texts are counted in each part as it is made, while it is in the cache.
     std::vector<Part> higher;
-    const Run first = covered_.begin();
+    std::array<std::size_t, 2> same{};
     inTwoHalves(two, [&](int h) {
-        for (std::size_t d = h == 0 ? 0 : middle; d < (h == 0 ? middle : KeySort::kTopDigits); ++d)
-            keys.split(first, first + starts[d], first + starts[d + 1], buffer_.begin() + starts[d],
-                       shift, h == 0 ? parts_ : higher);
+        std::vector<Part>& parts = h == 0 ? parts_ : higher;
+        for (std::size_t i = h == 0 ? 0 : middle; i < (h == 0 ? middle : small.size()); ++i) {
+            const Group& g = small[i];
+            const std::size_t made = parts.size();
+            keys.split(covered, buffer, g.begin, g.end, g.inBuffer, g.bits, parts);
+            for (std::size_t p = made; countSame && p < parts.size(); ++p)
+                same[static_cast<std::size_t>(h)] +=
+                    sameTextsOf(parts[p], slots_[static_cast<std::size_t>(h)]);
+        }
     });
+    sameTexts_ += same[0] + same[1];
     parts_.insert(parts_.end(), higher.begin(), higher.end());
+    // In the order of their places, which is that of their keys.
+    std::sort(parts_.begin(), parts_.end(),
+              [](const Part& a, const Part& b) { return a.begin < b.begin; });
 }
 
 std::size_t TextSorter::middlePart(std::size_t firstPart) const
@@ -389,52 +469,35 @@ void TextSorter::placeOthers()
     }
 }
 
-std::size_t TextSorter::sameTextsOfParts(std::size_t firstPart)
+std::size_t TextSorter::sameTextsOf(const Part& part, std::vector<std::uint32_t>& slots) const
 {
     // A text found more than once has the same keys and size each time: those alike are
     // told apart by their characters, in a table of open addressing within the part, which
     // stays in the cache.
-    std::array<std::size_t, 2> same{};
-    const auto countSame = [&](std::size_t from, std::size_t to, std::vector<std::uint32_t>& slots,
-                               std::size_t& sameTexts) {
-        for (std::size_t p = from; p < to; ++p) {
-            const Part& part = parts_[p];
-            const std::size_t size = std::bit_ceil(2 * (part.end - part.begin));
-            slots.assign(size, 0);
-            for (std::size_t i = part.begin; i < part.end; ++i) {
-                pauseEvery4096(pause_, i);
-                const KeyedText& k = covered_[i];
-                const std::uint64_t h =
-                    (k.key ^ (k.next * 0x9E3779B97F4A7C15ull) ^ k.size) * 0xBF58476D1CE4E5B9ull;
-                for (std::size_t at = (h >> 32) & (size - 1);; at = (at + 1) & (size - 1)) {
-                    const std::uint32_t slot = slots[at];
-                    if (slot == 0) {
-                        slots[at] = static_cast<std::uint32_t>(i - part.begin + 1);
-                        break;
-                    }
-                    const KeyedText& o = covered_[part.begin + slot - 1];
-                    if (o.key == k.key && o.next == k.next && o.size == k.size &&
-                        (o.data == k.data || k.text() == o.text())) {
-                        ++sameTexts;
-                        break;
-                    }
-                }
+    const std::size_t size = std::bit_ceil(2 * (part.end - part.begin));
+    slots.assign(size, 0);
+    std::size_t same = 0;
+    for (std::size_t i = part.begin; i < part.end; ++i) {
+        pauseEvery4096(pause_, i);
+        const KeyedText& k = covered_[i];
+        for (std::size_t at = hashOf(k) & (size - 1);; at = (at + 1) & (size - 1)) {
+            const std::uint32_t slot = slots[at];
+            if (slot == 0) {
+                slots[at] = static_cast<std::uint32_t>(i - part.begin + 1);
+                break;
+            }
+            if (sameText(covered_[part.begin + slot - 1], k)) {
+                ++same;
+                break;
             }
         }
-    };
-    const std::size_t middle = middlePart(firstPart);
-    inTwoHalves(enoughForTwo(firstPart), [&](int h) {
-        if (h == 0)
-            countSame(firstPart, middle, slots_[0], same[0]);
-        else
-            countSame(middle, parts_.size(), slots_[1], same[1]);
-    });
-    return same[0] + same[1];
+    }
+    return same;
 }
 
 void TextSorter::sort()
 {
-    group();
+    group(false);
     finishParts(0);
     sortOthers();
     placeOthers();
@@ -442,7 +505,7 @@ void TextSorter::sort()
 
 std::size_t TextSorter::sortFirst(std::size_t rows)
 {
-    group();
+    group(true);
     // The parts in order one by one, until enough different texts are; a text between
     // parts is alone in its group, in its place already.
     std::size_t different = 0;
@@ -463,14 +526,11 @@ std::size_t TextSorter::sortFirst(std::size_t rows)
         }
     });
     ordered_ = nextPart_ < parts_.size() ? parts_[nextPart_].begin : covered_.size();
-    different += ordered_ - place;
-    const std::size_t rest = covered_.size() - ordered_;
-    different += rest - sameTextsOfParts(nextPart_);
     sortOthers();
     placeOthers();
-    different += static_cast<std::size_t>(std::count_if(
-        others_.begin(), others_.end(), [](const KeyedText& k) { return !k.repeats; }));
-    return different;
+    return covered_.size() - sameTexts_ +
+           static_cast<std::size_t>(std::count_if(others_.begin(), others_.end(),
+                                                  [](const KeyedText& k) { return !k.repeats; }));
 }
 
 void TextSorter::sortRest()

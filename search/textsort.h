@@ -148,17 +148,18 @@ private:
     // Calls work(texts) with the texts as the reading wants them (Texts in the source).
     template <typename Work>
     void withTexts(Work&& work);
-    // Groups the texts the model covers into parts_ that fit the cache.
-    void group();
+    // Groups the texts the model covers into parts_ that fit the cache; counts the texts
+    // that are the same as another (sameTexts_) if asked.
+    void group(bool countSame);
     // Sorts and settles parts_ from `first` on, on two threads where there are many texts.
     void finishParts(std::size_t first);
     // The others, through ICU: sorted and settled, and placed among the covered texts in
     // order so far.
     void sortOthers();
     void placeOthers();
-    // The texts that are the same as another among those of parts_ from `first` on, not
-    // yet sorted.
-    std::size_t sameTextsOfParts(std::size_t first);
+    // The texts of a part that are the same as another of it, not yet sorted; `slots` is
+    // room for counting.
+    std::size_t sameTextsOf(const Part& part, std::vector<std::uint32_t>& slots) const;
     // The part from which parts_ from `first` on are split between two threads, and whether
     // they are enough for two.
     std::size_t middlePart(std::size_t first) const;
@@ -183,6 +184,7 @@ private:
     // covered texts before `ordered_` are in their final order.
     std::vector<Part> parts_;
     std::size_t nextPart_ = 0;
+    std::size_t sameTexts_ = 0;
     std::size_t ordered_ = 0;
     // Room for counting different texts, a slot a text of a part, for each of two threads.
     std::array<std::vector<std::uint32_t>, 2> slots_;
