@@ -5,6 +5,7 @@
 #include "textmatch.h"
 
 #include <array>
+#include <future>
 
 namespace search {
 
@@ -47,42 +48,55 @@ Searcher::RhymeCounts Searcher::findRhymes(Languages language, RhymeKind kind, c
         (language.dialect ? entries(Column::DictionaryDialect) : 0) +
         (language.dutch ? entries(Column::DictionaryDutch) + entries(Column::PlacesDutch) : 0);
     FoundWords found(order, marks_, Collation::Reading::Backward, *sorter_, atMost);
-    if (language.dialect)
-        findDialectRhymes(kind, *t, found);
-    if (language.dutch) {
-        if (kind == RhymeKind::Full || kind == RhymeKind::Vowel) {
-            findDutchSoundRhymes(kind, typed, places, found, counts);
-        } else {
+    const bool bySound = kind == RhymeKind::Full || kind == RhymeKind::Vowel;
+    // The passes over the tables; without the order, which would have the words found
+    // marked in one set, many entries are looked at in two halves at once.
+    const auto find = [&](FoundWords& into, Share share) {
+        if (language.dialect)
+            findDialectRhymes(kind, *t, into, share);
+        if (language.dutch && !bySound) {
             const std::size_t extra = kind == RhymeKind::Exact ? 0 : 2;
-            findEndRhymes(Column::DictionaryDutch, *t, extra, found);
+            findEndRhymes(Column::DictionaryDutch, *t, extra, into, share);
             if (places)
-                findEndRhymes(Column::PlacesDutch, *t, extra, found);
+                findEndRhymes(Column::PlacesDutch, *t, extra, into, share);
         }
+    };
+    if (!order && atMost >= kEnoughToFindOnTwo) {
+        FoundWords second(nullptr, marks_, Collation::Reading::Backward, secondSorter_, atMost);
+        auto firstHalf = std::async(std::launch::async, [&] { find(found, {0, 2}); });
+        find(second, {1, 2});
+        firstHalf.get();
+        sorter_->append(secondSorter_);
+    } else {
+        find(found, {0, 1});
     }
+    if (language.dutch && bySound)
+        findDutchSoundRhymes(kind, typed, places, found, counts);
     const auto [shown, all] = addInOrder(found, Collation::Reading::Backward, list, narrow);
     counts.shown = shown;
     counts.found = all;
     return counts;
 }
 
-void Searcher::findDialectRhymes(RhymeKind kind, std::string_view t, FoundWords& found) const
+void Searcher::findDialectRhymes(RhymeKind kind, std::string_view t, FoundWords& found,
+                                 Share share) const
 {
     constexpr Column column = Column::DictionaryDialect;
     switch (kind) {
     case RhymeKind::Exact:
-        findEndRhymes(column, t, 0, found);
+        findEndRhymes(column, t, 0, found, share);
         return;
     case RhymeKind::Sound:
     case RhymeKind::Full:
         // The group that holds the ending; a full rhyme without one is the exact ending,
         // a sound rhyme takes up to two more letters.
         if (const int group = groupHolding(t); group != 0)
-            findGroupRhymes(group, found);
+            findGroupRhymes(group, found, share);
         else
-            findEndRhymes(column, t, kind == RhymeKind::Sound ? 2 : 0, found);
+            findEndRhymes(column, t, kind == RhymeKind::Sound ? 2 : 0, found, share);
         return;
     case RhymeKind::Vowel:
-        findSpelledVowelRhymes(column, t, found);
+        findSpelledVowelRhymes(column, t, found, share);
         return;
     }
 }
@@ -131,7 +145,7 @@ bool Searcher::exactRhymesInOrder(const TextOrder& order, Languages language,
     return true;
 }
 
-void Searcher::findGroupRhymes(int group, FoundWords& found) const
+void Searcher::findGroupRhymes(int group, FoundWords& found, Share share) const
 {
     // The group's endings read backwards, as a tree of their last characters: a word is
     // followed from its last character until the tree has no branch for the next one, so
@@ -159,8 +173,8 @@ void Searcher::findGroupRhymes(int group, FoundWords& found) const
         tree[node].endsAnEnding = true;
     }
     constexpr Column column = Column::DictionaryDialect;
-    const int count = lexicon_.table(column).count();
-    for (int i = 1; i <= count; ++i) {
+    const auto [first, last] = share.of(lexicon_.table(column).count());
+    for (int i = first; i <= last; ++i) {
         const std::string_view w = lexicon_.text(column, i);
         std::size_t node = 0;
         for (std::size_t length = 1; length <= w.size(); ++length) {
@@ -176,12 +190,12 @@ void Searcher::findGroupRhymes(int group, FoundWords& found) const
 }
 
 void Searcher::findEndRhymes(Column column, std::string_view ending, std::size_t extra,
-                             FoundWords& found) const
+                             FoundWords& found, Share share) const
 {
     // The passes for m = extra down to 0 extra characters in one reading of the table (the
     // words they find are put in order afterwards).
-    const int count = lexicon_.table(column).count();
-    for (int i = 1; i <= count; ++i) {
+    const auto [first, last] = share.of(lexicon_.table(column).count());
+    for (int i = first; i <= last; ++i) {
         // An exact rhyme needs the ending's last character last: the entry keeps it, so that
         // the other words' texts are not read.
         if (extra == 0 && lexicon_.lastCharacter(column, i) != ending.back())

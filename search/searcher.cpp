@@ -53,6 +53,7 @@ void Searcher::orderInBackground()
 std::size_t Searcher::memoryUsage() const
 {
     std::size_t bytes = order_.memoryUsage() + marks_.memoryUsage() + sorter_->memoryUsage() +
+                        secondSorter_.memoryUsage() +
                         keptWords_.capacity() * sizeof(std::string_view) +
                         ranks_.capacity() * sizeof(std::uint32_t);
     for (const auto& index : indexes_)
@@ -73,8 +74,10 @@ const TextOrder* Searcher::readyOrder()
             forgetViews();
         hadOrder_ = order != nullptr;
         marks_.resize(order ? order->textCount() : 0);
-        if (order)
-            sorter_->release(); // searches need not sort from now on
+        if (order) { // searches need not sort from now on
+            sorter_->release();
+            secondSorter_.release();
+        }
     }
     return order;
 }

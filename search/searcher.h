@@ -214,10 +214,24 @@ private:
     // `words`; false when too many texts end on its letters for this to be the quicker way.
     bool exactRhymesInOrder(const TextOrder& order, Languages language, std::string_view ending,
                             bool places, std::vector<std::string_view>& words) const;
+    // The entries of a table a finder looks at: share `index` of `shares` equal shares (so
+    // that two threads can find the words of a table at once).
+    struct Share
+    {
+        int index;
+        int shares;
+        // The positions of the share of a table of `count` entries: [first, last].
+        std::pair<int, int> of(int count) const
+        {
+            return {1 + count * index / shares, count * (index + 1) / shares};
+        }
+    };
     // The rhymes of a kind on the dialect side.
-    void findDialectRhymes(RhymeKind kind, std::string_view ending, FoundWords& found) const;
+    void findDialectRhymes(RhymeKind kind, std::string_view ending, FoundWords& found,
+                           Share share) const;
     // Every word of `column` whose last runs of vowels are those of `ending`.
-    void findSpelledVowelRhymes(Column column, std::string_view ending, FoundWords& found) const;
+    void findSpelledVowelRhymes(Column column, std::string_view ending, FoundWords& found,
+                                Share share = {0, 1}) const;
     // The Dutch words (and place names, with `places`) that share the full or vowel key of
     // `typed`; `counts` says whether not every word's pronunciation was there for it, or
     // none can be had.
@@ -232,11 +246,11 @@ private:
     int dutchSyllables(const SoundIndex* index, const QString& word, bool workOut) const;
     // Every dialect word that ends on one of the endings of rhyme group `group` and passes
     // the vowel rule for it.
-    void findGroupRhymes(int group, FoundWords& found) const;
+    void findGroupRhymes(int group, FoundWords& found, Share share) const;
     // Every word of `column` that ends on `ending` followed by at most `extra` more
     // characters and passes the vowel rule.
-    void findEndRhymes(Column column, std::string_view ending, std::size_t extra,
-                       FoundWords& found) const;
+    void findEndRhymes(Column column, std::string_view ending, std::size_t extra, FoundWords& found,
+                       Share share = {0, 1}) const;
     // The highest-numbered rhyme group that holds `ending`; 0 when none does.
     int groupHolding(std::string_view ending) const;
 
@@ -260,8 +274,13 @@ private:
     // The different texts of a long list put in order before the list shows its top
     // (before the order of all words is ready): more than a screen holds.
     static constexpr std::size_t kFirstInOrder = 1'000;
+    // The entries a rhyme search without that order looks at from which two threads find
+    // the words.
+    static constexpr std::size_t kEnoughToFindOnTwo = 100'000;
     // Handed to a list whose rest is still to be put in order, and made anew.
     std::unique_ptr<TextSorter> sorter_ = std::make_unique<TextSorter>(collation_);
+    // What a second thread finds, before its texts join those of sorter_.
+    TextSorter secondSorter_{collation_};
     std::vector<std::string_view> keptWords_;
     std::vector<std::uint32_t> ranks_;
     // The syllables of the Dutch texts by their rank in the rhyme order (0 for the others),

@@ -212,8 +212,8 @@ std::pair<int, int> Searcher::addInOrder(FoundWords& found, Collation::Reading r
     return {list.count(), all};
 }
 
-void Searcher::findSpelledVowelRhymes(Column column, std::string_view ending,
-                                      FoundWords& found) const
+void Searcher::findSpelledVowelRhymes(Column column, std::string_view ending, FoundWords& found,
+                                      Share share) const
 {
     std::vector<std::string> runs; // of the ending, the last first
     pronunciation::forEachRunFromEnd(ending, [&](std::string_view run) {
@@ -222,8 +222,8 @@ void Searcher::findSpelledVowelRhymes(Column column, std::string_view ending,
     });
     if (runs.empty())
         return;
-    const int count = lexicon_.table(column).count();
-    for (int i = 1; i <= count; ++i) {
+    const auto [first, last] = share.of(lexicon_.table(column).count());
+    for (int i = first; i <= last; ++i) {
         const std::string_view word = lexicon_.text(column, i);
         std::size_t matched = 0;
         pronunciation::forEachRunFromEnd(word, [&](std::string_view run) {

@@ -495,6 +495,24 @@ std::size_t TextSorter::sameTextsOf(const Part& part, std::vector<std::uint32_t>
     return same;
 }
 
+void TextSorter::append(TextSorter& other)
+{
+    const std::uint32_t offset = added_;
+    const auto join = [&](KeyedTexts& to, const KeyedTexts& from) {
+        to.reserve(to.size() + from.size());
+        for (KeyedText k : from) {
+            k.index += offset;
+            to.push_back(k);
+        }
+    };
+    join(covered_, other.covered_);
+    join(others_, other.others_);
+    someKeys_ |= other.someKeys_;
+    everyKey_ &= other.everyKey_;
+    added_ += other.added_;
+    other.start(other.reading_);
+}
+
 void TextSorter::sort()
 {
     group(false);

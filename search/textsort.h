@@ -39,6 +39,9 @@ public:
     void add(std::string_view text);
     // The number of texts added.
     std::size_t count() const { return added_; }
+    // Adds the texts added to `other`, which starts anew, as if added here after those
+    // added so far (they are sorted by the same reading).
+    void append(TextSorter& other);
 
     // Puts the texts added in order.
     void sort();
