@@ -4,15 +4,42 @@
 
 #include "app/typingfollower.h"
 #include "app_fixture.h"
+#include "search/listmodel.h"
 
 #include <QDeadlineTimer>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Calls onPaint at each paint of a widget.
+class PaintWatch : public QObject
+{
+public:
+    PaintWatch(QWidget* widget, std::function<void()> onPaint) : onPaint_(std::move(onPaint))
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            onPaint_();
+        return false;
+    }
+
+private:
+    std::function<void()> onPaint_;
+};
 
 class Typing : public AppFixture
 {
@@ -205,6 +232,43 @@ TEST_F(Typing, EnterOnAWordOfTheListChoosesItAndShowsItsTranslations)
         EXPECT_EQ(rows(form().resultList()).isEmpty(), c.chosen.isEmpty());
         EXPECT_TRUE(field->hasFocus());
     }
+}
+
+// A long list found before the order of all words is ready shows its top at once and is
+// put in order wholly only after that top is painted (or when a row below is read): the
+// rest is taken when the events waiting, the painting among them, have been handled.
+TEST_F(Typing, ALongListIsPaintedWithItsTopBeforeItsRestIsPutInOrder)
+{
+    toolkit::ListBox* list = form().searchList();
+    auto* model = qobject_cast<search::ListModel*>(list->model());
+    ASSERT_NE(model, nullptr);
+    model->clear();
+    model->setSorted(false);
+    std::vector<std::string> texts;
+    for (int i = 0; i < 5000; ++i)
+        texts.push_back("woord" + std::to_string(10000 + i));
+    const std::vector<std::string_view> top(texts.begin(), texts.begin() + 100);
+    int handedOver = 0;
+    const auto rest = [&](const auto& add) {
+        ++handedOver;
+        for (std::size_t i = top.size(); i < texts.size(); ++i)
+            add(texts[i]);
+    };
+    bool paintedWithTopAlone = false;
+    bool paintedAfter = false;
+    PaintWatch watch(list->viewport(),
+                     [&] { (model->waitsForRest() ? paintedWithTopAlone : paintedAfter) = true; });
+    const auto alive = std::make_shared<int>();
+    model->addAllInOrderLater(top, texts.size(), rest, alive);
+    EXPECT_EQ(list->model()->rowCount(), 5000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !model->waitsForRest(); }));
+    EXPECT_TRUE(paintedWithTopAlone) << "the top painted before the rest was taken";
+    EXPECT_EQ(handedOver, 1);
+    QStringList all;
+    for (const std::string& t : texts)
+        all.append(QString::fromStdString(t));
+    EXPECT_EQ(rows(list), all);
+    model->clear();
 }
 
 } // namespace

@@ -207,5 +207,73 @@ TEST_F(ListModelTest, EmptyTextsSetApartCannotBeChosen)
     EXPECT_EQ(lines.flags({}), Qt::NoItemFlags) << "no row";
 }
 
+// A long list shows its top before the rest is in order: the rest is handed over when a
+// row past the top is read or the list is changed, once, never when the list is emptied
+// first; the views learn of every row at once and of nothing when the rest comes.
+TEST_F(ListModelTest, TakesTheRestOfALongListWhenAskedForItOnce)
+{
+    const std::vector<std::string> texts = {"a", "b", "c", "d", "e"};
+    const std::vector<std::string_view> top(texts.begin(), texts.begin() + 2);
+    const auto alive = std::make_shared<int>();
+    int handedOver = 0;
+    const ListModel::Rest rest = [&](const auto& add) {
+        ++handedOver;
+        for (std::size_t i = 2; i < texts.size(); ++i)
+            add(texts[i]);
+    };
+    const QStringList all{u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s};
+
+    struct Case
+    {
+        const char* what;
+        std::function<void(ListModel&)> change; // what takes the rest
+        QStringList after;
+    };
+    const Case cases[] = {
+        {"a row past the top read", [](ListModel& m) { m.item(4); }, all},
+        {"the data of such a row", [](ListModel& m) { m.data(m.index(2)); }, all},
+        {"a text added",
+         [](ListModel& m) { m.add(u"f"_s); },
+         {u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s, u"f"_s}},
+        {"a row removed", [](ListModel& m) { m.remove(0); }, {u"b"_s, u"c"_s, u"d"_s, u"e"_s}},
+        {"sorted mode on", [](ListModel& m) { m.setSorted(true); }, all},
+        {"every text replaced",
+         [](ListModel& m) { m.replaceAll([](const QString& t) { return t + t; }); },
+         {u"aa"_s, u"bb"_s, u"cc"_s, u"dd"_s, u"ee"_s}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        handedOver = 0;
+        model.clear();
+        model.setSorted(false);
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        model.addAllInOrderLater(top, texts.size(), rest, alive);
+        ASSERT_EQ(model.count(), 5);
+        ASSERT_EQ(inserted.count(), 1);
+        EXPECT_EQ(inserted.first().at(2).toInt(), 4) << "every row told at once";
+        EXPECT_TRUE(model.waitsForRest());
+        EXPECT_EQ(model.item(1), u"b"_s);
+        EXPECT_EQ(handedOver, 0) << "the top is there without the rest";
+
+        c.change(model);
+        EXPECT_EQ(handedOver, 1);
+        EXPECT_FALSE(model.waitsForRest());
+        EXPECT_EQ(itemsOf(model), c.after);
+        EXPECT_EQ(handedOver, 1);
+    }
+
+    // Emptied first, the rest never comes; a list of its top alone waits for nothing.
+    handedOver = 0;
+    model.clear();
+    model.addAllInOrderLater(top, texts.size(), rest, alive);
+    model.clear();
+    EXPECT_EQ(model.count(), 0);
+    model.addAllInOrderLater(top, top.size(), rest, alive);
+    EXPECT_FALSE(model.waitsForRest());
+    EXPECT_EQ(itemsOf(model), (QStringList{u"a"_s, u"b"_s}));
+    EXPECT_EQ(handedOver, 0);
+    model.clear();
+}
+
 } // namespace
 } // namespace search
