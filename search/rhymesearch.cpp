@@ -6,6 +6,7 @@
 
 #include <array>
 #include <future>
+#include <system_error>
 
 namespace search {
 
@@ -61,9 +62,15 @@ Searcher::RhymeCounts Searcher::findRhymes(Languages language, RhymeKind kind, c
                 findEndRhymes(Column::PlacesDutch, *t, extra, into, share);
         }
     };
+    std::future<void> firstHalf;
     if (!order && atMost >= kEnoughToFindOnTwo) {
+        try {
+            firstHalf = std::async(std::launch::async, [&] { find(found, {0, 2}); });
+        } catch (const std::system_error&) { // no thread to be had: one pass
+        }
+    }
+    if (firstHalf.valid()) {
         FoundWords second(nullptr, marks_, Collation::Reading::Backward, secondSorter_, atMost);
-        auto firstHalf = std::async(std::launch::async, [&] { find(found, {0, 2}); });
         find(second, {1, 2});
         firstHalf.get();
         sorter_->append(secondSorter_);

@@ -6,6 +6,7 @@
 #include <array>
 #include <bit>
 #include <future>
+#include <system_error>
 
 namespace search {
 namespace {
@@ -13,18 +14,24 @@ namespace {
 using KeyedText = TextSorter::KeyedText;
 using Run = TextSorter::KeyedTexts::iterator;
 
-// Runs work(0) and work(1): at once, on two threads, when `two`; else one after the other.
+// Runs work(0) and work(1): at once, on two threads, when `two` and a thread can be had;
+// else one after the other.
 template <typename Work>
 void inTwoHalves(bool two, Work&& work)
 {
-    if (!two) {
-        work(0);
-        work(1);
-        return;
+    std::future<void> first;
+    if (two) {
+        try {
+            first = std::async(std::launch::async, [&] { work(0); });
+        } catch (const std::system_error&) {
+            two = false;
+        }
     }
-    auto first = std::async(std::launch::async, [&] { work(0); });
+    if (!two)
+        work(0);
     work(1);
-    first.get();
+    if (two)
+        first.get();
 }
 
 // Sorts texts by key in two ways. Many texts are first grouped by the eight bits from the

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-    using namespace Qt::StringLiterals;
+using namespace Qt::StringLiterals;
 
 namespace search {
 namespace {
