@@ -5,6 +5,7 @@
 #include "lexicon/codepage.h"
 #include "search/collation.h"
 #include "search/listmodel.h"
+#include "support/icu_order.h"
 #include "support/lists.h"
 
 #include <gtest/gtest.h>
@@ -69,23 +70,7 @@ TEST(Collation, ItsShortcutForPlainLettersAgreesWithIcu)
     }
 }
 
-// The order of code-page texts as ICU gives it: each text widened (and reversed, for the
-// rhyme order) and compared through ICU only.
-std::vector<std::string_view> sortedThroughIcu(std::vector<std::string_view> texts,
-                                               Collation::Reading reading)
-{
-    const Collation collation;
-    const auto wide = [&](std::string_view t) {
-        QString w = lexicon::codepage::widen(t);
-        if (reading == Collation::Reading::Backward)
-            std::reverse(w.begin(), w.end());
-        return w;
-    };
-    std::stable_sort(texts.begin(), texts.end(), [&](std::string_view a, std::string_view b) {
-        return collation.compareThroughIcu(wide(a), wide(b)) < 0;
-    });
-    return texts;
-}
+using testsupport::sortedThroughIcu;
 
 TEST(Collation, SortsCodePageTextsAsIcuDoesReadEitherWay)
 {

@@ -6,10 +6,12 @@
 #include "lexicon/codepage.h"
 #include "search/collation.h"
 #include "search/textsort.h"
+#include "support/icu_order.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <random>
 #include <string>
 #include <string_view>
@@ -84,21 +86,17 @@ const Way kWays[] = {
     {"all from the lowest digit", {.inCache = 1'000'000, .enoughForTwo = 0}},
 };
 
-// ICU alone, each text widened (and reversed, read backwards).
-std::vector<std::string_view> orderThroughIcu(std::vector<std::string_view> texts,
-                                              Collation::Reading reading)
+// A sorter taking `way`, with the texts added to be read as `reading` says.
+std::unique_ptr<TextSorter> sorterOf(const Collation& collation, const Way& way,
+                                     Collation::Reading reading,
+                                     const std::vector<std::string_view>& texts)
 {
-    const Collation collation;
-    const auto wide = [&](std::string_view t) {
-        QString w = lexicon::codepage::widen(t);
-        if (reading == Collation::Reading::Backward)
-            std::reverse(w.begin(), w.end());
-        return w;
-    };
-    std::stable_sort(texts.begin(), texts.end(), [&](std::string_view a, std::string_view b) {
-        return collation.compareThroughIcu(wide(a), wide(b)) < 0;
-    });
-    return texts;
+    auto sorter = std::make_unique<TextSorter>(collation);
+    sorter->setSizes(way.sizes);
+    sorter->start(reading);
+    for (const std::string_view text : texts)
+        sorter->add(text);
+    return sorter;
 }
 
 struct InOrder
@@ -134,38 +132,42 @@ void expectOrdered(const InOrder& sorted, const std::vector<std::string_view>& t
     EXPECT_EQ(std::adjacent_find(indexes.begin(), indexes.end()), indexes.end());
 }
 
-TEST(TextSorter, SortsManyTextsAsIcuDoesAndKnowsTheSameTextAgain)
+// The texts of manyTexts() read either way, with their order through ICU.
+class ManyTexts : public ::testing::Test
 {
-    const std::vector<std::string> owned = manyTexts();
-    const std::vector<std::string_view> texts(owned.begin(), owned.end());
-    const Collation collation;
-    for (const auto reading : {Collation::Reading::Forward, Collation::Reading::Backward}) {
-        SCOPED_TRACE(reading == Collation::Reading::Forward ? "forward" : "backward");
-        const std::vector<std::string_view> expected = orderThroughIcu(texts, reading);
-        for (const Way& way : kWays) {
-            SCOPED_TRACE(way.name);
-            TextSorter sorter(collation);
-            sorter.setSizes(way.sizes);
-            sorter.start(reading);
-            for (const std::string_view text : texts)
-                sorter.add(text);
-            sorter.sort();
-            expectOrdered(inOrder(sorter), texts, expected);
+protected:
+    template <typename Test>
+    void eachReading(Test&& test)
+    {
+        for (const auto reading : {Collation::Reading::Forward, Collation::Reading::Backward}) {
+            SCOPED_TRACE(reading == Collation::Reading::Forward ? "forward" : "backward");
+            test(reading, testsupport::sortedThroughIcu(texts, reading));
         }
     }
+
+    const std::vector<std::string> owned = manyTexts();
+    const std::vector<std::string_view> texts{owned.begin(), owned.end()};
+    const Collation collation;
+};
+
+TEST_F(ManyTexts, SortedAsIcuDoesWithTheSameTextKnownAgain)
+{
+    eachReading([&](Collation::Reading reading, const std::vector<std::string_view>& expected) {
+        for (const Way& way : kWays) {
+            SCOPED_TRACE(way.name);
+            const std::unique_ptr<TextSorter> sorter = sorterOf(collation, way, reading, texts);
+            sorter->sort();
+            expectOrdered(inOrder(*sorter), texts, expected);
+        }
+    });
 }
 
 // A list shows its top before the rest is in order: the first texts come in their final
 // order, at least as many different ones as asked for, and the number of different texts
 // is known at once, before the rest is sorted.
-TEST(TextSorter, PutsTheFirstTextsInOrderFirstAndCountsTheDifferentOnesOfAll)
+TEST_F(ManyTexts, TheFirstPutInOrderFirstAndTheDifferentOnesOfAllCounted)
 {
-    const std::vector<std::string> owned = manyTexts();
-    const std::vector<std::string_view> texts(owned.begin(), owned.end());
-    const Collation collation;
-    for (const auto reading : {Collation::Reading::Forward, Collation::Reading::Backward}) {
-        SCOPED_TRACE(reading == Collation::Reading::Forward ? "forward" : "backward");
-        const std::vector<std::string_view> expected = orderThroughIcu(texts, reading);
+    eachReading([&](Collation::Reading reading, const std::vector<std::string_view>& expected) {
         std::vector<std::string_view> distinct = expected;
         distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
         for (const Way& way : kWays) {
@@ -173,14 +175,10 @@ TEST(TextSorter, PutsTheFirstTextsInOrderFirstAndCountsTheDifferentOnesOfAll)
             for (const std::size_t rows :
                  {std::size_t{1}, std::size_t{300}, std::size_t{20'000}, distinct.size() + 1}) {
                 SCOPED_TRACE(rows);
-                TextSorter sorter(collation);
-                sorter.setSizes(way.sizes);
-                sorter.start(reading);
-                for (const std::string_view text : texts)
-                    sorter.add(text);
-                EXPECT_EQ(sorter.sortFirst(rows), distinct.size());
+                const std::unique_ptr<TextSorter> sorter = sorterOf(collation, way, reading, texts);
+                EXPECT_EQ(sorter->sortFirst(rows), distinct.size());
 
-                const InOrder first = inOrder(sorter);
+                const InOrder first = inOrder(*sorter);
                 ASSERT_LE(first.texts.size(), expected.size());
                 const std::vector<std::string_view> top(
                     expected.begin(),
@@ -189,11 +187,11 @@ TEST(TextSorter, PutsTheFirstTextsInOrderFirstAndCountsTheDifferentOnesOfAll)
                 EXPECT_GE(std::count(first.repeats.begin(), first.repeats.end(), false),
                           static_cast<std::ptrdiff_t>(std::min(rows, distinct.size())));
 
-                sorter.sortRest();
-                expectOrdered(inOrder(sorter), texts, expected);
+                sorter->sortRest();
+                expectOrdered(inOrder(*sorter), texts, expected);
             }
         }
-    }
+    });
 }
 
 TEST(TextSorter, GivesItsWorkingMemoryBackWhenReleased)
