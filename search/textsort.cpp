@@ -318,13 +318,6 @@ void TextSorter::group(bool countSame)
     buffer_.resize(covered_.size());
     const std::uint64_t differing = someKeys_ ^ everyKey_;
     const auto n = static_cast<std::ptrdiff_t>(covered_.size());
-    if (n <= sizes_.inCache || differing == 0) {
-        if (n > 1)
-            parts_.push_back({0, covered_.size(), 64});
-        if (countSame && n > 1)
-            sameTexts_ = sameTextsOf(parts_.front(), slots_[0]);
-        return;
-    }
     // A group of many texts is grouped again at once, on two threads; the smaller ones are
     // then split between two threads, half of their texts each, and grouped again each on
     // its own until they fit the cache. Each grouping moves the texts between the working
@@ -339,9 +332,18 @@ void TextSorter::group(bool countSame)
         int bits;
         bool inBuffer;
     };
-    std::vector<Group> large{{0, covered_.size(), 64, false}};
+    std::vector<Group> large;
     std::vector<Group> small;
     std::size_t inSmall = 0;
+    const auto splitLater = [&](const Group& g) {
+        small.push_back(g);
+        inSmall += g.end - g.begin;
+    };
+    const Group all{0, covered_.size(), 64, false};
+    if (n > sizes_.inCache && differing != 0)
+        large.push_back(all);
+    else
+        splitLater(all);
     const auto sortOut = [&](const Group& g, const std::vector<std::uint32_t>& at, int bits) {
         for (std::size_t d = 0; d < KeySort::kTopDigits; ++d) {
             const Group sub{g.begin + at[d], g.begin + at[d + 1], bits, !g.inBuffer};
@@ -350,8 +352,7 @@ void TextSorter::group(bool countSame)
                 size >= static_cast<std::size_t>(sizes_.enoughForTwo)) {
                 large.push_back(sub);
             } else if (size > 1 || sub.inBuffer) {
-                small.push_back(sub);
-                inSmall += size;
+                splitLater(sub);
             }
         }
     };
@@ -363,12 +364,8 @@ void TextSorter::group(bool countSame)
         const auto size = static_cast<std::ptrdiff_t>(g.end - g.begin);
         const std::uint64_t differs =
             top ? differing : KeySort::differingBits(at, at + size) & KeySort::below(g.bits);
-        if (differs == 0) {
-            if (g.inBuffer)
-                std::copy(at, at + size, to);
-            parts_.push_back({g.begin, g.end, g.bits});
-            if (countSame)
-                sameTexts_ += sameTextsOf(parts_.back(), slots_[0]);
+        if (differs == 0) { // one part, which split() makes
+            splitLater(g);
             continue;
         }
         int shift = 0;
